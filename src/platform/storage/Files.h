@@ -1,0 +1,25 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vexa {
+
+/// Who may read a file that we write.
+enum class FileReaders { OwnerOnly, Everyone };
+
+/// All bytes of a file. Throws `std::system_error` when it is missing or cannot be read.
+std::string ReadWholeFile(const std::filesystem::path& path);
+
+/// Replaces a file so that a crash or a full disk leaves either the old bytes or the new ones, never a mix.
+/// Missing folders are made. Throws `std::system_error`.
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                         FileReaders readers = FileReaders::OwnerOnly);
+
+/// When the file was last written, or nothing if there is no such file.
+std::optional<std::chrono::system_clock::time_point> LastWriteTime(const std::filesystem::path& path);
+
+} // namespace vexa

@@ -1,0 +1,48 @@
+#include "platform/storage/Secrets.h"
+
+#include "platform/storage/Files.h"
+
+#include <fmt/format.h>
+#include <openssl/rand.h>
+#include <openssl/sha.h>
+
+#include <array>
+#include <stdexcept>
+#include <vector>
+
+namespace vexa {
+namespace {
+
+std::vector<unsigned char> Draw(size_t count) {
+    std::vector<unsigned char> bytes(count);
+    if (RAND_bytes(bytes.data(), static_cast<int>(count)) != 1) throw std::runtime_error("No secure randomness");
+    return bytes;
+}
+
+} // namespace
+
+std::string SecureRandomBytes(size_t count) {
+    const auto bytes = Draw(count);
+    return {bytes.begin(), bytes.end()};
+}
+
+std::string SecureRandomHex(size_t byteCount) {
+    return fmt::format("{:02x}", fmt::join(Draw(byteCount), ""));
+}
+
+std::string Sha256Hex(std::string_view bytes) {
+    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest;
+    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data());
+    return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
+std::string InstallationSecret(const std::filesystem::path& path, size_t byteCount) {
+    if (std::filesystem::exists(path)) {
+        if (auto kept = ReadWholeFile(path); kept.size() == byteCount) return kept;
+    }
+    auto drawn = SecureRandomBytes(byteCount);
+    WriteFileAtomically(path, drawn, FileReaders::OwnerOnly);
+    return drawn;
+}
+
+} // namespace vexa

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace vexa {
+
+/// Bytes that nobody can guess.
+std::string SecureRandomBytes(size_t count);
+
+/// `byteCount` unguessable bytes as lower-case hexadecimal digits.
+std::string SecureRandomHex(size_t byteCount);
+
+/// The SHA-256 digest of `bytes` as lower-case hexadecimal digits.
+std::string Sha256Hex(std::string_view bytes);
+
+/// The bytes that this installation keeps in an owner-only file; they are drawn on first use.
+std::string InstallationSecret(const std::filesystem::path& path, size_t byteCount);
+
+} // namespace vexa

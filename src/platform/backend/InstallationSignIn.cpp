@@ -1,0 +1,28 @@
+#include "platform/backend/InstallationSignIn.h"
+
+#include "core/GameLog.h"
+#include "platform/storage/Secrets.h"
+
+namespace vexa {
+namespace {
+
+constexpr size_t SecretSize = 32;
+
+} // namespace
+
+Task<SignInStatus> InstallationSignIn::Authenticate() {
+    try {
+        _code = Sha256Hex(InstallationSecret(_secretFile, SecretSize));
+    } catch (const std::exception& error) {
+        GameLog::Error("Sign-in failed: {}", error.what());
+        co_return SignInStatus::InternalError;
+    }
+    if (_logsSteps) GameLog::Info("Signed in as this installation");
+    co_return SignInStatus::Success;
+}
+
+Task<std::string> InstallationSignIn::RequestServerSideAccess(bool) {
+    co_return _code;
+}
+
+} // namespace vexa

@@ -1,0 +1,135 @@
+#include "platform/messaging/MessagingServer.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+namespace vexa {
+namespace {
+
+/// Links beyond the clients', so that a full server can still say that it is full.
+constexpr size_t SpareLinks = 32;
+
+/// A flood of packets must not keep the caller from its other work.
+constexpr int MaxEventsPerUpdate = 4096;
+
+} // namespace
+
+MessagingServer::MessagingServer(INetwork& network, const Clock& clock, const std::string& host, uint16_t port,
+                                 size_t maxClients)
+    : _clock(clock), _maxClients(maxClients), _transport(network.Listen(host, port, maxClients + SpareLinks)) {
+    if (!_transport) throw std::runtime_error("Cannot listen for UDP on " + host + ":" + std::to_string(port));
+}
+
+MessagingServer::~MessagingServer() {
+    while (!_connections.empty()) {
+        SendAway(_connections.begin()->first, Frame::Kind::Goodbye,
+                 static_cast<uint16_t>(DisconnectReason::ServerStopped));
+    }
+    Flush();
+}
+
+void MessagingServer::Accept(ConnectionId connection) {
+    if (Connection* requested = Find(connection, State::Requested)) {
+        requested->Stage = State::Accepted;
+        requested->Line.Send(Frame::Kind::Welcome);
+    }
+}
+
+void MessagingServer::Reject(ConnectionId connection) {
+    SendAway(connection, Frame::Kind::Reject, static_cast<uint16_t>(RejectReason::Rejected));
+}
+
+void MessagingServer::Reject(ConnectionId connection, const Message& rejectionData) {
+    SendAway(connection, Frame::Kind::Reject, static_cast<uint16_t>(RejectReason::Custom), rejectionData);
+}
+
+void MessagingServer::Kick(ConnectionId connection, const Message& kickData) {
+    SendAway(connection, Frame::Kind::Goodbye, static_cast<uint16_t>(DisconnectReason::Kicked), kickData);
+}
+
+void MessagingServer::Send(ConnectionId connection, const Message& message) {
+    if (Connection* accepted = Find(connection, State::Accepted)) accepted->Line.SendPayload(message);
+}
+
+void MessagingServer::SendToAll(const Message& message) {
+    for (const auto& entry : _connections) Send(entry.first, message);
+}
+
+void MessagingServer::Update() {
+    for (int handled = 0; handled < MaxEventsPerUpdate; ++handled) {
+        const auto event = _transport->Poll();
+        if (!event || event->What == TransportEvent::Kind::Failed) break;
+        Handle(*event);
+    }
+    TendConnections();
+}
+
+void MessagingServer::Handle(const TransportEvent& event) {
+    if (event.What == TransportEvent::Kind::Opened) {
+        _connections.emplace(event.Link, Connection{Link(*_transport, event.Link, _clock)});
+    } else if (event.What == TransportEvent::Kind::Closed) {
+        Lose(event.Link);
+    } else if (const auto entry = _connections.find(event.Link); entry != _connections.end()) {
+        if (const auto frame = entry->second.Line.Receive(event.Packet)) Handle(entry->second, *frame);
+    }
+}
+
+void MessagingServer::Handle(Connection& connection, const Frame& frame) {
+    const ConnectionId id = connection.Line.Id();
+
+    if (frame.What == Frame::Kind::Goodbye) {
+        _transport->Close(id);
+        Lose(id);
+    } else if (connection.Stage == State::Accepted) {
+        if (frame.What == Frame::Kind::Payload) MessageReceived.Raise(id, frame.Body);
+    } else if (frame.What != Frame::Kind::Request || connection.Stage == State::Requested) {
+        // A stranger gets to say one thing; chatter would let it hold a link without ever being let in.
+        Reject(id);
+    } else if (IsFull()) {
+        SendAway(id, Frame::Kind::Reject, static_cast<uint16_t>(RejectReason::ServerFull));
+    } else {
+        connection.Stage = State::Requested;
+        ConnectionRequested.Raise(id, frame.Body);
+    }
+}
+
+void MessagingServer::TendConnections() {
+    std::vector<ConnectionId> silent;
+    for (auto& [id, connection] : _connections) {
+        if (connection.Line.HasGoneSilent()) {
+            silent.push_back(id);
+        } else if (connection.Stage == State::Accepted) {
+            connection.Line.KeepAlive();
+        }
+    }
+    for (const ConnectionId id : silent) {
+        _transport->Drop(id);
+        Lose(id);
+    }
+}
+
+void MessagingServer::SendAway(ConnectionId id, Frame::Kind kind, uint16_t reason, const Message& data) {
+    auto entry = _connections.extract(id);
+    if (!entry) return;
+    entry.mapped().Line.Send(kind, reason, data);
+    _transport->Close(id);
+}
+
+void MessagingServer::Lose(ConnectionId id) {
+    const auto entry = _connections.extract(id);
+    if (entry && entry.mapped().Stage == State::Accepted) ClientDisconnected.Raise(id);
+}
+
+bool MessagingServer::IsFull() const {
+    const auto clients =
+        std::ranges::count_if(_connections, [](const auto& entry) { return entry.second.Stage != State::Opened; });
+    return static_cast<size_t>(clients) >= _maxClients;
+}
+
+MessagingServer::Connection* MessagingServer::Find(ConnectionId id, State stage) {
+    const auto entry = _connections.find(id);
+    return entry != _connections.end() && entry->second.Stage == stage ? &entry->second : nullptr;
+}
+
+} // namespace vexa

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/Event.h"
+#include "platform/messaging/ConnectionReasons.h"
+#include "platform/messaging/Link.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace vexa {
+
+using ConnectionId = LinkId;
+
+/// The end that `MessagingClient`s connect to. Events are raised inside `Update`; a call that names a connection
+/// which has ended does nothing.
+class MessagingServer {
+public:
+    /// Throws `std::runtime_error` if the address cannot be listened on. Port 0 picks a free one.
+    MessagingServer(INetwork& network, const Clock& clock, const std::string& host, uint16_t port, size_t maxClients);
+    MessagingServer(const MessagingServer&) = delete;
+    MessagingServer& operator=(const MessagingServer&) = delete;
+
+    /// Tells every client that the server has stopped.
+    ~MessagingServer();
+
+    void Accept(ConnectionId connection);
+    void Reject(ConnectionId connection);
+    void Reject(ConnectionId connection, const Message& rejectionData);
+    void Kick(ConnectionId connection, const Message& kickData);
+
+    void Send(ConnectionId connection, const Message& message);
+    void SendToAll(const Message& message);
+
+    /// Puts what was sent on the wire now, rather than at the next `Update`.
+    void Flush() { _transport->Flush(); }
+
+    void Update();
+
+    uint16_t Port() const { return _transport->Port(); }
+
+    /// With the connection data. The subscriber answers with `Accept` or `Reject`.
+    Event<ConnectionId, const Message&> ConnectionRequested;
+
+    /// An accepted client left or was lost; not raised for one that the server sent away.
+    Event<ConnectionId> ClientDisconnected;
+
+    Event<ConnectionId, const Message&> MessageReceived;
+
+private:
+    enum class State { Opened, Requested, Accepted };
+
+    struct Connection {
+        Link Line;
+        State Stage = State::Opened;
+    };
+
+    void Handle(const TransportEvent& event);
+    void Handle(Connection& connection, const Frame& frame);
+    void TendConnections();
+    void SendAway(ConnectionId id, Frame::Kind kind, uint16_t reason, const Message& data = {});
+    void Lose(ConnectionId id);
+    bool IsFull() const;
+    Connection* Find(ConnectionId id, State stage);
+
+    const Clock& _clock;
+    size_t _maxClients;
+    std::unique_ptr<ITransport> _transport;
+    std::map<ConnectionId, Connection> _connections;
+};
+
+} // namespace vexa

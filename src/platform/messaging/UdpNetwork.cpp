@@ -1,0 +1,156 @@
+#include "platform/messaging/UdpNetwork.h"
+
+#include <enet/enet.h>
+
+#include <charconv>
+#include <map>
+#include <stdexcept>
+
+namespace vexa {
+namespace {
+
+constexpr size_t ChannelCount = 1;
+constexpr size_t MaxPacketBytes = 128 * 1024;
+
+/// A client's closed links may still be saying goodbye while it opens the next.
+constexpr size_t ClientLinkCount = 8;
+
+/// Longer than the silence that the layer above allows, so a line that is cut shows as a time-out there, and only
+/// one that is up but keeps losing reliable packets is given up here.
+constexpr enet_uint32 GiveUpAfterMilliseconds = 8'000;
+
+std::optional<ENetAddress> Resolve(const std::string& host, uint16_t port) {
+    ENetAddress address{ENET_HOST_ANY, port};
+    if (enet_address_set_host(&address, host.c_str()) != 0) return std::nullopt;
+    return address;
+}
+
+std::optional<ENetAddress> Resolve(const std::string& hostAndPort) {
+    const size_t colon = hostAndPort.rfind(':');
+    if (colon == std::string::npos) return std::nullopt;
+
+    uint16_t port = 0;
+    const char* end = hostAndPort.data() + hostAndPort.size();
+    const auto parsed = std::from_chars(hostAndPort.data() + colon + 1, end, port);
+    if (parsed.ec != std::errc() || parsed.ptr != end) return std::nullopt;
+    return Resolve(hostAndPort.substr(0, colon), port);
+}
+
+class UdpTransport final : public ITransport {
+public:
+    static std::unique_ptr<ITransport> Create(const ENetAddress* address, size_t maxLinks) {
+        ENetHost* host = enet_host_create(address, maxLinks, ChannelCount, 0, 0);
+        return host ? std::make_unique<UdpTransport>(host) : nullptr;
+    }
+
+    explicit UdpTransport(ENetHost* host) : _host(host, enet_host_destroy) {
+        _host->maximumPacketSize = MaxPacketBytes;
+        _host->maximumWaitingData = 2 * MaxPacketBytes;
+    }
+
+    std::optional<LinkId> Open(const std::string& address) override {
+        const auto resolved = Resolve(address);
+        ENetPeer* peer = resolved ? enet_host_connect(_host.get(), &*resolved, ChannelCount, 0) : nullptr;
+        if (!peer) return std::nullopt;
+        return Remember(peer);
+    }
+
+    void Send(LinkId link, std::span<const uint8_t> bytes, MessageSendMode mode) override {
+        const auto entry = _peers.find(link);
+        if (entry == _peers.end()) return;
+
+        const enet_uint32 flags = mode == MessageSendMode::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0;
+        ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
+        if (packet && enet_peer_send(entry->second, 0, packet) != 0) enet_packet_destroy(packet);
+    }
+
+    void Close(LinkId link) override {
+        if (ENetPeer* peer = Forget(link)) enet_peer_disconnect_later(peer, 0);
+    }
+
+    void Drop(LinkId link) override {
+        if (ENetPeer* peer = Forget(link)) enet_peer_reset(peer);
+    }
+
+    void Flush() override { enet_host_flush(_host.get()); }
+
+    std::optional<TransportEvent> Poll() override {
+        while (true) {
+            ENetEvent event{};
+            const int status = enet_host_service(_host.get(), &event, 0);
+            if (status < 0) return TransportEvent{TransportEvent::Kind::Failed};
+            if (status == 0) return std::nullopt;
+            if (auto translated = Translate(event)) return translated;
+        }
+    }
+
+    uint16_t Port() const override { return _host->address.port; }
+
+private:
+    std::optional<TransportEvent> Translate(const ENetEvent& event) {
+        const std::unique_ptr<ENetPacket, decltype(&enet_packet_destroy)> packet(event.packet, enet_packet_destroy);
+        const auto known = _links.find(event.peer);
+
+        if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            Tune(event.peer);
+            return TransportEvent{TransportEvent::Kind::Opened,
+                                  known != _links.end() ? known->second : Remember(event.peer)};
+        }
+        if (known == _links.end()) return std::nullopt;
+
+        const LinkId link = known->second;
+        if (packet) {
+            return TransportEvent{
+                TransportEvent::Kind::Received, link, {packet->data, packet->data + packet->dataLength}};
+        }
+        Forget(link);
+        return TransportEvent{TransportEvent::Kind::Closed, link};
+    }
+
+    static void Tune(ENetPeer* peer) {
+        enet_peer_timeout(peer, 0, GiveUpAfterMilliseconds, GiveUpAfterMilliseconds);
+
+        // Left alone, ENet answers jitter by dropping unreliable packets on purpose. Ours are tiny and all wanted.
+        enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+    }
+
+    LinkId Remember(ENetPeer* peer) {
+        const LinkId link = ++_lastLink;
+        _peers[link] = peer;
+        _links[peer] = link;
+        return link;
+    }
+
+    ENetPeer* Forget(LinkId link) {
+        const auto entry = _peers.extract(link);
+        if (!entry) return nullptr;
+        _links.erase(entry.mapped());
+        return entry.mapped();
+    }
+
+    std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> _host;
+    std::map<LinkId, ENetPeer*> _peers;
+    std::map<ENetPeer*, LinkId> _links;
+    LinkId _lastLink = 0;
+};
+
+} // namespace
+
+UdpNetwork::UdpNetwork() {
+    if (enet_initialize() != 0) throw std::runtime_error("The network cannot be used");
+}
+
+UdpNetwork::~UdpNetwork() {
+    enet_deinitialize();
+}
+
+std::unique_ptr<ITransport> UdpNetwork::CreateClient() {
+    return UdpTransport::Create(nullptr, ClientLinkCount);
+}
+
+std::unique_ptr<ITransport> UdpNetwork::Listen(const std::string& host, uint16_t port, size_t maxLinks) {
+    const auto address = Resolve(host, port);
+    return address ? UdpTransport::Create(&*address, maxLinks) : nullptr;
+}
+
+} // namespace vexa

@@ -1,0 +1,225 @@
+#include "platform/messaging/MessageReader.h"
+#include "platform/messaging/MessagingClient.h"
+#include "platform/messaging/MessagingServer.h"
+#include "platform/messaging/UdpNetwork.h"
+#include "tests/platform/messaging/InMemoryNetwork.h"
+#include "tests/platform/messaging/UdpRelay.h"
+
+#include <gmock/gmock.h>
+
+#include <numeric>
+#include <thread>
+
+namespace vexa {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(Message, PacksFieldsWithoutGapsAndRefusesToReadPastThem) {
+    Message message;
+    message.AddBool(true).AddBits(0xF5, 3).AddUShort(0xABCD).AddInt(-2).AddLong(INT64_MIN + 1).AddString("Zoë");
+    EXPECT_EQ(message.BitCount(), 1u + 3 + 16 + 32 + 64 + 16 + 32);
+    EXPECT_EQ(message.Bytes()[0], 0xDB);
+
+    MessageReader reader(message);
+    EXPECT_TRUE(reader.GetBool());
+    EXPECT_EQ(reader.GetBits(3), 5u);
+    EXPECT_EQ(reader.GetUShort(), 0xABCD);
+    EXPECT_EQ(reader.GetInt(), -2);
+    EXPECT_EQ(reader.GetLong(), INT64_MIN + 1);
+    EXPECT_EQ(reader.Checked(reader.GetString()), "Zoë");
+    EXPECT_EQ(reader.Checked(reader.GetBool()), std::nullopt);
+}
+
+/// A client that notes why its connection failed or ended, with the byte that came with the news.
+struct Visitor {
+    Visitor(INetwork& network, const Clock& clock) : Client(network, clock) {
+        Client.ConnectionFailed.Subscribe([this](auto reason, const Message& data) { Note(Failure, reason, data); })
+            .Detach();
+        Client.Disconnected.Subscribe([this](auto reason, const Message& data) { Note(Ending, reason, data); })
+            .Detach();
+    }
+
+    void Note(auto& slot, auto reason, const Message& data) {
+        slot = reason;
+        Byte = MessageReader(data).GetByte();
+    }
+
+    MessagingClient Client;
+    std::optional<RejectReason> Failure;
+    std::optional<DisconnectReason> Ending;
+    int Byte = 0;
+};
+
+/// A server for one client that lets in whoever says "friend", over the given kind of network.
+template <class Network>
+class Messaging : public testing::Test {
+protected:
+    Messaging() {
+        _subscriptions += _server->ClientDisconnected.Subscribe([this] { ++_departures; });
+        _subscriptions += _server->ConnectionRequested.Subscribe([this](ConnectionId id, const Message& data) {
+            const auto word = MessageReader(data).GetString();
+            if (word == "friend") return _server->Accept(_guest = id);
+            word == "foe" ? _server->Reject(id, Message().AddByte(7)) : _server->Reject(id);
+        });
+    }
+
+    void Connect(Visitor& visitor, std::string_view word) {
+        visitor.Failure.reset();
+        visitor.Client.Connect(_address, 3, Message().AddString(word));
+        RunUntil(visitor, [&] { return visitor.Client.IsConnected() || visitor.Failure; });
+    }
+
+    /// The clock stands still meanwhile, so a slow machine cannot time anything out.
+    void RunUntil(Visitor& visitor, const std::function<bool()>& isDone) {
+        for (int round = 0; round < 20'000 && !isDone(); ++round) {
+            Step(visitor);
+            std::this_thread::sleep_for(1ms);
+        }
+        ASSERT_TRUE(isDone());
+    }
+
+    void Pass(std::chrono::milliseconds time, Visitor& visitor) {
+        for (; time > 0ms; time -= 100ms) {
+            _clock.Advance(100ms);
+            Step(visitor);
+        }
+    }
+
+    void Step(Visitor& visitor) {
+        if (_server) _server->Update();
+        if (_relay) _relay->Update();
+        visitor.Client.Update();
+    }
+
+    ManualClock _clock;
+    Network _network;
+    std::optional<MessagingServer> _server{std::in_place, _network, _clock, "127.0.0.1", 0, 1};
+    std::string _address = "127.0.0.1:" + std::to_string(_server->Port());
+    std::optional<UdpRelay> _relay;
+    ConnectionId _guest = 0;
+    int _departures = 0;
+    Subscriptions _subscriptions;
+};
+
+using Networks = testing::Types<UdpNetwork, InMemoryNetwork>;
+TYPED_TEST_SUITE(Messaging, Networks, );
+
+TYPED_TEST(Messaging, TellsEachClientWhyItCannotComeIn) {
+    Visitor first(this->_network, this->_clock);
+    Visitor second(this->_network, this->_clock);
+
+    this->Connect(first, "foe");
+    EXPECT_EQ(first.Failure, RejectReason::Custom);
+    EXPECT_EQ(first.Byte, 7);
+    this->Connect(first, "stranger");
+    EXPECT_EQ(first.Failure, RejectReason::Rejected);
+
+    this->Connect(first, "friend");
+    this->Connect(first, "friend");
+    EXPECT_EQ(first.Failure, RejectReason::AlreadyConnected);
+    EXPECT_TRUE(first.Client.IsConnected());
+    this->Connect(second, "friend");
+    EXPECT_EQ(second.Failure, RejectReason::ServerFull);
+}
+
+TYPED_TEST(Messaging, GivesUpOnceItsAttemptsAreSpent) {
+    this->_server.reset();
+    for (const auto& address : {this->_address, std::string("no port")}) {
+        Visitor visitor(this->_network, this->_clock);
+        visitor.Client.Connect(address, 3, {});
+        this->Pass(2900ms, visitor);
+        EXPECT_EQ(visitor.Failure, std::nullopt);
+        this->Pass(100ms, visitor);
+        EXPECT_EQ(visitor.Failure, RejectReason::NoConnection);
+    }
+}
+
+TYPED_TEST(Messaging, TellsBothEndsWhyAConnectionEnded) {
+    Visitor visitor(this->_network, this->_clock);
+    const struct {
+        std::function<void()> cause;
+        DisconnectReason reason;
+        int byte, departures;
+    } cases[] = {
+        {[&] { this->_server->Kick(this->_guest, Message().AddByte(2)); }, DisconnectReason::Kicked, 2, 0},
+        {[&] { this->_server->Reject(this->_guest); }, DisconnectReason::ConnectionRejected, 0, 0},
+        {[&] { visitor.Client.Disconnect(); }, DisconnectReason::Disconnected, 0, 1},
+        {[&] { this->_server.reset(); }, DisconnectReason::ServerStopped, 0, 1},
+    };
+    for (const auto& [cause, reason, byte, departures] : cases) {
+        this->Connect(visitor, "friend");
+        cause();
+        this->RunUntil(visitor, [&] { return !visitor.Client.IsConnected() && this->_departures == departures; });
+        EXPECT_EQ(visitor.Ending, reason);
+        EXPECT_EQ(visitor.Byte, byte);
+    }
+
+    visitor.Client.Connect(this->_address, 3, {});
+    visitor.Client.Disconnect();
+    EXPECT_EQ(visitor.Ending, DisconnectReason::NeverConnected);
+}
+
+using MessagingInMemory = Messaging<InMemoryNetwork>;
+
+TEST_F(MessagingInMemory, KeepsAQuietLineAliveAndNoticesABrokenOne) {
+    InMemoryLine line(_network);
+    Visitor visitor(line, _clock);
+    Connect(visitor, "friend");
+    Pass(60s, visitor);
+    EXPECT_EQ(visitor.Ending, std::nullopt);
+
+    line.IsCut = true;
+    Pass(6s, visitor);
+    EXPECT_EQ(visitor.Ending, DisconnectReason::TimedOut);
+    EXPECT_EQ(_departures, 1);
+
+    line.IsCut = false;
+    Connect(visitor, "friend");
+    line.FailsOnce = true;
+    Step(visitor);
+    EXPECT_EQ(visitor.Ending, DisconnectReason::TransportError);
+    _server.reset();
+}
+
+TEST_F(MessagingInMemory, CallsALinkThatClosesWithoutAGoodbyePoor) {
+    const auto bare = _network.Listen("", 1, 1);
+    Visitor visitor(_network, _clock);
+    visitor.Client.Connect(":1", 1, {});
+    Link link(*bare, bare->Poll()->Link, _clock);
+    link.Send(Frame::Kind::Welcome);
+    bare->Close(link.Id());
+    Step(visitor);
+    EXPECT_EQ(visitor.Ending, DisconnectReason::PoorConnection);
+}
+
+using MessagingOverUdp = Messaging<UdpNetwork>;
+
+TEST_F(MessagingOverUdp, DeliversReliableMessagesInOrderThroughPacketLoss) {
+    _address = _relay.emplace(_server->Port()).Address();
+    Visitor visitor(_network, _clock);
+    Connect(visitor, "friend");
+    _relay->LosesDatagram = [count = 0]() mutable { return ++count % 5 == 0; };
+
+    std::vector<int> echoed;
+    size_t unreliableCount = 0;
+    _subscriptions +=
+        visitor.Client.MessageReceived.Subscribe([&](const Message& message) { echoed.push_back(message.Id()); });
+    _subscriptions += _server->MessageReceived.Subscribe([&](ConnectionId, const Message& message) {
+        message.SendMode() == MessageSendMode::Reliable ? _server->SendToAll(message) : void(++unreliableCount);
+    });
+
+    std::vector<int> sent(40);
+    std::iota(sent.begin(), sent.end(), 300);
+    for (size_t i = 0; i < sent.size(); ++i) visitor.Client.Send(Message(MessageSendMode::Unreliable, 0));
+    for (const int id : sent) {
+        visitor.Client.Send(Message(MessageSendMode::Reliable, id).AddString(std::string(id == 320 ? 5000 : 1, 'x')));
+    }
+    RunUntil(visitor, [&] { return echoed.size() >= sent.size(); });
+
+    EXPECT_EQ(echoed, sent);
+    EXPECT_THAT(unreliableCount, testing::AllOf(testing::Gt(0u), testing::Lt(sent.size())));
+}
+
+} // namespace
+} // namespace vexa

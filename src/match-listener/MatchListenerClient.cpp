@@ -1,0 +1,42 @@
+#include "match-listener/MatchListenerClient.h"
+
+#include "core/GameLog.h"
+
+namespace vexa {
+
+MatchListenerClient::MatchListenerClient(IHttpClient& http, std::string_view communicatorDomain, std::string entityId,
+                                         std::string ticketId)
+    : _http(http), _request{fmt::format("https://{}{}", communicatorDomain, Path)} {
+    _request.Headers.emplace("Accept", "text/event-stream");
+    _request.Headers.emplace(EntityIdHeader, std::move(entityId));
+    _request.Headers.emplace(TicketIdHeader, std::move(ticketId));
+}
+
+MatchListenerClient::MatchListenerClient(IHttpClient& http, std::string_view serverIp, int serverPort,
+                                         std::string entityId, std::string ticketId)
+    : MatchListenerClient(http, fmt::format("{0}:{1}", serverIp, serverPort), std::move(entityId),
+                          std::move(ticketId)) {}
+
+Task<> MatchListenerClient::CheckTicket() {
+    try {
+        _stream.emplace(_http, _request);
+        while (const auto line = co_await _stream->ReadLine()) {
+            if (line->empty()) break;
+            Announce(MatchmakingMessage::Deserialize(*line));
+        }
+    } catch (const std::exception& failure) {
+        GameLog::Warning("Listening to the ticket failed: {}", failure.what());
+        MatchmakingError.Raise(failure.what());
+    }
+    _stream.reset();
+}
+
+void MatchListenerClient::Announce(const MatchmakingMessage& message) {
+    switch (message.MessageType) {
+    case MatchmakingMessageType::MatchFound: return MatchFound.Raise(message.TicketId);
+    case MatchmakingMessageType::ServerDeployed: return ServerDeployed.Raise(message.TicketId, message.Address);
+    case MatchmakingMessageType::Error: return MatchmakingError.Raise(message.Message);
+    }
+}
+
+} // namespace vexa

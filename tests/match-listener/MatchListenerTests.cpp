@@ -1,0 +1,69 @@
+#include "tests/match-listener/TicketWatcher.h"
+#include "tests/platform/http/ScriptedHttpClient.h"
+
+#include <gmock/gmock.h>
+
+namespace vexa {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(MatchListener, RaisesOneEventForEachLineAndOneErrorForAFailure) {
+    const struct {
+        HttpProgress answer;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {{200, "m_T1\ns_T1_10.0.0.5:7777\n", true}, {"found T1", "ready T1 at 10.0.0.5:7777"}},
+        {{200, "m_A_B\r\ns_T1_host_with_underscores", true}, {"found A_B", "ready T1 at host_with_underscores"}},
+        {{200, "e_Ticket expired\nx_1\ns_T1\nm\nm_T\n", true},
+         {"error Ticket expired", "error Initial message character was invalid", "error The message lacks a field",
+          "error The message lacks a field", "found T"}},
+        {{200, "\nm_T\n"}, {}},
+        {{200, "", true}, {}},
+        {{404, "m_T\n", true}, {"error The service answered with HTTP status 404"}},
+        {{200, "m_T\ns_T_10.0", true, "Connection reset"}, {"found T", "error Connection reset"}},
+        {{200, "m_" + std::string(LineBuffer::MaxLineLength, 'x')}, {"error The service sent an overlong line"}},
+    };
+    for (const auto& [answer, heard] : cases) {
+        ScriptedHttpClient http;
+        TicketWatcher watcher(http, "host", "E", "T");
+        http.Report(answer);
+
+        EXPECT_EQ(watcher.Heard, heard);
+        EXPECT_TRUE(watcher.Listening.IsDone());
+        EXPECT_FALSE(http.IsCallHeld());
+    }
+}
+
+TEST(MatchListener, NamesItsTicketInHeadersAndEndsItsRequestWhenDropped) {
+    ScriptedHttpClient http;
+    auto listener = std::make_unique<MatchListenerClient>(http, "10.0.0.5", 443, "E", "T");
+    const auto listening = listener->CheckTicket();
+    listener.reset();
+
+    EXPECT_FALSE(http.IsCallHeld());
+    EXPECT_EQ(http.Requests.at(0).Url, "https://10.0.0.5:443/listen-ticket");
+    EXPECT_THAT(http.Requests[0].Headers,
+                ElementsAre(testing::Pair("Accept", "text/event-stream"), testing::Pair("x-entityid-id", "E"),
+                            testing::Pair("x-ticket-id", "T")));
+}
+
+TEST(MatchListener, NeverSendsAnIdWithALineBreak) {
+    ScriptedHttpClient http;
+    const TicketWatcher watcher(http, "host", "E", "T\r\nx-admin: 1");
+
+    EXPECT_THAT(watcher.Heard, ElementsAre(testing::StartsWith("error")));
+    EXPECT_TRUE(http.Requests.empty());
+}
+
+TEST(MatchListener, StopsWithOneErrorWhenASubscriberFails) {
+    ScriptedHttpClient http;
+    TicketWatcher watcher(http, "host", "E", "T");
+    const auto failing = watcher.Listener.MatchFound.Subscribe([] { throw std::runtime_error("no scene"); });
+    http.Stream(MatchmakingMessage::MatchFound("T") + MatchmakingMessage::ServerReady("T", "A"));
+
+    EXPECT_THAT(watcher.Heard, ElementsAre("found T", "error no scene"));
+}
+
+} // namespace
+} // namespace vexa

@@ -1,0 +1,232 @@
+#include "platform/engine/render/GlDevice.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+#include <stdexcept>
+#include <utility>
+
+namespace vexa {
+namespace {
+
+constexpr int LongestLog = 4096;
+constexpr int LongestName = 128;
+
+Bitmap WhitePixel() {
+    Bitmap pixel(1, 1);
+    std::ranges::fill(pixel.Pixels, 255);
+    return pixel;
+}
+
+void AttachStage(GLuint program, GLenum stage, const std::string& source, const std::string& name) {
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+
+    GLint isCompiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
+    if (!isCompiled) {
+        char log[LongestLog] = {};
+        glGetShaderInfoLog(shader, LongestLog, nullptr, log);
+        throw std::runtime_error("Shader " + name + " does not compile:\n" + log);
+    }
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+void DescribeAttribute(GLuint index, GLint size, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+void SetUniform(int location, GLenum type, Vec4 value) {
+    switch (type) {
+        case GL_FLOAT: return glUniform1f(location, value.x);
+        case GL_FLOAT_VEC2: return glUniform2f(location, value.x, value.y);
+        case GL_FLOAT_VEC3: return glUniform3f(location, value.x, value.y, value.z);
+        default: return glUniform4f(location, value.x, value.y, value.z, value.w);
+    }
+}
+
+void SetUniform(int location, const Transform2D& t) {
+    const float columns[] = {t.XAxis.x, t.XAxis.y, 0, t.YAxis.x, t.YAxis.y, 0, t.Origin.x, t.Origin.y, 1};
+    glUniformMatrix3fv(location, 1, GL_FALSE, columns);
+}
+
+/// Left, bottom, width and height in whole pixels.
+glm::ivec4 ToPixels(const Rect& area) {
+    const glm::ivec2 min(glm::round(area.Min));
+    return {min, glm::max(glm::ivec2(glm::round(area.Max)) - min, 0)};
+}
+
+}  // namespace
+
+GlDevice::GlDevice() : _white(WhitePixel()) {
+    GLuint layout = 0;
+    glGenVertexArrays(1, &layout);
+    glBindVertexArray(layout);
+
+    GLuint buffers[2] = {};
+    glGenBuffers(2, buffers);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+
+    DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, Position));
+    DescribeAttribute(1, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, Tint));
+    DescribeAttribute(2, 4, GL_FLOAT, offsetof(Vertex, Uv0));
+    DescribeAttribute(3, 4, GL_FLOAT, offsetof(Vertex, Uv1));
+    DescribeAttribute(4, 4, GL_FLOAT, offsetof(Vertex, Uv2));
+    DescribeAttribute(5, 4, GL_FLOAT, offsetof(Vertex, Uv3));
+
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+void GlDevice::BeginFrame(const Rect& screen) {
+    _screen = screen;
+
+    glDeleteFramebuffers(static_cast<GLsizei>(_deadFramebuffers->size()), _deadFramebuffers->data());
+    glDeleteTextures(static_cast<GLsizei>(_deadTextures->size()), _deadTextures->data());
+    _deadFramebuffers->clear();
+    _deadTextures->clear();
+}
+
+Bitmap GlDevice::ReadScreen() {
+    SetTarget(nullptr);
+    const glm::ivec4 area = ToPixels(_screen);
+    Bitmap picture(area.z, area.w);
+    glReadPixels(area.x, area.y, area.z, area.w, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
+    picture.FlipRows();
+    return picture;
+}
+
+void GlDevice::SetTarget(RenderTexture* target) {
+    if (target && !target->_framebuffer) {
+        Bind(*target, 0);
+        GLuint framebuffer = 0;
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->_handle.Name(), 0);
+        target->_framebuffer.Adopt(framebuffer, _deadFramebuffers);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->_framebuffer.Name() : 0);
+
+    _viewport = target ? Rect{Vec2(0), target->Size()} : _screen;
+    const glm::ivec4 area = ToPixels(_viewport);
+    glViewport(area.x, area.y, area.z, area.w);
+}
+
+void GlDevice::Clear(Color color) {
+    SetScissor(std::nullopt);
+    glClearColor(color.R * color.A, color.G * color.A, color.B * color.A, color.A);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlDevice::Draw(const DrawCall& call, const ShaderGlobals& globals) {
+    UseMaterial(call, globals);
+    SetScissor(call.Scissor);
+    (call.Blend == Blending::Over ? glEnable : glDisable)(GL_BLEND);
+
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(call.Vertices.size_bytes()), call.Vertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(call.Indices.size_bytes()), call.Indices.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.Indices.size()), GL_UNSIGNED_SHORT, nullptr);
+}
+
+GlDevice::Program GlDevice::Link(const Shader& shader) {
+    Program program;
+    program.Name = glCreateProgram();
+    AttachStage(program.Name, GL_VERTEX_SHADER, shader.VertexSource(), shader.Name());
+    AttachStage(program.Name, GL_FRAGMENT_SHADER, shader.FragmentSource(), shader.Name());
+    glLinkProgram(program.Name);
+
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(program.Name, GL_LINK_STATUS, &isLinked);
+    if (!isLinked) {
+        char log[LongestLog] = {};
+        glGetProgramInfoLog(program.Name, LongestLog, nullptr, log);
+        throw std::runtime_error("Shader " + shader.Name() + " does not link:\n" + log);
+    }
+
+    GLint count = 0;
+    glGetProgramiv(program.Name, GL_ACTIVE_UNIFORMS, &count);
+    for (GLuint i = 0; i < static_cast<GLuint>(count); ++i) {
+        Uniform& uniform = program.Uniforms.emplace_back();
+        char name[LongestName] = {};
+        glGetActiveUniform(program.Name, i, LongestName, nullptr, &uniform.Count, &uniform.Type, name);
+        uniform.Location = glGetUniformLocation(program.Name, name);
+        uniform.Name = name;
+        uniform.Name.erase(std::min(uniform.Name.find('['), uniform.Name.size()));
+    }
+    return program;
+}
+
+void GlDevice::UseMaterial(const DrawCall& call, const ShaderGlobals& globals) {
+    const Shader& shader = call.Surface->GetShader();
+    if (!_programs.contains(&shader)) _programs.emplace(&shader, Link(shader));
+    Program& program = _programs.at(&shader);
+    glUseProgram(program.Name);
+
+    const bool hasNewGlobals = std::exchange(program.GlobalsRevision, globals.Revision) != globals.Revision;
+    int nextUnit = 0;
+    for (const auto& [name, location, type, count] : program.Uniforms) {
+        if (type == GL_SAMPLER_2D) {
+            const Texture* texture = name == "_MainTex" ? call.MainTexture : call.Surface->GetTexture(name);
+            Bind(texture ? *texture : _white, nextUnit);
+            glUniform1i(location, nextUnit++);
+        } else if (name == "ToClip") {
+            SetUniform(location, call.ToClip);
+        } else if (name == "Time") {
+            glUniform1f(location, globals.Time);
+        } else if (const auto array = globals.Arrays.find(name); array != globals.Arrays.end()) {
+            const int size = std::min(count, static_cast<int>(array->second.size()));
+            if (hasNewGlobals && size > 0) glUniform4fv(location, size, &array->second.front().x);
+        } else {
+            SetUniform(location, type, call.Surface->Get(name));
+        }
+    }
+}
+
+void GlDevice::Bind(const Texture& texture, int unit) {
+    if (!texture._handle) {
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        texture._handle.Adopt(name, _deadTextures);
+    }
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glBindTexture(GL_TEXTURE_2D, texture._handle.Name());
+    if (texture._isStale) Upload(texture);
+}
+
+void GlDevice::Upload(const Texture& texture) {
+    Bitmap picture = texture._load ? texture._load() : texture._pixels;
+    if (picture.Pixels.empty()) picture = Bitmap(texture.Width(), texture.Height());
+    picture.FlipRows();
+
+    const bool isColored = picture.Channels == 4;
+    glTexImage2D(GL_TEXTURE_2D, 0, isColored ? GL_RGBA8 : GL_R8, picture.Width, picture.Height, 0,
+                 isColored ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, picture.Pixels.data());
+
+    const auto [repeats, hasMipmaps] = texture._options;
+    if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    // Blending two levels would double the cost of every pixel for a software rasteriser.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    texture._isStale = false;
+}
+
+void GlDevice::SetScissor(const std::optional<Rect>& fractions) {
+    if (!fractions) return glDisable(GL_SCISSOR_TEST);
+
+    const glm::ivec4 area = ToPixels({_viewport.At(fractions->Min), _viewport.At(fractions->Max)});
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.z, area.w);
+}
+
+}  // namespace vexa

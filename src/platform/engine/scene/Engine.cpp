@@ -1,0 +1,103 @@
+#include "platform/engine/scene/Engine.h"
+
+#include "platform/engine/render/GlDevice.h"
+#include "platform/engine/render/Graphics.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/Window.h"
+
+#include <thread>
+
+namespace vexa {
+namespace {
+
+/// After a stall the scene skips ahead by no more than this.
+constexpr Clock::Duration LongestFrame = std::chrono::milliseconds(333);
+constexpr auto FixedStepLength = std::chrono::round<Clock::Duration>(Scheduler::Seconds(Engine::FixedStep));
+
+EngineSettings Completed(EngineSettings settings) {
+    if (settings.AssetDirectory.empty()) settings.AssetDirectory = Window::ProgramDirectory() / "assets";
+    return settings;
+}
+
+}  // namespace
+
+Engine::Engine(const Clock& clock, EngineSettings settings)
+    : _settings(Completed(std::move(settings))),
+      _scheduler(clock),
+      _dice(_settings.Seed),
+      _lastFrame(clock.Now()),
+      _graphics(std::make_unique<Graphics>(_settings.AssetDirectory / "shaders")),
+      _scene(std::make_unique<Scene>(*this)) {
+    if (!_settings.IsOffscreen) GetWindow();
+}
+
+Engine::~Engine() = default;
+
+Node& Engine::Root() { return _scene->Root(); }
+
+Vec2 Engine::ScreenSize() const {
+    return {ScreenWidth, static_cast<float>(_settings.Height) * ScreenWidth / static_cast<float>(_settings.Width)};
+}
+
+Vec2 Engine::PixelSize() const { return _window ? _window->Picture().Size() : Vec2(_settings.Width, _settings.Height); }
+
+void Engine::SetFocus(bool hasFocus) {
+    if (std::exchange(_hasFocus, hasFocus) != hasFocus) FocusChanged.Raise(hasFocus);
+}
+
+void Engine::OpenLink(const std::string& address) {
+    if (!_settings.IsOffscreen) Window::OpenInBrowser(address);
+    LinkOpened.Raise(address);
+}
+
+void Engine::Run() {
+    const auto period = std::chrono::round<Clock::Duration>(Scheduler::Seconds(1.0 / _settings.FrameRate));
+    Clock::TimePoint due = GetClock().Now();
+
+    while (!_isQuitting) {
+        GetWindow().PumpEvents(*this);
+        Step();
+        Draw();
+        GetWindow().Present();
+
+        due = std::max(due + period, GetClock().Now());
+        std::this_thread::sleep_for(std::min(due - GetClock().Now(), period));
+    }
+}
+
+void Engine::Step() {
+    AdvanceTime();
+
+    _pointer.RaisePresses();
+    _pointer.RaiseRelease();
+
+    for (; _unstepped >= FixedStepLength; _unstepped -= FixedStepLength) _scene->FixedUpdate();
+
+    _scene->Update();
+    _scheduler.RunFrame();
+
+    _scene->LateUpdate();
+    _scene->EndFrame();
+}
+
+int Engine::Draw() { return _graphics->DrawFrame(GetWindow().BeginDrawing(), static_cast<float>(Time())); }
+
+Bitmap Engine::Capture() {
+    Draw();
+    return GetWindow().BeginDrawing().ReadScreen();
+}
+
+void Engine::AdvanceTime() {
+    const Clock::TimePoint now = GetClock().Now();
+    const Clock::Duration length = std::min(now - std::exchange(_lastFrame, now), LongestFrame);
+    _time += length;
+    _unstepped += length;
+    _deltaTime = static_cast<float>(Scheduler::Seconds(length).count());
+}
+
+Window& Engine::GetWindow() {
+    if (!_window) _window = std::make_unique<Window>(_settings);
+    return *_window;
+}
+
+}  // namespace vexa

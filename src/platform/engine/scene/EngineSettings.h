@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace vexa {
+
+struct EngineSettings {
+    std::string Title;
+    /// In pixels. The window can be resized, but the picture keeps this shape.
+    int Width = 540;
+    int Height = 1170;
+    /// No window, and no graphics driver until something is drawn.
+    bool IsOffscreen = false;
+    int FrameRate = 60;
+    /// For `Engine::GetDice`.
+    uint64_t Seed = 0;
+    /// Empty means "assets" beside the program.
+    std::filesystem::path AssetDirectory;
+};
+
+}  // namespace vexa

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/engine/scene/EngineSettings.h"
+#include "platform/engine/scene/Rect.h"
+
+#include <memory>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace vexa {
+
+class Engine;
+class GlDevice;
+
+/// The window (or its unseen stand-in) with its drawing context, and the machine's other doors to the player.
+class Window {
+public:
+    /// Throws if there is no display or no OpenGL ES 3.
+    explicit Window(const EngineSettings& settings);
+    ~Window();
+
+    static std::filesystem::path ProgramDirectory();
+    static void OpenInBrowser(const std::string& address);
+
+    /// The largest part of the window that has the game's shape, in pixels.
+    Rect Picture() const;
+
+    /// Hands what the player did to the engine's pointer and keyboard.
+    void PumpEvents(Engine& engine);
+
+    GlDevice& BeginDrawing();
+    void Present();
+
+private:
+    struct Video {
+        explicit Video(bool isOffscreen);
+        ~Video();
+    };
+
+    void Handle(const SDL_Event& event, Engine& engine);
+    Vec2 ToScreenFraction(int x, int y) const;
+
+    Vec2 _shape;
+    Video _video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+    std::unique_ptr<void, void (*)(void*)> _context;
+    std::unique_ptr<GlDevice> _device;
+};
+
+}  // namespace vexa

@@ -23,4 +23,4 @@ private:
     bool _isOpen = false;
 };
 
-}  // namespace vexa
+} // namespace vexa

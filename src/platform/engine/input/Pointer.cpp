@@ -20,4 +20,4 @@ void Pointer::RaiseRelease() {
     if (WentUp()) Released.Raise(_position);
 }
 
-}  // namespace vexa
+} // namespace vexa

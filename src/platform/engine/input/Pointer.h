@@ -42,4 +42,4 @@ private:
     bool _wasDown = false;
 };
 
-}  // namespace vexa
+} // namespace vexa

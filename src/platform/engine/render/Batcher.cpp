@@ -95,4 +95,4 @@ void Batcher::Flush() {
     ++_drawCalls;
 }
 
-}  // namespace vexa
+} // namespace vexa

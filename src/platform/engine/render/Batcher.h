@@ -57,4 +57,4 @@ private:
     int _drawCalls = 0;
 };
 
-}  // namespace vexa
+} // namespace vexa

@@ -30,4 +30,4 @@ struct Bitmap {
     void FlipRows();
 };
 
-}  // namespace vexa
+} // namespace vexa

@@ -5,7 +5,9 @@
 
 namespace vexa {
 
-Vec2 Camera::PixelSize() const { return _target ? _target->Size() : GetEngine().PixelSize(); }
+Vec2 Camera::PixelSize() const {
+    return _target ? _target->Size() : GetEngine().PixelSize();
+}
 
 Rect Camera::VisibleArea() const {
     const Vec2 shape = _target ? _target->Size() : GetEngine().ScreenSize();
@@ -29,4 +31,4 @@ void Camera::Render(Batcher& batcher) {
     Rendered.Raise(batcher);
 }
 
-}  // namespace vexa
+} // namespace vexa

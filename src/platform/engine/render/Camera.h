@@ -49,4 +49,4 @@ private:
     std::shared_ptr<RenderTexture> _target;
 };
 
-}  // namespace vexa
+} // namespace vexa

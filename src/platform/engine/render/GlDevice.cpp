@@ -43,10 +43,10 @@ void DescribeAttribute(GLuint index, GLint size, GLenum type, size_t offset) {
 
 void SetUniform(int location, GLenum type, Vec4 value) {
     switch (type) {
-        case GL_FLOAT: return glUniform1f(location, value.x);
-        case GL_FLOAT_VEC2: return glUniform2f(location, value.x, value.y);
-        case GL_FLOAT_VEC3: return glUniform3f(location, value.x, value.y, value.z);
-        default: return glUniform4f(location, value.x, value.y, value.z, value.w);
+    case GL_FLOAT: return glUniform1f(location, value.x);
+    case GL_FLOAT_VEC2: return glUniform2f(location, value.x, value.y);
+    case GL_FLOAT_VEC3: return glUniform3f(location, value.x, value.y, value.z);
+    default: return glUniform4f(location, value.x, value.y, value.z, value.w);
     }
 }
 
@@ -61,7 +61,7 @@ glm::ivec4 ToPixels(const Rect& area) {
     return {min, glm::max(glm::ivec2(glm::round(area.Max)) - min, 0)};
 }
 
-}  // namespace
+} // namespace
 
 GlDevice::GlDevice() : _white(WhitePixel()) {
     GLuint layout = 0;
@@ -229,4 +229,4 @@ void GlDevice::SetScissor(const std::optional<Rect>& fractions) {
     glScissor(area.x, area.y, area.z, area.w);
 }
 
-}  // namespace vexa
+} // namespace vexa

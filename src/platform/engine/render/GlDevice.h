@@ -47,4 +47,4 @@ private:
     Rect _viewport;
 };
 
-}  // namespace vexa
+} // namespace vexa

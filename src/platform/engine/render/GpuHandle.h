@@ -31,4 +31,4 @@ private:
     std::weak_ptr<Bin> _bin;
 };
 
-}  // namespace vexa
+} // namespace vexa

@@ -13,9 +13,11 @@ constexpr Color Backdrop = Color::Hex(0x1b1433);
 constexpr size_t MaxScratchTextures = 16;
 constexpr std::string_view IncludeDirective = "#include \"";
 
-uint64_t Ordered(int value) { return static_cast<uint32_t>(value) ^ 0x8000'0000u; }
+uint64_t Ordered(int value) {
+    return static_cast<uint32_t>(value) ^ 0x8000'0000u;
+}
 
-}  // namespace
+} // namespace
 
 Graphics::Graphics(std::filesystem::path shaderDirectory) : _shaderDirectory(std::move(shaderDirectory)) {}
 
@@ -119,4 +121,4 @@ void Graphics::Delist(Renderer& renderer) {
     _renderers.pop_back();
 }
 
-}  // namespace vexa
+} // namespace vexa

@@ -66,4 +66,4 @@ private:
     uint16_t _lastTextureRank = 0;
 };
 
-}  // namespace vexa
+} // namespace vexa

@@ -16,4 +16,4 @@ void LineRenderer::Draw(Batcher& batcher) {
     batcher.Add(brush, _mesh);
 }
 
-}  // namespace vexa
+} // namespace vexa

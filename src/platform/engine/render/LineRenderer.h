@@ -33,4 +33,4 @@ private:
     Mesh _mesh;
 };
 
-}  // namespace vexa
+} // namespace vexa

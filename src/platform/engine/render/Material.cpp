@@ -9,9 +9,11 @@ T& Entry(Material::ByName<T>& entries, std::string_view name) {
     return found != entries.end() ? found->second : entries[std::string(name)];
 }
 
-}  // namespace
+} // namespace
 
-void Material::Set(std::string_view name, Vec4 value) { Entry(_values, name) = value; }
+void Material::Set(std::string_view name, Vec4 value) {
+    Entry(_values, name) = value;
+}
 
 Vec4 Material::Get(std::string_view name) const {
     const auto found = _values.find(name);
@@ -27,4 +29,4 @@ const Texture* Material::GetTexture(std::string_view name) const {
     return found != _textures.end() ? found->second.get() : nullptr;
 }
 
-}  // namespace vexa
+} // namespace vexa

@@ -39,4 +39,4 @@ private:
     ByName<std::shared_ptr<const Texture>> _textures;
 };
 
-}  // namespace vexa
+} // namespace vexa

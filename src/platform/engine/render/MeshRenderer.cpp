@@ -4,6 +4,8 @@
 
 namespace vexa {
 
-void MeshRenderer::Draw(Batcher& batcher) { batcher.Add(MakeBrush(), _mesh); }
+void MeshRenderer::Draw(Batcher& batcher) {
+    batcher.Add(MakeBrush(), _mesh);
+}
 
-}  // namespace vexa
+} // namespace vexa

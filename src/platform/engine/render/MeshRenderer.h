@@ -23,4 +23,4 @@ private:
     std::shared_ptr<const Texture> _texture;
 };
 
-}  // namespace vexa
+} // namespace vexa

@@ -45,4 +45,4 @@ public:
     virtual void Draw(const DrawCall&, const ShaderGlobals&) {}
 };
 
-}  // namespace vexa
+} // namespace vexa

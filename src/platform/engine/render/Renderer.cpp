@@ -14,17 +14,25 @@ void Renderer::SetMaterial(const Material& material) {
     _values = material.GetShader().DefaultValues();
 }
 
-void Renderer::SetValue(std::string_view name, Vec4 value) { _material->GetShader().Write(_values, name, value); }
+void Renderer::SetValue(std::string_view name, Vec4 value) {
+    _material->GetShader().Write(_values, name, value);
+}
 
-Vec4 Renderer::GetValue(std::string_view name) const { return _material->GetShader().Read(_values, name); }
+Vec4 Renderer::GetValue(std::string_view name) const {
+    return _material->GetShader().Read(_values, name);
+}
 
 Brush Renderer::MakeBrush() const {
     const bool hasValues = _material->GetShader().HasInstanceValues();
     return {_material, MainTexture(), GetNode().ToWorld(), _color, hasValues ? &_values : nullptr};
 }
 
-void Renderer::OnEnable() { GetEngine().GetGraphics().Enlist(*this); }
+void Renderer::OnEnable() {
+    GetEngine().GetGraphics().Enlist(*this);
+}
 
-void Renderer::OnDisable() { GetEngine().GetGraphics().Delist(*this); }
+void Renderer::OnDisable() {
+    GetEngine().GetGraphics().Delist(*this);
+}
 
-}  // namespace vexa
+} // namespace vexa

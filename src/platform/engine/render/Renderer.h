@@ -65,4 +65,4 @@ private:
     size_t _slot = 0;
 };
 
-}  // namespace vexa
+} // namespace vexa

@@ -14,7 +14,7 @@ Vec2 Mitre(Vec2 previous, Vec2 point, Vec2 next) {
     return Perpendicular(tangent) / std::max(cosine, 1 / LongestMitre);
 }
 
-}  // namespace
+} // namespace
 
 void BuildRibbon(Mesh& mesh, std::span<const RibbonPoint> points, bool isClosed) {
     mesh.Clear();
@@ -41,4 +41,4 @@ void BuildRibbon(Mesh& mesh, std::span<const RibbonPoint> points, bool isClosed)
     for (Vertex& vertex : mesh.Vertices) vertex.Uv0.z = distance > 0 ? vertex.Uv0.x / distance : 0;
 }
 
-}  // namespace vexa
+} // namespace vexa

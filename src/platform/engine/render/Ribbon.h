@@ -16,4 +16,4 @@ struct RibbonPoint {
 /// `Uv0` is (distance from the start, 0 to 1 across, 0 to 1 along, width).
 void BuildRibbon(Mesh& mesh, std::span<const RibbonPoint> points, bool isClosed);
 
-}  // namespace vexa
+} // namespace vexa

@@ -55,7 +55,7 @@ out vec4 Result;
 
 constexpr std::string_view FragmentMain = "\nvoid main() { Result = Shade(); }\n";
 
-}  // namespace
+} // namespace
 
 Shader::Shader(std::string name, std::string_view source) : _name(std::move(name)) {
     std::istringstream lines{std::string(source)};
@@ -99,7 +99,8 @@ std::string Shader::DeclareInstanceValue(const std::string& declaration) {
         firstComponent == std::string_view::npos) {
         throw std::runtime_error(fmt::format("Shader {}: cannot place instance value \"{}\"", _name, declaration));
     }
-    _slots.push_back({name, (place[2] - '1') * 4 + static_cast<int>(firstComponent), static_cast<int>(components.size())});
+    _slots.push_back(
+        {name, (place[2] - '1') * 4 + static_cast<int>(firstComponent), static_cast<int>(components.size())});
 
     Vec4 initial(0);
     words >> initial.x >> initial.y >> initial.z >> initial.w;
@@ -114,4 +115,4 @@ const Shader::InstanceSlot& Shader::Slot(std::string_view name) const {
     throw std::out_of_range(fmt::format("Shader {} has no instance value {}", _name, name));
 }
 
-}  // namespace vexa
+} // namespace vexa

@@ -41,4 +41,4 @@ private:
     InstanceValues _defaults{};
 };
 
-}  // namespace vexa
+} // namespace vexa

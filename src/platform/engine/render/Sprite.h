@@ -28,4 +28,4 @@ struct Sprite {
     Rect PaintedWithin(const Rect& frame) const { return {frame.At(Painted.Min), frame.At(Painted.Max)}; }
 };
 
-}  // namespace vexa
+} // namespace vexa

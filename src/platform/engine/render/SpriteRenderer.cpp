@@ -11,4 +11,4 @@ void SpriteRenderer::Draw(Batcher& batcher) {
     batcher.AddQuad(MakeBrush(), _sprite->PaintedWithin(frame), _sprite->Uv);
 }
 
-}  // namespace vexa
+} // namespace vexa

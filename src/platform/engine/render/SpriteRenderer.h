@@ -23,4 +23,4 @@ private:
     const Sprite* _sprite;
 };
 
-}  // namespace vexa
+} // namespace vexa

@@ -15,4 +15,4 @@ Bitmap& Texture::Edit() {
     return _pixels;
 }
 
-}  // namespace vexa
+} // namespace vexa

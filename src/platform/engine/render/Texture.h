@@ -58,4 +58,4 @@ private:
     GpuHandle _framebuffer;
 };
 
-}  // namespace vexa
+} // namespace vexa

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float ShortestStride = 0.05f;
 
-}  // namespace
+} // namespace
 
 void TrailRenderer::OnEnable() {
     Renderer::OnEnable();
@@ -41,4 +41,4 @@ void TrailRenderer::Draw(Batcher& batcher) {
     batcher.Add(brush, _mesh);
 }
 
-}  // namespace vexa
+} // namespace vexa

@@ -43,4 +43,4 @@ private:
     Mesh _mesh;
 };
 
-}  // namespace vexa
+} // namespace vexa

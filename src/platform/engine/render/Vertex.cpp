@@ -16,7 +16,9 @@ void Mesh::AddQuad(const std::array<Vertex, 4>& corners) {
     Vertices.insert(Vertices.end(), corners.begin(), corners.end());
 }
 
-void Mesh::AddQuad(const Rect& area, const Rect& uv, const Vertex& model) { AddQuad(QuadCorners(area, uv, model)); }
+void Mesh::AddQuad(const Rect& area, const Rect& uv, const Vertex& model) {
+    AddQuad(QuadCorners(area, uv, model));
+}
 
 std::array<Vertex, 4> QuadCorners(const Rect& area, const Rect& uv, const Vertex& model) {
     const auto corner = [&](bool right, bool top) {
@@ -29,4 +31,4 @@ std::array<Vertex, 4> QuadCorners(const Rect& area, const Rect& uv, const Vertex
     return {corner(false, false), corner(false, true), corner(true, true), corner(true, false)};
 }
 
-}  // namespace vexa
+} // namespace vexa

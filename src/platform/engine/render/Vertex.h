@@ -41,4 +41,4 @@ std::array<Vertex, 4> QuadCorners(const Rect& area, const Rect& uv, const Vertex
 
 inline constexpr std::array<uint16_t, 6> QuadIndices = {0, 1, 2, 2, 3, 0};
 
-}  // namespace vexa
+} // namespace vexa

@@ -29,4 +29,4 @@ private:
     uint32_t _arrival;
 };
 
-}  // namespace vexa
+} // namespace vexa

@@ -14,4 +14,4 @@ std::optional<Color> Color::Parse(std::string_view text) {
     return hasAlpha ? Hex(value >> 8, static_cast<float>(value & 0xff) / 255) : Hex(value);
 }
 
-}  // namespace vexa
+} // namespace vexa

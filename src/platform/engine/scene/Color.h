@@ -60,4 +60,4 @@ private:
     static constexpr uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255 + 0.5f); }
 };
 
-}  // namespace vexa
+} // namespace vexa

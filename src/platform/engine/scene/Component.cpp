@@ -5,22 +5,30 @@
 
 namespace vexa {
 
-Engine& Component::GetEngine() const { return _node.GetEngine(); }
+Engine& Component::GetEngine() const {
+    return _node.GetEngine();
+}
 
 void Component::SetEnabled(bool isEnabled) {
     _isEnabled = isEnabled;
     if (!IsDestroyed()) GetEngine().GetScene().RefreshLiveState(*this);
 }
 
-float Component::DeltaTime() const { return GetEngine().DeltaTime(); }
+float Component::DeltaTime() const {
+    return GetEngine().DeltaTime();
+}
 
-Scheduler::Timer Component::NextFrame() const { return GetEngine().GetScheduler().NextFrame(); }
+Scheduler::Timer Component::NextFrame() const {
+    return GetEngine().GetScheduler().NextFrame();
+}
 
-Scheduler::Timer Component::Delay(double seconds) const { return GetEngine().GetScheduler().Delay(seconds); }
+Scheduler::Timer Component::Delay(double seconds) const {
+    return GetEngine().GetScheduler().Delay(seconds);
+}
 
 void Component::EndActivities() {
     _subscriptions.Clear();
     _tasks.CancelAll();
 }
 
-}  // namespace vexa
+} // namespace vexa

@@ -78,4 +78,4 @@ private:
     TaskScope _tasks;
 };
 
-}  // namespace vexa
+} // namespace vexa

@@ -28,4 +28,4 @@ private:
     uint64_t _state;
 };
 
-}  // namespace vexa
+} // namespace vexa

@@ -19,7 +19,7 @@ EngineSettings Completed(EngineSettings settings) {
     return settings;
 }
 
-}  // namespace
+} // namespace
 
 Engine::Engine(const Clock& clock, EngineSettings settings)
     : _settings(Completed(std::move(settings))),
@@ -33,13 +33,17 @@ Engine::Engine(const Clock& clock, EngineSettings settings)
 
 Engine::~Engine() = default;
 
-Node& Engine::Root() { return _scene->Root(); }
+Node& Engine::Root() {
+    return _scene->Root();
+}
 
 Vec2 Engine::ScreenSize() const {
     return {ScreenWidth, static_cast<float>(_settings.Height) * ScreenWidth / static_cast<float>(_settings.Width)};
 }
 
-Vec2 Engine::PixelSize() const { return _window ? _window->Picture().Size() : Vec2(_settings.Width, _settings.Height); }
+Vec2 Engine::PixelSize() const {
+    return _window ? _window->Picture().Size() : Vec2(_settings.Width, _settings.Height);
+}
 
 void Engine::SetFocus(bool hasFocus) {
     if (std::exchange(_hasFocus, hasFocus) != hasFocus) FocusChanged.Raise(hasFocus);
@@ -80,7 +84,9 @@ void Engine::Step() {
     _scene->EndFrame();
 }
 
-int Engine::Draw() { return _graphics->DrawFrame(GetWindow().BeginDrawing(), static_cast<float>(Time())); }
+int Engine::Draw() {
+    return _graphics->DrawFrame(GetWindow().BeginDrawing(), static_cast<float>(Time()));
+}
 
 Bitmap Engine::Capture() {
     Draw();
@@ -100,4 +106,4 @@ Window& Engine::GetWindow() {
     return *_window;
 }
 
-}  // namespace vexa
+} // namespace vexa

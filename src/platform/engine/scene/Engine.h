@@ -90,4 +90,4 @@ private:
     std::unique_ptr<Scene> _scene;
 };
 
-}  // namespace vexa
+} // namespace vexa

@@ -20,4 +20,4 @@ struct EngineSettings {
     std::filesystem::path AssetDirectory;
 };
 
-}  // namespace vexa
+} // namespace vexa

@@ -38,7 +38,9 @@ Node* Node::Find(std::string_view path, bool activeOnly) const {
     return nullptr;
 }
 
-bool Node::IsWithin(const Node& ancestor) const { return this == &ancestor || (_parent && _parent->IsWithin(ancestor)); }
+bool Node::IsWithin(const Node& ancestor) const {
+    return this == &ancestor || (_parent && _parent->IsWithin(ancestor));
+}
 
 void Node::SetParent(Node& parent) {
     if (IsDestroyed()) return;
@@ -78,7 +80,9 @@ void Node::BringToFront() {
     if (_parent) SetSiblingIndex(static_cast<int>(_parent->_children.size()));
 }
 
-void Node::Destroy() { _engine.GetScene().Destroy(*this); }
+void Node::Destroy() {
+    _engine.GetScene().Destroy(*this);
+}
 
 void Node::DestroyChildren() {
     while (!_children.empty() && !IsDestroyed()) _children.back()->Destroy();
@@ -109,7 +113,9 @@ Node& Node::SetWorldPosition(Vec2 position) {
     return SetLocalPosition(_parent ? _parent->ToWorld().Inverse().Apply(position) : position);
 }
 
-float Node::WorldRotation() const { return _rotation + (_parent ? _parent->WorldRotation() : 0); }
+float Node::WorldRotation() const {
+    return _rotation + (_parent ? _parent->WorldRotation() : 0);
+}
 
 Node& Node::SetAnchors(Vec2 min, Vec2 max) {
     _anchorMin = min;
@@ -172,4 +178,4 @@ void Node::Refresh() const {
     _isStale = false;
 }
 
-}  // namespace vexa
+} // namespace vexa

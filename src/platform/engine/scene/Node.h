@@ -172,4 +172,4 @@ private:
     mutable Vec2 _size{0};
 };
 
-}  // namespace vexa
+} // namespace vexa

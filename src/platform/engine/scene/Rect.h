@@ -28,4 +28,4 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-}  // namespace vexa
+} // namespace vexa

@@ -45,4 +45,4 @@ private:
     std::weak_ptr<const void> _life;
 };
 
-}  // namespace vexa
+} // namespace vexa

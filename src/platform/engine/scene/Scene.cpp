@@ -109,4 +109,4 @@ void Scene::RunPhase(uint8_t phase, void (Component::*callback)()) {
     }
 }
 
-}  // namespace vexa
+} // namespace vexa

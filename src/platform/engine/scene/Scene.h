@@ -45,4 +45,4 @@ private:
     std::vector<std::unique_ptr<Node>> _graveyard;
 };
 
-}  // namespace vexa
+} // namespace vexa

@@ -46,4 +46,4 @@ struct Transform2D {
     }
 };
 
-}  // namespace vexa
+} // namespace vexa

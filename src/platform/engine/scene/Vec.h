@@ -14,17 +14,27 @@ namespace vexa {
 using Vec2 = glm::vec2;
 using Vec4 = glm::vec4;
 
-constexpr float ToRadians(float degrees) { return degrees * (std::numbers::pi_v<float> / 180); }
-constexpr float ToDegrees(float radians) { return radians * (180 / std::numbers::pi_v<float>); }
+constexpr float ToRadians(float degrees) {
+    return degrees * (std::numbers::pi_v<float> / 180);
+}
+constexpr float ToDegrees(float radians) {
+    return radians * (180 / std::numbers::pi_v<float>);
+}
 
 /// The unit vector at an angle from +x.
-inline Vec2 DirectionOf(float degrees) { return {std::cos(ToRadians(degrees)), std::sin(ToRadians(degrees))}; }
+inline Vec2 DirectionOf(float degrees) {
+    return {std::cos(ToRadians(degrees)), std::sin(ToRadians(degrees))};
+}
 
 /// The angle from +x to `v`, in [-180, 180]; 0 for the zero vector.
-inline float AngleOf(Vec2 v) { return ToDegrees(std::atan2(v.y, v.x)); }
+inline float AngleOf(Vec2 v) {
+    return ToDegrees(std::atan2(v.y, v.x));
+}
 
 /// `v` turned a quarter turn counter-clockwise.
-inline Vec2 Perpendicular(Vec2 v) { return {-v.y, v.x}; }
+inline Vec2 Perpendicular(Vec2 v) {
+    return {-v.y, v.x};
+}
 
 inline Vec2 Rotated(Vec2 v, float degrees) {
     const Vec2 axis = DirectionOf(degrees);
@@ -38,4 +48,4 @@ inline Vec2 Normalized(Vec2 v) {
     return length > Shortest ? v / length : Vec2(0);
 }
 
-}  // namespace vexa
+} // namespace vexa

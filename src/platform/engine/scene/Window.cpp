@@ -15,7 +15,9 @@ namespace {
 constexpr float DesktopShare = 0.9f;
 constexpr int SmallestWidth = 180;
 
-[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
 
 std::string Take(char* text) {
     const std::unique_ptr<char, void (*)(void*)> owned(text, SDL_free);
@@ -26,7 +28,8 @@ SDL_Window* Open(const EngineSettings& settings) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     Vec2 size(settings.Width, settings.Height);
@@ -60,7 +63,7 @@ void PressKey(const SDL_Keysym& key, Keyboard& keyboard) {
     if (key.sym == SDLK_v && (key.mod & KMOD_CTRL) != 0) keyboard.Typed.Raise(Take(SDL_GetClipboardText()));
 }
 
-}  // namespace
+} // namespace
 
 // SDL counts its users, so every window can start and stop it for itself.
 Window::Video::Video(bool isOffscreen) {
@@ -70,7 +73,9 @@ Window::Video::Video(bool isOffscreen) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot reach a display");
 }
 
-Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 Window::Window(const EngineSettings& settings)
     : _shape(settings.Width, settings.Height),
@@ -84,7 +89,9 @@ Window::Window(const EngineSettings& settings)
 
 Window::~Window() = default;
 
-std::filesystem::path Window::ProgramDirectory() { return Take(SDL_GetBasePath()); }
+std::filesystem::path Window::ProgramDirectory() {
+    return Take(SDL_GetBasePath());
+}
 
 void Window::OpenInBrowser(const std::string& address) {
     if (SDL_OpenURL(address.c_str()) != 0) GameLog::Warning("Cannot open {}: {}", address, SDL_GetError());
@@ -109,7 +116,9 @@ GlDevice& Window::BeginDrawing() {
     return *_device;
 }
 
-void Window::Present() { SDL_GL_SwapWindow(_window.get()); }
+void Window::Present() {
+    SDL_GL_SwapWindow(_window.get());
+}
 
 // SDL reports the first finger as the left mouse button.
 void Window::Handle(const SDL_Event& event, Engine& engine) {
@@ -118,22 +127,18 @@ void Window::Handle(const SDL_Event& event, Engine& engine) {
     };
 
     switch (event.type) {
-        case SDL_QUIT:
-            return engine.Quit();
-        case SDL_MOUSEMOTION:
-            return report(event.motion.x, event.motion.y, (event.motion.state & SDL_BUTTON_LMASK) != 0);
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.button != SDL_BUTTON_LEFT) return;
-            return report(event.button.x, event.button.y, event.type == SDL_MOUSEBUTTONDOWN);
-        case SDL_TEXTINPUT:
-            return engine.GetKeyboard().Typed.Raise(event.text.text);
-        case SDL_KEYDOWN:
-            return PressKey(event.key.keysym, engine.GetKeyboard());
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SetFocus(true);
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.SetFocus(false);
-            return;
+    case SDL_QUIT: return engine.Quit();
+    case SDL_MOUSEMOTION: return report(event.motion.x, event.motion.y, (event.motion.state & SDL_BUTTON_LMASK) != 0);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT) return;
+        return report(event.button.x, event.button.y, event.type == SDL_MOUSEBUTTONDOWN);
+    case SDL_TEXTINPUT: return engine.GetKeyboard().Typed.Raise(event.text.text);
+    case SDL_KEYDOWN: return PressKey(event.key.keysym, engine.GetKeyboard());
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SetFocus(true);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.SetFocus(false);
+        return;
     }
 }
 
@@ -144,4 +149,4 @@ Vec2 Window::ToScreenFraction(int x, int y) const {
     return (Vec2(x, size.y - y) - picture.Min) / picture.Size();
 }
 
-}  // namespace vexa
+} // namespace vexa

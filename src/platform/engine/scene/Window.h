@@ -48,4 +48,4 @@ private:
     std::unique_ptr<GlDevice> _device;
 };
 
-}  // namespace vexa
+} // namespace vexa

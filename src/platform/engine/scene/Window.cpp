@@ -42,7 +42,8 @@ SDL_Window* Open(const EngineSettings& settings) {
     SDL_Window* window = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           static_cast<int>(size.x), static_cast<int>(size.y), SDL_WINDOW_OPENGL | kind);
     if (!window) Fail("Cannot open a window");
-    SDL_SetWindowMinimumSize(window, SmallestWidth, SmallestWidth * settings.Height / settings.Width);
+    if (!settings.IsOffscreen)
+        SDL_SetWindowMinimumSize(window, SmallestWidth, SmallestWidth * settings.Height / settings.Width);
     return window;
 }
 

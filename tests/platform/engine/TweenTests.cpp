@@ -96,11 +96,14 @@ TEST_F(Tweens, StoppingSkipsTheRestAndCompletingRunsIt) {
 
 TEST_F(Tweens, ALastCallbackFindsItsTweenOverAndMayStartTheNext) {
     Tween tween;
-    tween = Play(Sequence(Wait(1), [&] {
-        EXPECT_FALSE(tween.IsAlive());
-        tween.Complete();
-        tween.Replace(Play(To(10, 1)));
-    }, Note('a')));
+    tween = Play(Sequence(
+        Wait(1),
+        [&] {
+            EXPECT_FALSE(tween.IsAlive());
+            tween.Complete();
+            tween.Replace(Play(To(10, 1)));
+        },
+        Note('a')));
     runner.Update(1);
     runner.Update(0.5f);
     EXPECT_EQ(notes, "a");

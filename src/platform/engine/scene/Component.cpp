@@ -2,6 +2,7 @@
 
 #include "platform/engine/scene/Engine.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/engine/tween/TweenRunner.h"
 
 namespace vexa {
 
@@ -16,6 +17,10 @@ void Component::SetEnabled(bool isEnabled) {
 
 float Component::DeltaTime() const {
     return GetEngine().DeltaTime();
+}
+
+Tween Component::Play(Animation animation) const {
+    return GetEngine().Tweens().Play(*this, std::move(animation));
 }
 
 Scheduler::Timer Component::NextFrame() const {

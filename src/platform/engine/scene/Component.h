@@ -9,8 +9,10 @@
 
 namespace vexa {
 
+class Animation;
 class Engine;
 class Node;
+class Tween;
 
 /// One behaviour or look of a node, made by `node.Add<T>(...)`. Its constructor takes the node first and does the
 /// setting up. Whatever it starts through `Run`, `Listen` and `Play` ends when it is destroyed, and not before.
@@ -48,6 +50,9 @@ protected:
     void Listen(Source& event, Handler handler) {
         if (!IsDestroyed()) _subscriptions += event.Subscribe(std::move(handler));
     }
+
+    /// See tween/Tweens.h.
+    Tween Play(Animation animation) const;
 
     /// To be awaited.
     Scheduler::Timer NextFrame() const;

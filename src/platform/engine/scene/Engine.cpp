@@ -1,9 +1,12 @@
 #include "platform/engine/scene/Engine.h"
 
+#include "platform/engine/canvas/CanvasInput.h"
 #include "platform/engine/render/GlDevice.h"
 #include "platform/engine/render/Graphics.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/Window.h"
+#include "platform/engine/text/FontLibrary.h"
+#include "platform/engine/tween/TweenRunner.h"
 
 #include <thread>
 
@@ -27,6 +30,9 @@ Engine::Engine(const Clock& clock, EngineSettings settings)
       _dice(_settings.Seed),
       _lastFrame(clock.Now()),
       _graphics(std::make_unique<Graphics>(_settings.AssetDirectory / "shaders")),
+      _tweens(std::make_unique<TweenRunner>()),
+      _fonts(std::make_unique<FontLibrary>(_settings.AssetDirectory / "fonts")),
+      _canvasInput(std::make_unique<CanvasInput>()),
       _scene(std::make_unique<Scene>(*this)) {
     if (!_settings.IsOffscreen) GetWindow();
 }
@@ -73,12 +79,14 @@ void Engine::Step() {
     AdvanceTime();
 
     _pointer.RaisePresses();
+    _canvasInput->Process(_pointer);
     _pointer.RaiseRelease();
 
     for (; _unstepped >= FixedStepLength; _unstepped -= FixedStepLength) _scene->FixedUpdate();
 
     _scene->Update();
     _scheduler.RunFrame();
+    _tweens->Update(_deltaTime);
 
     _scene->LateUpdate();
     _scene->EndFrame();

@@ -12,8 +12,11 @@
 
 namespace vexa {
 
+class CanvasInput;
+class FontLibrary;
 class Graphics;
 class Scene;
+class TweenRunner;
 class Window;
 struct Bitmap;
 
@@ -38,6 +41,9 @@ public:
     Keyboard& GetKeyboard() { return _keyboard; }
     Dice& GetDice() { return _dice; }
     Graphics& GetGraphics() { return *_graphics; }
+    TweenRunner& Tweens() { return *_tweens; }
+    FontLibrary& Fonts() { return *_fonts; }
+    CanvasInput& GetCanvasInput() { return *_canvasInput; }
     const EngineSettings& Settings() const { return _settings; }
 
     /// Seconds: the length of this frame, and the sum of all frames so far.
@@ -85,6 +91,9 @@ private:
 
     std::unique_ptr<Window> _window;
     std::unique_ptr<Graphics> _graphics;
+    std::unique_ptr<TweenRunner> _tweens;
+    std::unique_ptr<FontLibrary> _fonts;
+    std::unique_ptr<CanvasInput> _canvasInput;
 
     // Last, so that it goes first.
     std::unique_ptr<Scene> _scene;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/scene/Engine.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/engine/tween/TweenRunner.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -92,6 +93,10 @@ Node& Node::SetActive(bool active) {
     _isActiveSelf = active;
     _engine.GetScene().RefreshActiveState(*this);
     return *this;
+}
+
+Tween Node::Play(Animation animation) const {
+    return _engine.Tweens().Play(*this, std::move(animation));
 }
 
 Node& Node::SetPosition(Vec2 position) {

@@ -53,6 +53,9 @@ public:
     /// Whether it and all its ancestors are active.
     bool IsActive() const { return _isActive; }
 
+    /// For animators that are not components. The tween stops when this node is destroyed.
+    Tween Play(Animation animation) const;
+
     // Components.
 
     /// Makes a `T(node, args...)`.

@@ -33,7 +33,8 @@ public:
     Animation(float duration, Applier apply);
 
     template <std::invocable Callback>
-    Animation(Callback callback) : Animation(0, [callback = std::move(callback)](float, bool) mutable { callback(); }) {}
+    Animation(Callback callback)
+        : Animation(0, [callback = std::move(callback)](float, bool) mutable { callback(); }) {}
 
     /// Appends `next` after everything that is here.
     Animation& Chain(Animation next);

@@ -15,10 +15,11 @@ Animation Change(Node& node, Getter get, NodeSetter<Value> set, Value to, float 
 
 template <class Value, class Offset>
 Animation Swing(Node& node, Value (Node::*get)() const, NodeSetter<Value> set, float duration, Offset offsetAt) {
-    return Animation(duration, [&node, get, set, offsetAt, rest = Value()](float progress, bool isFirst) mutable {
-               if (isFirst) rest = (node.*get)();
-               (node.*set)(rest + offsetAt(progress));
-           })
+    return Animation(duration,
+                     [&node, get, set, offsetAt, rest = Value()](float progress, bool isFirst) mutable {
+                         if (isFirst) rest = (node.*get)();
+                         (node.*set)(rest + offsetAt(progress));
+                     })
         .Needing(node);
 }
 

@@ -1,7 +1,10 @@
 #include "platform/engine/assets/BakedFile.h"
 #include "tools/bake-assets/ContactSheet.h"
+#include "tools/bake-assets/sound/Synthesiser.h"
+#include "tools/bake-assets/sound/WavFile.h"
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <deque>
@@ -59,6 +62,11 @@ std::string Baked(SourceFolder& sources, std::span<const fs::path> files, const 
     if (kind == ".skeleton") {
         const RiggedSkeleton skeleton = RigSkeleton(sources, files.front());
         return BakedWriter::Write(BakedSkeleton{PackAtlas(skeleton.Drawings), skeleton.Skins});
+    }
+    if (kind == ".clip" || kind == ".wav") {
+        const AudioClip clip =
+            Synthesise(sources.ReadJson(files.front()), sources.ReadJson("sounds/shared/instruments.json"));
+        return kind == ".wav" ? WavFileOf(clip) : BakedWriter::Write(clip);
     }
     throw std::runtime_error("nothing is baked into a \"" + kind.string() + "\" file");
 }

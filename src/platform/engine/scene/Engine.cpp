@@ -1,5 +1,7 @@
 #include "platform/engine/scene/Engine.h"
 
+#include "platform/engine/assets/AssetLoader.h"
+#include "platform/engine/audio/AudioEngine.h"
 #include "platform/engine/canvas/CanvasInput.h"
 #include "platform/engine/render/GlDevice.h"
 #include "platform/engine/render/Graphics.h"
@@ -30,6 +32,8 @@ Engine::Engine(const Clock& clock, EngineSettings settings)
       _dice(_settings.Seed),
       _lastFrame(clock.Now()),
       _graphics(std::make_unique<Graphics>(_settings.AssetDirectory / "shaders")),
+      _assets(std::make_unique<AssetLoader>(_settings.AssetDirectory, _scheduler)),
+      _audio(std::make_unique<AudioEngine>(_settings.IsOffscreen ? nullptr : AudioDevice::OpenSpeakers())),
       _tweens(std::make_unique<TweenRunner>()),
       _fonts(std::make_unique<FontLibrary>(_settings.AssetDirectory / "fonts")),
       _canvasInput(std::make_unique<CanvasInput>()),
@@ -89,6 +93,7 @@ void Engine::Step() {
     _tweens->Update(_deltaTime);
 
     _scene->LateUpdate();
+    _audio->Update(_deltaTime);
     _scene->EndFrame();
 }
 

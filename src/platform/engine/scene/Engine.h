@@ -12,6 +12,8 @@
 
 namespace vexa {
 
+class AssetLoader;
+class AudioEngine;
 class CanvasInput;
 class FontLibrary;
 class Graphics;
@@ -44,6 +46,8 @@ public:
     TweenRunner& Tweens() { return *_tweens; }
     FontLibrary& Fonts() { return *_fonts; }
     CanvasInput& GetCanvasInput() { return *_canvasInput; }
+    AssetLoader& Assets() { return *_assets; }
+    AudioEngine& Audio() { return *_audio; }
     const EngineSettings& Settings() const { return _settings; }
 
     /// Seconds: the length of this frame, and the sum of all frames so far.
@@ -91,6 +95,8 @@ private:
 
     std::unique_ptr<Window> _window;
     std::unique_ptr<Graphics> _graphics;
+    std::unique_ptr<AssetLoader> _assets;
+    std::unique_ptr<AudioEngine> _audio;
     std::unique_ptr<TweenRunner> _tweens;
     std::unique_ptr<FontLibrary> _fonts;
     std::unique_ptr<CanvasInput> _canvasInput;

@@ -2,7 +2,7 @@
 
 #include "shared/records/EnumName.h"
 
-#include <stdexcept>
+#include "core/Errors.h"
 
 namespace vexa {
 namespace {
@@ -49,7 +49,7 @@ EntityItemRarity EntityItemTypeToRarityData(EIT eit) {
     case EIT::b_BigMage: return {Rare, TwoSkins};
     case EIT::Null: break;
     }
-    throw std::out_of_range("eit: " + ToString(eit));
+    throw ArgumentOutOfRange("eit = " + ToString(eit));
 }
 
 } // namespace vexa

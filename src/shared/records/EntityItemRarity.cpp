@@ -1,8 +1,7 @@
 #include "shared/records/EntityItemRarity.h"
 
-#include "shared/records/EnumName.h"
-
 #include "core/Errors.h"
+#include "shared/records/EnumName.h"
 
 namespace vexa {
 namespace {

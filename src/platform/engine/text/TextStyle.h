@@ -31,20 +31,19 @@ struct TextStyle {
     /// Whether `<color="green">…</color>` colours its contents. Never set it for a text that a player wrote.
     bool HasMarkup = false;
 
-    constexpr TextStyle Sized(float size) const { return With(&TextStyle::Size, size); }
-    constexpr TextStyle Colored(Color fill) const { return With(&TextStyle::Fill, fill); }
-    constexpr TextStyle Aligned(TextAlign align) const { return With(&TextStyle::Align, align); }
-    constexpr TextStyle Aligned(TextVerticalAlign align) const { return With(&TextStyle::VerticalAlign, align); }
-    constexpr TextStyle Fitted(TextFit fit) const { return With(&TextStyle::Fit, fit); }
-    constexpr TextStyle WithMarkup() const { return With(&TextStyle::HasMarkup, true); }
-
-private:
     template <class Value>
     constexpr TextStyle With(Value TextStyle::* field, Value value) const {
         TextStyle style = *this;
         style.*field = value;
         return style;
     }
+
+    constexpr TextStyle Sized(float size) const { return With(&TextStyle::Size, size); }
+    constexpr TextStyle Colored(Color fill) const { return With(&TextStyle::Fill, fill); }
+    constexpr TextStyle Aligned(TextAlign align) const { return With(&TextStyle::Align, align); }
+    constexpr TextStyle Aligned(TextVerticalAlign align) const { return With(&TextStyle::VerticalAlign, align); }
+    constexpr TextStyle Fitted(TextFit fit) const { return With(&TextStyle::Fit, fit); }
+    constexpr TextStyle WithMarkup() const { return With(&TextStyle::HasMarkup, true); }
 };
 
 } // namespace vexa

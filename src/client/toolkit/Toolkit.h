@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/toolkit/buttons/TouchInput.h"
+#include "client/toolkit/helpers/HyperLinker.h"
 #include "client/toolkit/catalogues/Headshots.h"
 #include "client/toolkit/catalogues/InGameSprites.h"
 #include "client/toolkit/catalogues/ProfilePictures.h"
@@ -37,6 +39,9 @@ struct Toolkit {
 
     vexa::AudioAssets AudioAssets;
     vexa::AudioPlayer AudioPlayer;
+
+    vexa::TouchInput TouchInput;
+    vexa::HyperLinker HyperLinker;
 };
 
 } // namespace vexa

@@ -11,7 +11,9 @@ Toolkit::Toolkit(vexa::Engine& engine, SettingsStore& settings)
       DragPreferenceManager(settings),
       TutorialStateManager(settings),
       AudioAssets(engine.Assets(), settings),
-      AudioPlayer(engine.Audio(), AudioAssets), TouchInput(engine), HyperLinker(engine) {}
+      AudioPlayer(engine.Audio(), AudioAssets),
+      TouchInput(engine),
+      HyperLinker(engine) {}
 
 Toolkit::~Toolkit() = default;
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "client/toolkit/buttons/TouchInput.h"
-#include "client/toolkit/helpers/HyperLinker.h"
 #include "client/toolkit/catalogues/Headshots.h"
 #include "client/toolkit/catalogues/InGameSprites.h"
 #include "client/toolkit/catalogues/ProfilePictures.h"
 #include "client/toolkit/catalogues/SkeletonLoader.h"
 #include "client/toolkit/catalogues/SplashArt.h"
 #include "client/toolkit/catalogues/UiSprites.h"
+#include "client/toolkit/helpers/HyperLinker.h"
 #include "client/toolkit/preferences/DragPreferenceManager.h"
 #include "client/toolkit/preferences/TutorialStateManager.h"
 #include "client/toolkit/sounds/AudioPlayer.h"

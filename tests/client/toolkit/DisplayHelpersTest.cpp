@@ -17,7 +17,7 @@ TEST(DisplayHelpers, PilesGrowWithTheAmountUpToTheLastBound) {
     const struct {
         CurrencyType currency;
         int amount, index;
-    } cases[] = {{Gem, 20, 0},    {Gem, 21, 1},           {Gem, 266, 3},     {Gem, 3500, 5},    {Gem, 3501, 0},
+    } cases[] = {{Gem, 20, 0},    {Gem, 21, 1},           {Gem, 266, 3},     {Gem, 3500, 5},   {Gem, 3501, 0},
                  {Coin, 1000, 0}, {FriendPoint, 1001, 1}, {Coin, 100000, 2}, {Coin, 100001, 0}};
     for (auto [currency, amount, index] : cases) {
         EXPECT_EQ(CurrencyCountToIndex::Convert(currency, amount), index) << amount;
@@ -37,7 +37,7 @@ TEST(DisplayHelpers, ACountdownLeavesOutZerosAndSecondsBesideDays) {
     const struct {
         Clock::Duration left;
         const char* text;
-    } cases[] = {{-1s, "Refresh Required"},      {0s, ""},          {45900ms, " 45s"},
+    } cases[] = {{-1s, "Refresh Required"},       {0s, ""},          {45900ms, " 45s"},
                  {5h + 3min + 20s, " 5h 3m 20s"}, {24h + 30s, "1d"}, {52h + 10min, "2d 4h 10m"}};
     constexpr auto Now = ManualClock::DefaultStart;
     for (auto [left, text] : cases) EXPECT_EQ(TimeLeftCalculation::TimeLeft(Now + left, Now), text);

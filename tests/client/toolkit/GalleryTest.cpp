@@ -160,7 +160,8 @@ TEST_F(Galleries, HeadersAndTheRoadsBarFollowTheOffset) {
         float offset;
         bool isHeaderShown;
         float barLength;
-    } cases[] = {{70, true, 80}, {200, false, 0}, {-400, true, 550}, {-9000, false, SD(driver.GetEngine()).ScreenUiHeight + 50}};
+    } cases[] = {
+        {70, true, 80}, {200, false, 0}, {-400, true, 550}, {-9000, false, SD(driver.GetEngine()).ScreenUiHeight + 50}};
     for (auto [offset, isHeaderShown, barLength] : cases) {
         headers.MoveElements(offset, true);
         gauge.SetOffset(offset);

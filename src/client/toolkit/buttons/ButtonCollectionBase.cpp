@@ -43,9 +43,9 @@ void ButtonCollectionBase::OnParentButtonClick() {
     SetTextState(false);
 
     const Ease ease = _isOpening ? Ease::OutBack : Ease::InBack;
-    _movingButtonsTween.Replace(Play(
-        Sequence(Animate(_lerpVal, _isOpening, AnimationDuration, ease, [this](float v) { SetButtonLerpVal(v); }),
-                 [this] { TweenCompleted(); })));
+    _movingButtonsTween.Replace(
+        Play(Sequence(Animate(_lerpVal, _isOpening, AnimationDuration, ease, [this](float v) { SetButtonLerpVal(v); }),
+                      [this] { TweenCompleted(); })));
     MovementStarted.Raise(_isOpening);
 }
 

@@ -16,7 +16,9 @@ constexpr float SlideDuration = 1;
 
 GalleryDisplayBase::GalleryDisplayBase(Node& node, const TouchInput& touch, const CanvasStateBroadcaster& canvasState,
                                        bool resetWhenCanvasOff)
-    : Component(node), _touch(touch), _resetWhenCanvasOff(resetWhenCanvasOff),
+    : Component(node),
+      _touch(touch),
+      _resetWhenCanvasOff(resetWhenCanvasOff),
       _limits{.Height = node.Size().y, .Rect = {-node.Size().y, 0}} {
     Listen(canvasState.CanvasStateChanged, [this](bool isOn) { isOn ? ManualEnable() : ManualDisable(); });
 }

@@ -38,9 +38,8 @@ void GaugeRenderer::BuildMesh(Mesh& mesh, const Rect& bounds) {
         const float bar = (Progress(x, 0, radius) + Progress(x, width - radius, width)) / 2;
         const float fill = SdfCenter + Progress(x, capStart, capEnd) / 2;
         for (const float y : {0.0f, 1.0f}) {
-            mesh.Vertices.push_back({.Position = bounds.At({x / width, y}),
-                                     .Uv0 = {bar, y, fill, y},
-                                     .Uv1 = {outline, SdfCenter, 0, 0}});
+            mesh.Vertices.push_back(
+                {.Position = bounds.At({x / width, y}), .Uv0 = {bar, y, fill, y}, .Uv1 = {outline, SdfCenter, 0, 0}});
         }
     }
     for (int first = 0; first + 2 < std::ssize(mesh.Vertices); ++first) mesh.AddTriangle(first, first + 1, first + 2);

@@ -17,9 +17,8 @@ void SliceRenderer::BuildGrid(Mesh& mesh, const Rect& bounds, int firstRow) cons
     for (const GridPoint& column : lines) {
         for (int j = firstRow; j < GridSize; ++j) {
             const GridPoint& row = lines[j];
-            const GridPoint point{{column.Fraction.x, row.Fraction.y},
-                                  {column.Sdf.x, row.Sdf.y},
-                                  {column.Rotated.x, row.Rotated.y}};
+            const GridPoint point{
+                {column.Fraction.x, row.Fraction.y}, {column.Sdf.x, row.Sdf.y}, {column.Rotated.x, row.Rotated.y}};
 
             Vertex vertex{.Position = bounds.At(point.Fraction), .Uv3 = GetSDF().Finish(cornerSize)};
             if (j == firstRow) vertex.Position.y = bounds.Min.y;

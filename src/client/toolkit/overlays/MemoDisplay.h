@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/engine/scene/Node.h"
+
+#include <string_view>
+#include <vector>
+
+namespace vexa {
+
+class Label;
+
+/// Toasts: short messages above everything else that hold still, then rise and fade. It brings its own canvas.
+class MemoDisplay final : public Component {
+public:
+    explicit MemoDisplay(Node& node);
+
+    /// `yPosition` is measured from the middle of the screen.
+    void SetMemo(std::string_view memo, bool isError = false, float yPosition = 0);
+
+private:
+    Label& TakeMemo();
+
+    std::vector<Label*> _availableMemos;
+};
+
+} // namespace vexa

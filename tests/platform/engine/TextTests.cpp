@@ -3,6 +3,7 @@
 #include "platform/engine/canvas/Place.h"
 #include "platform/engine/canvas/RawImage.h"
 #include "platform/engine/render/Camera.h"
+#include "platform/engine/text/DistanceField.h"
 #include "platform/engine/text/FontLibrary.h"
 #include "platform/engine/text/WorldLabel.h"
 #include "tests/support/SceneDriver.h"
@@ -36,6 +37,21 @@ protected:
     SceneDriver driver;
     TextLayout layout;
 };
+
+TEST(DistanceField, MeasuresFromTheOutlineBothWays) {
+    Bitmap disc(200, 200, 1);
+    for (int y = 0; y < disc.Height; ++y) {
+        for (int x = 0; x < disc.Width; ++x) disc.Row(y)[x] = std::hypot(x - 102, y - 102) < 50 ? 255 : 0;
+    }
+
+    const Bitmap field = DistanceFieldOf(disc, 5, 8);
+    for (int y = 0; y < field.Height; ++y) {
+        for (int x = 0; x < field.Width; ++x) {
+            const double inside = std::clamp(10 - std::hypot(x - 20, y - 20), -8.0, 8.0);
+            ASSERT_NEAR(field.Row(y)[x], 128 + 16 * inside, 3) << x << ", " << y;
+        }
+    }
+}
 
 TEST_F(Texts, PairsAreKerned) {
     EXPECT_LT(WidthOf("AVAV"), WidthOf("AAVV") - 1);

@@ -1,15 +1,21 @@
 #include "platform/engine/text/Font.h"
 
+#include "platform/engine/text/DistanceField.h"
+
 #include <freetype/freetype.h>
-#include <freetype/ftmodapi.h>
 #include <hb.h>
 
 #include <algorithm>
-#include <span>
 #include <stdexcept>
 
 namespace vexa {
 namespace {
+
+constexpr int Oversampling = 7;
+
+int InFieldPixels(int pixels) {
+    return pixels / Oversampling;
+}
 
 template <class Handle, auto Release>
 using Owned = std::unique_ptr<Handle, decltype([](Handle* handle) { Release(handle); })>;
@@ -42,10 +48,7 @@ struct Font::Rasterizer {
         Library.reset(library);
 
         if (FT_New_Face(library, file.c_str(), 0, &Face) != 0) FailToRead(file);
-        FT_Set_Pixel_Sizes(Face, 0, FieldPixelsPerEm);
-
-        const FT_Int spread = FieldSpread;
-        FT_Property_Set(library, "bsdf", "spread", &spread);
+        FT_Set_Pixel_Sizes(Face, 0, FieldPixelsPerEm * Oversampling);
     }
 
     Owned<FT_LibraryRec_, FT_Done_FreeType> Library;
@@ -82,21 +85,25 @@ GlyphField Font::RenderField(uint32_t glyphId) {
     if (!_rasterizer) _rasterizer = std::make_unique<Rasterizer>(_file);
     const FT_Face face = _rasterizer->Face;
 
-    // The field is taken from a bitmap: one taken from the outline has holes where strokes overlap.
+    // The field is taken from a large picture. FreeType's own has holes where strokes overlap, or, when it works from a
+    // picture too, is slow enough to be seen as a hitch when a screen first shows its text.
     if (FT_Load_Glyph(face, glyphId, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0) return {};
-    const FT_Bitmap& bitmap = face->glyph->bitmap;
-    if (bitmap.width == 0 || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) != 0) return {};
+    const FT_GlyphSlotRec& glyph = *face->glyph;
+    const int width = static_cast<int>(glyph.bitmap.width);
+    const int height = static_cast<int>(glyph.bitmap.rows);
+    if (width == 0) return {};
 
-    GlyphField field{static_cast<int>(bitmap.width),
-                     static_cast<int>(bitmap.rows),
-                     face->glyph->bitmap_left,
-                     face->glyph->bitmap_top,
-                     {}};
-    for (int row = 0; row < field.Height; ++row) {
-        const uint8_t* pixels = bitmap.buffer + row * bitmap.pitch;
-        field.Pixels.insert(field.Pixels.end(), pixels, pixels + field.Width);
+    const int left = InFieldPixels(glyph.bitmap_left) - FieldSpread;
+    const int top = InFieldPixels(glyph.bitmap_top) + FieldSpread;
+    const int x = glyph.bitmap_left - left * Oversampling;
+    const int y = top * Oversampling - glyph.bitmap_top;
+    const int margin = FieldSpread * Oversampling;
+
+    Bitmap coverage(x + width + margin, y + height + margin, 1);
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(glyph.bitmap.buffer + row * glyph.bitmap.pitch, width, coverage.Row(y + row) + x);
     }
-    return field;
+    return {DistanceFieldOf(coverage, Oversampling, FieldSpread), left, top};
 }
 
 } // namespace vexa

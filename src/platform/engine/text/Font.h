@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/render/Bitmap.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -16,14 +18,12 @@ struct ShapedGlyph {
     float Advance = 0;
 };
 
-/// A glyph's signed distance field, top row first; 128 is the outline and greater is inside.
+/// A glyph's signed distance field.
 struct GlyphField {
-    int Width = 0;
-    int Height = 0;
+    Bitmap Distances;
     /// The top left corner, in pixels right of and above the pen.
     int Left = 0;
     int Top = 0;
-    std::vector<uint8_t> Pixels;
 };
 
 /// A font file, which shapes text with kerning and renders glyphs as distance fields.

@@ -31,25 +31,26 @@ Texture& FontLibrary::EditableAtlas() {
 }
 
 FontLibrary::Glyph FontLibrary::Pack(const GlyphField& field) {
-    if (_shelfUsed + field.Width > AtlasWidth) {
+    const Bitmap& distances = field.Distances;
+    if (_shelfUsed + distances.Width > AtlasWidth) {
         _shelfTop += _shelfHeight;
         _shelfHeight = _shelfUsed = 0;
     }
-    if (_shelfTop + field.Height > AtlasHeight) EmptyAtlas();
+    if (_shelfTop + distances.Height > AtlasHeight) EmptyAtlas();
 
     Bitmap& pixels = EditableAtlas().Edit();
-    for (int row = 0; row < field.Height; ++row) {
-        std::copy_n(field.Pixels.begin() + row * field.Width, field.Width, pixels.Row(_shelfTop + row) + _shelfUsed);
+    for (int row = 0; row < distances.Height; ++row) {
+        std::copy_n(distances.Row(row), distances.Width, pixels.Row(_shelfTop + row) + _shelfUsed);
     }
 
-    const Vec2 size(field.Width, field.Height);
+    const Vec2 size(distances.Width, distances.Height);
     const Vec2 atlasSize(AtlasWidth, AtlasHeight);
-    const Vec2 corner(_shelfUsed, AtlasHeight - _shelfTop - field.Height);
+    const Vec2 corner(_shelfUsed, AtlasHeight - _shelfTop - distances.Height);
     const float em = Font::FieldPixelsPerEm;
 
-    _shelfUsed += field.Width;
-    _shelfHeight = std::max(_shelfHeight, field.Height);
-    return {Rect::FromSize(Vec2(field.Left, field.Top - field.Height) / em, size / em),
+    _shelfUsed += distances.Width;
+    _shelfHeight = std::max(_shelfHeight, distances.Height);
+    return {Rect::FromSize(Vec2(field.Left, field.Top - distances.Height) / em, size / em),
             Rect::FromSize(corner / atlasSize, size / atlasSize)};
 }
 

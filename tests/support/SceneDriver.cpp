@@ -1,5 +1,6 @@
 #include "tests/support/SceneDriver.h"
 
+#include "platform/engine/canvas/Canvas.h"
 #include "platform/engine/render/Graphics.h"
 #include "platform/engine/scene/Window.h"
 
@@ -56,8 +57,12 @@ bool SceneDriver::RunUntil(const std::function<bool()>& condition, double second
 }
 
 Node& SceneDriver::Find(std::string_view path) {
-    if (Node* node = Root().Find(path, true)) return *node;
-    throw std::runtime_error(std::string(path) + (Root().Find(path) ? " is not active" : " is not in the scene"));
+    if (Node* node = Root().Find(path, Canvas::Shows)) return *node;
+    throw std::runtime_error(std::string(path) + (Root().Find(path) ? " is not shown" : " is not in the scene"));
+}
+
+bool SceneDriver::IsShown(std::string_view path) {
+    return Root().Find(path, Canvas::Shows) != nullptr;
 }
 
 void SceneDriver::Press(Vec2 position) {

@@ -37,9 +37,9 @@ public:
         return task.Result();
     }
 
-    /// The first active node at a path as in `Node::Find`. Throws if there is none.
+    /// The first node at a path (see `Node::Find`) that is active and on no disabled canvas. Throws if there is none.
     Node& Find(std::string_view path);
-    bool IsShown(std::string_view path) { return Root().Find(path, true) != nullptr; }
+    bool IsShown(std::string_view path);
 
     // Positions are in screen units. Each call runs the frames that it takes.
 

@@ -90,6 +90,7 @@ TEST_F(Canvases, WhatIsHiddenOrClippedIsNeitherDrawnNorTouched) {
     EXPECT_EQ(ClickAt({320, 500}), "");
 
     nested.SetEnabled(false);
+    EXPECT_FALSE(driver.IsShown("k"));
     EXPECT_EQ(driver.CountDrawCalls(), 0);
     EXPECT_EQ(ClickAt({280, 500}), "");
 }

@@ -25,16 +25,16 @@ Node& Node::AddChild(std::string name) {
     return child;
 }
 
-Node* Node::Find(std::string_view path, bool activeOnly) const {
+Node* Node::Find(std::string_view path, bool (*accepts)(const Node&)) const {
     const size_t slash = path.find('/');
     for (const auto& child : _children) {
-        if (activeOnly && !child->_isActive) continue;
+        if (accepts && !accepts(*child)) continue;
 
         if (child->_name == path.substr(0, slash)) {
             if (slash == std::string_view::npos) return child.get();
-            if (Node* match = child->Find(path.substr(slash + 1), activeOnly)) return match;
+            if (Node* match = child->Find(path.substr(slash + 1), accepts)) return match;
         }
-        if (Node* match = child->Find(path, activeOnly)) return match;
+        if (Node* match = child->Find(path, accepts)) return match;
     }
     return nullptr;
 }

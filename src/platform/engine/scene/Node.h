@@ -29,7 +29,8 @@ public:
     std::span<const std::unique_ptr<Node>> Children() const { return _children; }
 
     /// The first descendant of that name, depth first; "Shop/Buy" is a "Buy" somewhere below a "Shop".
-    Node* Find(std::string_view path, bool activeOnly = false) const;
+    /// Branches that `accepts` refuses are passed over.
+    Node* Find(std::string_view path, bool (*accepts)(const Node&) = nullptr) const;
     bool IsWithin(const Node& ancestor) const;
 
     /// Becomes the last child of `parent`, with the same local position, rotation and scale.

@@ -20,7 +20,9 @@ vec4 Shade() {
     float streak = length(vec2(max(abs(bar.x), cap.x), bar.y - 0.3) * vec2(0.45, 1.0)) - 0.19;
     fill = mix(fill, vec3(1.0), 0.5 * Cover(streak, pixel));
 
-    vec3 color = mix(Track, fill, Cover(length(cap) + outline - 1.0 - pixel, pixel) * step(cap.x, 0.999));
+    // The cap is as high as the inside of the outline, but reaches all the way to the fill's end.
+    float inside = 1.0 - outline + pixel;
+    vec3 color = mix(Track, fill, Cover(length(cap * vec2(inside, 1.0)) - inside, pixel));
     if (outline > 0.0) color = mix(Ink, color, Cover(length(bar) + outline - 1.0, pixel));
     return vec4(color, 1.0) * Cover(length(bar) - 1.0, pixel) * Tint.a;
 }

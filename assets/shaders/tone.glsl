@@ -5,8 +5,10 @@ bool HasFlag(float flags, int bit) {
 }
 
 vec3 Toned(vec3 color, bool darken, bool gray) {
-    if (gray) color = dot(color, vec3(0.3, 0.55, 0.15)) * vec3(0.96, 0.95, 1.0);
-    return darken ? color * vec3(0.58, 0.56, 0.68) : color;
+    // Grays are lifted, so that a dark picture can still be made out. Shadows are warm, or yellow would turn olive.
+    float light = pow(dot(color, vec3(0.3, 0.55, 0.15)), 0.8);
+    if (gray) return light * (darken ? vec3(0.6, 0.59, 0.72) : vec3(0.96, 0.95, 1.0));
+    return darken ? color * vec3(0.68, 0.56, 0.72) : color;
 }
 
 // The vertex colour without its alpha.

@@ -4,5 +4,7 @@
 
 vec4 Shade() {
     vec4 color = texture(_MainTex, Uv0.xy) * Tint;
-    return vec4(Toned(color.rgb, HasFlag(Uv1.x, 2), HasFlag(Uv1.x, 4)), color.a);
+    if (Uv1.x == 0.0) return color;
+
+    return vec4(Toned(color.rgb / max(color.a, 0.001), HasFlag(Uv1.x, 2), HasFlag(Uv1.x, 4)), 1.0) * color.a;
 }

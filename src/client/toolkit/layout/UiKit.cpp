@@ -14,6 +14,7 @@ constexpr float PopUpBannerHeight = 124;
 constexpr Vec2 BackButtonSize(120, 96);
 
 // As shares of the height of a button's face.
+constexpr float IconScale = 0.9f;
 constexpr float CaptionSize = 0.58f;
 constexpr float CaptionSizeBesideIcon = 0.5f;
 constexpr float CaptionBandBelowIcon = 0.3f;
@@ -106,6 +107,7 @@ ButtonParts UiKit::TextButton(Node& parent, std::string name, const Place& place
 ButtonParts UiKit::IconButton(Node& parent, std::string name, const Place& place, std::string_view icon,
                               std::string_view caption, Row row) const {
     const ButtonParts button = BlankButton(parent, std::move(name), place, row);
+    button.Icon.GetNode().SetScale(IconScale);
     if (!icon.empty()) button.Icon.SetSprite(_kit.UiSprites.GetSprite(icon));
     if (caption.empty()) return button;
 
@@ -145,8 +147,8 @@ PopUpParts UiKit::PopUp(Node& parent, std::string name, const Place& place, std:
     PatternRenderer& panel = PatternPanel(parent, std::move(name), place.PivotedAtCenter());
     Node& root = panel.GetNode();
 
-    // The ribbon's band straddles the panel's top edge.
-    const Place ribbon = Place::Strip(StretchAnchor::TopStretch, 0.42f * PopUpBannerHeight, PopUpBannerHeight, 16);
+    // The ribbon's band straddles the panel's top edge, and its tails hide the corners.
+    const Place ribbon = Place::Strip(StretchAnchor::TopStretch, 0.42f * PopUpBannerHeight, PopUpBannerHeight, -16);
     return {shade, backdrop, root, panel, Banner(root, "Banner", ribbon, title)};
 }
 

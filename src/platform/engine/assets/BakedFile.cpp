@@ -4,13 +4,11 @@
 
 #include <zlib.h>
 
-#include <cstring>
-
 namespace vexa {
 namespace {
 
-/// Reads "VXA1" in the file. Count it up whenever a record's fields change.
-constexpr uint32_t Format = 0x31'41'58'56;
+/// Reads "VXA2" in the file. Count it up whenever a record's fields change.
+constexpr uint32_t Format = 0x32'41'58'56;
 
 uint32_t Checksum(std::string_view bytes) {
     return static_cast<uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
@@ -24,7 +22,7 @@ std::string BakedWriter::Seal() const {
     return header._fields + _fields;
 }
 
-BakedReader::BakedReader(std::string_view file) : _rest(file) {
+BakedReader::BakedReader(std::string_view file) : _size(file.size()), _rest(file) {
     uint32_t format = 0;
     uint32_t checksum = 0;
     (*this)(format, checksum);
@@ -32,12 +30,12 @@ BakedReader::BakedReader(std::string_view file) : _rest(file) {
     if (checksum != Checksum(_rest)) throw AssetError("its checksum does not match");
 }
 
-void BakedReader::Take(std::span<std::byte> destination) {
-    if (destination.size() > _rest.size()) throw AssetError("it ends too early");
-    if (destination.empty()) return;
+const char* BakedReader::Take(size_t bytes) {
+    if (bytes > _rest.size()) throw AssetError("it ends too early");
 
-    std::memcpy(destination.data(), _rest.data(), destination.size());
-    _rest.remove_prefix(destination.size());
+    const char* taken = _rest.data();
+    _rest.remove_prefix(bytes);
+    return taken;
 }
 
 size_t BakedReader::TakeCount() {

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -11,6 +11,11 @@ namespace vexa {
 
 // A baked file is a format number, a checksum and the fields of one record. A record lists its fields once, for
 // both directions:   static void Fields(auto& self, auto& file) { file(self.Name, self.Size); }
+
+/// The bytes to skip before the elements of a list, so that they are aligned and can be read in one copy.
+constexpr size_t BakedPadding(size_t offset) {
+    return -offset % sizeof(uint32_t);
+}
 
 /// Turns a record into the bytes of a baked file.
 class BakedWriter {
@@ -33,6 +38,7 @@ private:
             (*this)(value.x, value.y);
         } else if constexpr (requires { typename T::value_type; }) {
             Put(static_cast<uint32_t>(value.size()));
+            _fields.append(BakedPadding(_fields.size()), '\0');
             for (const auto& element : value) Put(element);
         } else {
             T::Fields(value, *this);
@@ -62,24 +68,33 @@ private:
     template <class T>
     void Get(T& value) {
         if constexpr (std::is_trivially_copyable_v<T>) {
-            Take(std::as_writable_bytes(std::span(&value, 1)));
+            std::memcpy(&value, Take(sizeof value), sizeof value);
         } else if constexpr (requires { value.x, value.y; }) {
             (*this)(value.x, value.y);
         } else if constexpr (requires { typename T::value_type; }) {
-            value.resize(TakeCount());
-            if constexpr (std::is_trivially_copyable_v<typename T::value_type>) {
-                Take(std::as_writable_bytes(std::span(value)));
-            } else {
-                for (auto& element : value) Get(element);
-            }
+            GetList(value);
         } else {
             T::Fields(value, *this);
         }
     }
 
-    void Take(std::span<std::byte> destination);
+    template <class List, class Element = List::value_type>
+    void GetList(List& list) {
+        const size_t count = TakeCount();
+        Take(BakedPadding(_size - _rest.size()));
+        if constexpr (std::is_trivially_copyable_v<Element>) {
+            const auto* first = reinterpret_cast<const Element*>(Take(count * sizeof(Element)));
+            list.assign(first, first + count);
+        } else {
+            list.resize(count);
+            for (Element& element : list) Get(element);
+        }
+    }
+
+    const char* Take(size_t bytes);
     size_t TakeCount();
 
+    size_t _size;
     std::string_view _rest;
 };
 

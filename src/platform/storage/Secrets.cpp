@@ -3,6 +3,7 @@
 #include "platform/storage/Files.h"
 
 #include <fmt/format.h>
+#include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
@@ -12,6 +13,8 @@
 
 namespace vexa {
 namespace {
+
+constexpr int PasswordHashRounds = 100'000;
 
 std::vector<unsigned char> Draw(size_t count) {
     std::vector<unsigned char> bytes(count);
@@ -34,6 +37,16 @@ std::string Sha256Hex(std::string_view bytes) {
     std::array<unsigned char, SHA256_DIGEST_LENGTH> digest;
     SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data());
     return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
+std::string PasswordHashHex(std::string_view password, std::string_view salt) {
+    std::array<unsigned char, SHA256_DIGEST_LENGTH> hash;
+    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
+                          reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
+                          PasswordHashRounds, EVP_sha256(), hash.size(), hash.data()) != 1) {
+        throw std::runtime_error("The password could not be hashed");
+    }
+    return fmt::format("{:02x}", fmt::join(hash, ""));
 }
 
 std::string InstallationSecret(const std::filesystem::path& path, size_t byteCount) {

@@ -42,6 +42,7 @@ private:
         std::shared_ptr<std::deque<TransportEvent>> Inbox;
         std::shared_ptr<std::deque<TransportEvent>> Outbox;
         Conditions* Line;
+        const ITransport* Client;
     };
 
     class Transport final : public ITransport {
@@ -51,7 +52,16 @@ private:
             if (_port != 0) _network._listeners[_port] = this;
         }
 
-        ~Transport() override { _network._listeners.erase(_port); }
+        ~Transport() override {
+            _network._listeners.erase(_port);
+
+            // The far ends live on, and may outlive this client's conditions.
+            for (const auto& [port, listener] : _network._listeners) {
+                for (auto& [link, end] : listener->_ends) {
+                    if (end.Client == this) end.Line = &_network._perfect;
+                }
+            }
+        }
 
         std::optional<LinkId> Open(const std::string& address) override {
             const LinkId link = ++_network._lastLink;
@@ -61,9 +71,9 @@ private:
 
             const std::deque<TransportEvent> opened{{TransportEvent::Kind::Opened, link}};
             const End near{std::make_shared<std::deque<TransportEvent>>(opened),
-                           std::make_shared<std::deque<TransportEvent>>(opened), &_line};
+                           std::make_shared<std::deque<TransportEvent>>(opened), &_line, this};
             _ends[link] = near;
-            listener->second->_ends[link] = {near.Outbox, near.Inbox, &_line};
+            listener->second->_ends[link] = {near.Outbox, near.Inbox, &_line, this};
             return link;
         }
 
@@ -112,7 +122,7 @@ private:
     LinkId _lastLink = 0;
 };
 
-/// One client's way into an `InMemoryNetwork`, with conditions of its own. Keep it as long as the server is updated.
+/// One client's way into an `InMemoryNetwork`, with conditions of its own. It must outlive that client.
 class InMemoryLine final : public INetwork, public InMemoryNetwork::Conditions {
 public:
     explicit InMemoryLine(InMemoryNetwork& network) : _network(network) {}

@@ -17,7 +17,6 @@ enum class PlayFabErrorCode : int {
     BodyTooLarge = 1068,
     NotAuthenticated = 1074,
     NotAuthorized = 1089,
-    DeviceNotLinked = 1119,
     ApiNotFound = 1120,
     EntityTokenInvalid = 1335,
     EntityTokenExpired = 1336,

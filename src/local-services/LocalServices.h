@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/Clock.h"
+#include "core/GameLog.h"
+#include "local-services/ServicesSettings.h"
+#include "platform/messaging/UdpNetwork.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace vexa::services {
+
+class HttpsServer;
+class Services;
+struct ServiceRequest;
+struct ServiceResponse;
+
+/// Runs the services on threads of their own, over real HTTPS and UDP, for as long as it lives.
+class LocalServices {
+public:
+    /// Ready for clients when it returns; throws if it cannot be. `log` is called from the services' threads.
+    LocalServices(ServicesSettings settings, const Clock& clock, LogSinks log = {});
+    ~LocalServices();
+
+    /// "host:port" of the backend and the ticket stream.
+    const std::string& Domain() const { return _domain; }
+
+    /// What a client must trust to reach them, as PEM.
+    const std::string& Certificate() const { return _certificate; }
+
+private:
+    class GuardedStream;
+
+    void Listen(const ServicesSettings& settings, const Clock& clock);
+    ServiceResponse Answer(const ServiceRequest& request);
+    void Run();
+
+    LogSinks _log;
+    std::string _domain;
+    std::string _certificate;
+    UdpNetwork _network;
+
+    /// Held by whichever thread is inside the services.
+    std::mutex _turn;
+    std::unique_ptr<Services> _services;
+    std::unique_ptr<HttpsServer> _https;
+
+    std::atomic<bool> _isStopping = false;
+    std::thread _thread;
+};
+
+} // namespace vexa::services

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace vexa::services {
+
+/// How the local services are set up. The defaults suit the game's own, private instance.
+struct ServicesSettings {
+    /// Holds the database, the key and the certificate. Without one, `Services` keeps its players in memory.
+    std::filesystem::path DataDirectory = {};
+
+    std::string ListenAddress = "127.0.0.1";
+
+    /// For both HTTPS and UDP; 0 picks a free one.
+    uint16_t Port = 0;
+
+    /// How long a player waits for another before the AI opponent steps in.
+    std::chrono::milliseconds BotAfter = std::chrono::seconds(5);
+
+    /// Fixes the luck of offers, marbles and matches. Ids and tokens stay unguessable whatever it is.
+    std::optional<uint32_t> Seed = {};
+};
+
+} // namespace vexa::services

@@ -1,0 +1,96 @@
+#include "local-services/backend/Accounts.h"
+
+#include "local-services/backend/Refusals.h"
+#include "platform/storage/Secrets.h"
+#include "shared/functions/BackendKeys.h"
+
+#include <fmt/core.h>
+
+namespace vexa::services {
+namespace {
+
+constexpr size_t IdBytes = 8;
+constexpr size_t SaltBytes = 16;
+constexpr size_t TokenBytes = 32;
+constexpr size_t MinSecretLength = 32;
+constexpr size_t MinPasswordLength = 6;
+constexpr size_t MaxUserNameLength = 64;
+constexpr int NameNumberLimit = 10'000;
+
+} // namespace
+
+LoginResult Accounts::LoginWithSecret(const std::string& secret, bool createAccount) {
+    if (secret.size() < MinSecretLength) {
+        throw CallRefused{HttpStatus::BadRequest, PlayFabErrorCode::InvalidParams,
+                          "The code is too short to be secret"};
+    }
+
+    const std::string hash = Sha256Hex(secret);
+    if (Rows known = _context.Store.Query("SELECT entity_id FROM secret_logins WHERE secret_hash = ?", hash);
+        known.Next()) {
+        return Admit(known.Text(0));
+    }
+    if (!createAccount) throw CallRefused{HttpStatus::BadRequest, PlayFabErrorCode::AccountNotFound, "No such account"};
+
+    const std::string entityId = CreatePlayer();
+    _context.Store.Execute("INSERT INTO secret_logins VALUES (?, ?)", hash, entityId);
+    return Admit(entityId);
+}
+
+LoginResult Accounts::LoginWithPassword(const std::string& userName, const std::string& password) {
+    const CallRefused refusal{HttpStatus::BadRequest, PlayFabErrorCode::InvalidUsernameOrPassword,
+                              "Invalid user name or password"};
+    if (userName.empty() || userName.size() > MaxUserNameLength || password.size() < MinPasswordLength) throw refusal;
+
+    Rows known = _context.Store.Query("SELECT salt, password_hash, entity_id FROM password_logins WHERE user_name = ?",
+                                      userName);
+    if (known.Next()) {
+        if (PasswordHashHex(password, known.Text(0)) != known.Text(1)) throw refusal;
+        return Admit(known.Text(2));
+    }
+
+    const std::string entityId = CreatePlayer();
+    const std::string salt = SecureRandomHex(SaltBytes);
+    _context.Store.Execute("INSERT INTO password_logins VALUES (?, ?, ?, ?)", userName, salt,
+                           PasswordHashHex(password, salt), entityId);
+    return Admit(entityId);
+}
+
+std::string Accounts::Authenticate(const std::string& token) {
+    const auto refusal = [](PlayFabErrorCode code, std::string message) {
+        return CallRefused{HttpStatus::Unauthorized, code, std::move(message)};
+    };
+    if (token.empty()) throw refusal(PlayFabErrorCode::NotAuthenticated, "This call needs a token");
+
+    Rows known =
+        _context.Store.Query("SELECT entity_id, expires_at FROM tokens WHERE token_hash = ?", Sha256Hex(token));
+    if (!known.Next()) throw refusal(PlayFabErrorCode::EntityTokenInvalid, "The token is not known");
+    if (known.Integer(1) < _context.Now().time_since_epoch().count()) {
+        throw refusal(PlayFabErrorCode::EntityTokenExpired, "The token has expired");
+    }
+    return known.Text(0);
+}
+
+GetEntityTokenResponse Accounts::IssueToken(const std::string& entityId) {
+    const std::string token = SecureRandomHex(TokenBytes);
+    const auto now = _context.Now();
+    const auto expiry = now + TokenLifetime;
+    _context.Store.Execute("DELETE FROM tokens WHERE entity_id = ? AND expires_at < ?", entityId,
+                           now.time_since_epoch().count());
+    _context.Store.Execute("INSERT INTO tokens VALUES (?, ?, ?)", Sha256Hex(token), entityId,
+                           expiry.time_since_epoch().count());
+    return {{entityId, BuiltInPfTypes::TitlePlayer}, token, expiry};
+}
+
+std::string Accounts::CreatePlayer() {
+    Player player{SecureRandomHex(IdBytes), SecureRandomHex(IdBytes), _context.Now(), _context.Title.NewPlayer};
+    player.Data.DisplayName = fmt::format("Player{:04}", _context.Chance.Below(NameNumberLimit));
+    _context.Players.Save(player);
+    return player.EntityId;
+}
+
+LoginResult Accounts::Admit(const std::string& entityId) {
+    return {_context.Players.Load(entityId).AccountId, IssueToken(entityId)};
+}
+
+} // namespace vexa::services

@@ -1,0 +1,110 @@
+#include "local-services/backend/Backend.h"
+
+#include "core/GameLog.h"
+#include "local-services/backend/Leaderboards.h"
+#include "local-services/backend/Refusals.h"
+#include "local-services/backend/ServerFunctions.h"
+#include "platform/backend/BackendJson.h"
+#include "platform/backend/BackendProtocol.h"
+#include "shared/RecordError.h"
+#include "shared/functions/FunctionJson.h"
+
+namespace vexa::services {
+namespace {
+
+ServiceResponse Success(const std::string& data) {
+    return {HttpStatus::Ok, fmt::format(R"({{"code":200,"data":{}}})", data)};
+}
+
+ServiceResponse Failure(const CallRefused& refusal) {
+    return {refusal.Status,
+            PrintJson({{"code", refusal.Status}, {"errorCode", refusal.Code}, {"errorMessage", refusal.Message}})};
+}
+
+template <class Record>
+Record ReadBody(const ServiceRequest& request) {
+    try {
+        return ParseForeignJson(request.Body).get<Record>();
+    } catch (const std::exception&) {
+        throw CallRefused{HttpStatus::BadRequest, PlayFabErrorCode::JsonParseError,
+                          "The body is not the JSON that this call takes"};
+    }
+}
+
+} // namespace
+
+ServiceResponse Backend::Answer(const ServiceRequest& request, const std::string& ownAddress) {
+    if (request.Body.size() > ServiceRequest::MaxBodySize) {
+        return Failure({HttpStatus::PayloadTooLarge, PlayFabErrorCode::BodyTooLarge, "The body is too large"});
+    }
+
+    try {
+        Transaction transaction(_context.Store);
+        const std::string data = Serve(request, ownAddress);
+        transaction.Commit();
+        return Success(data);
+    } catch (const CallRefused& refusal) {
+        return Failure(refusal);
+    } catch (const FunctionRefused& refusal) {
+        return Success(PrintJson(ExecuteFunctionResult{ToJson(FunctionResultBase{refusal.Code})}));
+    } catch (const RecordError& error) {
+        return Failure({HttpStatus::BadRequest, PlayFabErrorCode::InvalidParams, error.what()});
+    } catch (const std::exception& error) {
+        GameLog::Error("A backend call failed: {}", error.what());
+        return Failure({HttpStatus::InternalServerError, PlayFabErrorCode::UnknownError, "The backend failed"});
+    }
+}
+
+std::string Backend::Serve(const ServiceRequest& request, const std::string& ownAddress) {
+    const std::string& path = request.Path;
+
+    if (path == BackendProtocol::LoginWithGooglePlayGamesServices) {
+        const auto login = ReadBody<LoginWithGooglePlayGamesServicesRequest>(request);
+        return PrintJson(_accounts.LoginWithSecret(login.ServerAuthCode, login.CreateAccount));
+    }
+    if (path == BackendProtocol::LoginWithGameCenter) {
+        const auto login = ReadBody<LoginWithGameCenterRequest>(request);
+        return PrintJson(_accounts.LoginWithSecret(login.PlayerId, login.CreateAccount));
+    }
+    if (path == BackendProtocol::LoginWithPlayFab) {
+        const auto login = ReadBody<LoginWithPlayFabRequest>(request);
+        return PrintJson(_accounts.LoginWithPassword(login.Username, login.Password));
+    }
+
+    const std::string entityId = _accounts.Authenticate(request.Header(BackendProtocol::TokenHeader));
+
+    if (path == BackendProtocol::ExecuteFunction) {
+        const Clock::TimePoint start = _context.Time.Now();
+        ServerFunctions functions(_context, _tickets, entityId, ownAddress);
+        const std::string result = functions.Execute(ReadBody<ExecuteFunctionRequest>(request));
+        const auto taken = std::chrono::floor<std::chrono::milliseconds>(_context.Time.Now() - start);
+        return PrintJson(ExecuteFunctionResult{result, static_cast<int>(taken.count())});
+    }
+    if (path == BackendProtocol::GetEntityToken) {
+        return PrintJson(RenewToken(entityId, ReadBody<GetEntityTokenRequest>(request)));
+    }
+    if (path == BackendProtocol::GetLeaderboard) {
+        return PrintJson(ReadLeaderboard(_context.Players, ReadBody<GetEntityLeaderboardRequest>(request)));
+    }
+    if (path == BackendProtocol::GetTitleNews) return PrintJson(News());
+
+    // No login here ties an account to a device, so there is never a link left to undo.
+    if (path == BackendProtocol::UnlinkAndroidDeviceID) return PrintJson(UnlinkAndroidDeviceIDResult{});
+
+    throw CallRefused{HttpStatus::NotFound, PlayFabErrorCode::ApiNotFound, "No such call"};
+}
+
+GetEntityTokenResponse Backend::RenewToken(const std::string& entityId, const GetEntityTokenRequest& request) {
+    if (request.Entity.Id != entityId) {
+        throw CallRefused{HttpStatus::Forbidden, PlayFabErrorCode::NotAuthorized, "The token is another player's"};
+    }
+    return _accounts.IssueToken(entityId);
+}
+
+GetTitleNewsResult Backend::News() const {
+    GetTitleNewsResult result{_context.Title.News};
+    for (TitleNewsItem& item : result.News) item.Timestamp = _context.TitleUploadTime;
+    return result;
+}
+
+} // namespace vexa::services

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/Clock.h"
+#include "local-services/Luck.h"
+#include "local-services/backend/PlayerStore.h"
+#include "local-services/backend/TitleContent.h"
+
+namespace vexa::services {
+
+/// What every part of the backend works with.
+struct BackendContext {
+    BackendContext(const std::filesystem::path& databaseFile, TitleContent title, const Clock& clock, Luck& luck);
+
+    std::chrono::sys_seconds Now() const { return std::chrono::floor<std::chrono::seconds>(Time.Now()); }
+
+    const Clock& Time;
+    Luck& Chance;
+    const TitleContent Title;
+    Database Store;
+    PlayerStore Players{Store};
+
+    /// When this title content was first served. A client's copy from before then is out of date.
+    std::chrono::sys_seconds TitleUploadTime;
+};
+
+} // namespace vexa::services

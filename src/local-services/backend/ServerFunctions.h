@@ -1,0 +1,40 @@
+#pragma once
+
+#include "local-services/backend/BackendContext.h"
+#include "local-services/tickets/TicketOffice.h"
+#include "shared/functions/DataFunctions.h"
+#include "shared/functions/FriendFunctions.h"
+#include "shared/functions/TicketFunction.h"
+
+namespace vexa::services {
+
+/// One call of a server function on behalf of a player.
+class ServerFunctions {
+public:
+    /// `ownAddress` is "host:port" as this caller reaches the services.
+    ServerFunctions(BackendContext& context, TicketOffice& tickets, const std::string& entityId,
+                    std::string ownAddress);
+
+    /// Takes the request's JSON and gives the result's. Throws `CallRefused`, `FunctionRefused` and `RecordError`.
+    std::string Execute(const ExecuteFunctionRequest& call);
+
+private:
+    std::string Dispatch(FunctionName function, const std::string& parameter);
+
+    GetDataResult Run(const GetDataRequest& request);
+    SaveDataResult Run(const SaveDataRequest& request);
+    GetTitleFilesDataResult Run(const GetTitleFilesDataRequest& request);
+    InitialCreateTicketResult Run(const InitialCreateTicketRequest& request);
+    ManageFriendsResult Run(const ManageFriendsRequest& request);
+    GetProfileSnapshotsResult Run(const GetProfileSnapshotsRequest& request);
+    RunInventoryActionsResult Run(const RunInventoryActionsRequest& request);
+
+    std::optional<std::string> AssignmentOf(const Ticket& ticket) const;
+
+    BackendContext& _context;
+    TicketOffice& _tickets;
+    Player _player;
+    std::string _ownAddress;
+};
+
+} // namespace vexa::services

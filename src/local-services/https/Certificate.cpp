@@ -1,0 +1,123 @@
+#include "local-services/https/Certificate.h"
+
+#include "platform/storage/Files.h"
+
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <ifaddrs.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
+#include <unistd.h>
+
+#include <array>
+#include <memory>
+#include <set>
+
+namespace vexa::services {
+namespace {
+
+constexpr long SecondsPerDay = 24 * 60 * 60;
+constexpr int DaysValid = 20 * 365;
+constexpr std::string_view Subject = "Yurra Vexa local services";
+constexpr std::string_view EveryAddress = "0.0.0.0";
+
+template <class T, auto Free>
+using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
+using OwnedKey = Owned<EVP_PKEY, EVP_PKEY_free>;
+using OwnedCertificate = Owned<X509, X509_free>;
+using OwnedStream = Owned<BIO, BIO_free>;
+
+void Require(bool succeeded) {
+    if (!succeeded) throw std::runtime_error("The certificate could not be made");
+}
+
+bool IsIpAddress(const std::string& host) {
+    in_addr address{};
+    return inet_pton(AF_INET, host.c_str(), &address) == 1;
+}
+
+std::set<std::string> HostsOfThisMachine() {
+    std::set<std::string> hosts{"127.0.0.1", "localhost"};
+
+    std::array<char, 256> text{};
+    if (gethostname(text.data(), text.size() - 1) == 0 && text.front() != '\0') hosts.insert(text.data());
+
+    ifaddrs* first = nullptr;
+    if (getifaddrs(&first) != 0) return hosts;
+    const Owned<ifaddrs, freeifaddrs> interfaces(first);
+    for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
+        if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_INET) continue;
+        const in_addr& address = reinterpret_cast<const sockaddr_in*>(entry->ifa_addr)->sin_addr;
+        hosts.insert(inet_ntop(AF_INET, &address, text.data(), text.size()));
+    }
+    return hosts;
+}
+
+OwnedCertificate Certify(EVP_PKEY* key, const std::set<std::string>& hosts) {
+    std::vector<std::string> names;
+    for (const std::string& host : hosts) names.push_back((IsIpAddress(host) ? "IP:" : "DNS:") + host);
+    const std::string nameList = fmt::format("{}", fmt::join(names, ","));
+    const Owned<X509_EXTENSION, X509_EXTENSION_free> alternativeNames(
+        X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, nameList.c_str()));
+
+    OwnedCertificate owned(X509_new());
+    X509* certificate = owned.get();
+    Require(certificate && alternativeNames);
+
+    // Peers judge the dates by their own calendars, which may be a little behind ours.
+    X509_NAME* subject = X509_get_subject_name(certificate);
+    Require(X509_set_version(certificate, X509_VERSION_3) && ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1) &&
+            X509_gmtime_adj(X509_getm_notBefore(certificate), -SecondsPerDay) &&
+            X509_time_adj_ex(X509_getm_notAfter(certificate), DaysValid, 0, nullptr) &&
+            X509_NAME_add_entry_by_txt(subject, "CN", MBSTRING_ASC,
+                                       reinterpret_cast<const unsigned char*>(Subject.data()), Subject.size(), -1, 0) &&
+            X509_set_issuer_name(certificate, subject) && X509_set_pubkey(certificate, key) &&
+            X509_add_ext(certificate, alternativeNames.get(), -1) && X509_sign(certificate, key, EVP_sha256()));
+    return owned;
+}
+
+template <class Write>
+std::string ToPem(Write write) {
+    const OwnedStream memory(BIO_new(BIO_s_mem()));
+    Require(memory && write(memory.get()));
+    char* text = nullptr;
+    const long length = BIO_get_mem_data(memory.get(), &text);
+    return {text, static_cast<size_t>(length)};
+}
+
+bool StillServes(const CertificateFiles& files, const std::string& host) {
+    const OwnedStream keyFile(BIO_new_file(files.Key.c_str(), "r"));
+    const OwnedStream certificateFile(BIO_new_file(files.Certificate.c_str(), "r"));
+    if (!keyFile || !certificateFile) return false;
+
+    const OwnedKey key(PEM_read_bio_PrivateKey(keyFile.get(), nullptr, nullptr, nullptr));
+    const OwnedCertificate certificate(PEM_read_bio_X509(certificateFile.get(), nullptr, nullptr, nullptr));
+    if (!key || !certificate || X509_check_private_key(certificate.get(), key.get()) != 1) return false;
+
+    return host == EveryAddress || X509_check_ip_asc(certificate.get(), host.c_str(), 0) == 1 ||
+           X509_check_host(certificate.get(), host.data(), host.size(), 0, nullptr) == 1;
+}
+
+} // namespace
+
+CertificateFiles EnsureCertificate(const std::filesystem::path& folder, const std::string& listenAddress) {
+    const CertificateFiles files{folder / "key.pem", folder / "certificate.pem"};
+    if (StillServes(files, listenAddress)) return files;
+
+    auto hosts = HostsOfThisMachine();
+    if (listenAddress != EveryAddress) hosts.insert(listenAddress);
+
+    const OwnedKey key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"));
+    Require(key != nullptr);
+    const OwnedCertificate certificate = Certify(key.get(), hosts);
+
+    const auto writeKey = [&](BIO* out) {
+        return PEM_write_bio_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+    };
+    const auto writeCertificate = [&](BIO* out) { return PEM_write_bio_X509(out, certificate.get()); };
+    WriteFileAtomically(files.Key, ToPem(writeKey), FileReaders::OwnerOnly);
+    WriteFileAtomically(files.Certificate, ToPem(writeCertificate), FileReaders::Everyone);
+    return files;
+}
+
+} // namespace vexa::services

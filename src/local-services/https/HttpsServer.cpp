@@ -1,0 +1,132 @@
+#include "local-services/https/HttpsServer.h"
+
+#include <fmt/core.h>
+#include <httplib.h>
+#include <poll.h>
+
+#include <future>
+#include <list>
+
+namespace vexa::services {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr size_t MaxConnections = 512;
+constexpr int StreamPollMilliseconds = 20;
+
+/// An oversized body is read and thrown away up to here, since hanging up on it would lose the answer that says why.
+constexpr size_t MaxDrainedBytes = 16 * 1024 * 1024;
+
+/// A stream holds its thread for as long as a player waits, so a fixed pool would soon be used up.
+class ThreadPerConnection final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> serve) override {
+        while (CountRunning() >= MaxConnections) std::this_thread::sleep_for(10ms);
+        _connections.push_back(std::async(std::launch::async, std::move(serve)));
+    }
+
+    void shutdown() override { _connections.clear(); }
+
+private:
+    size_t CountRunning() {
+        _connections.remove_if([](const auto& served) { return served.wait_for(0s) == std::future_status::ready; });
+        return _connections.size();
+    }
+
+    std::list<std::future<void>> _connections;
+};
+
+/// Keeps one byte more than the services take, so that they can tell.
+std::string ReadBoundedBody(const httplib::ContentReader& read) {
+    std::string body;
+    size_t total = 0;
+    read([&](const char* bytes, size_t count) {
+        body.append(bytes, std::min(count, ServiceRequest::MaxBodySize + 1 - body.size()));
+        total += count;
+        return total <= MaxDrainedBytes;
+    });
+    return body;
+}
+
+/// Waits a moment. The stream has nothing that it may send to test the line, so we watch for the hang-up instead.
+bool StaysConnected(int socket) {
+    pollfd hangUp{socket, POLLRDHUP, 0};
+    return poll(&hangUp, 1, StreamPollMilliseconds) <= 0;
+}
+
+} // namespace
+
+class HttpsServer::Listener final : public httplib::SSLServer {
+public:
+    explicit Listener(const CertificateFiles& identity)
+        : SSLServer(identity.Certificate.c_str(), identity.Key.c_str()) {
+        new_task_queue = [] { return std::make_unique<ThreadPerConnection>().release(); };
+        set_tcp_nodelay(true);
+
+        // An idle connection would hold a thread, and hold up the shutdown.
+        set_keep_alive_max_count(1);
+
+        // The library's own options would let a second server share the port unnoticed.
+        set_socket_options([](int socket) {
+            const int on = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        });
+
+        // The library would read the body of any other method whole, whatever its size.
+        set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+            if (request.method == "GET" || request.method == "POST") return HandlerResponse::Unhandled;
+            response.status = static_cast<int>(HttpStatus::MethodNotAllowed);
+            return HandlerResponse::Handled;
+        });
+    }
+
+    bool Bind(const std::string& host, uint16_t port) {
+        // The library asks for a queue of only five callers.
+        return bind_to_port(host, port) && ::listen(svr_sock_, SOMAXCONN) == 0;
+    }
+};
+
+HttpsServer::HttpsServer(const CertificateFiles& identity, const std::string& host, uint16_t port, Handler handler)
+    : _handler(std::move(handler)), _listener(std::make_unique<Listener>(identity)) {
+    const std::string anyPath = R"([\s\S]*)";
+    _listener->Get(anyPath, [this](const auto& request, auto& response) { Answer(request, {}, response); });
+    _listener->Post(anyPath,
+                    [this](const httplib::Request& request, httplib::Response& response,
+                           const httplib::ContentReader& read) { Answer(request, ReadBoundedBody(read), response); });
+    if (!_listener->Bind(host, port))
+        throw std::runtime_error(fmt::format("Cannot listen for HTTPS on {}:{}", host, port));
+
+    // A server that is not running yet would miss the order to stop.
+    _thread = std::thread([this] {
+        _listener->listen_after_bind();
+        _isStopping = true;
+    });
+    while (!_listener->is_running() && !_isStopping) std::this_thread::yield();
+}
+
+HttpsServer::~HttpsServer() {
+    _isStopping = true;
+    _listener->stop();
+    _thread.join();
+}
+
+void HttpsServer::Answer(const httplib::Request& request, std::string body, httplib::Response& response) {
+    ServiceResponse answer =
+        _handler({request.path, {request.headers.begin(), request.headers.end()}, std::move(body)});
+    response.status = static_cast<int>(answer.Status);
+    if (!answer.Stream) return response.set_content(answer.Body, "application/json");
+
+    const std::shared_ptr<IResponseStream> stream = std::move(answer.Stream);
+    const int socket = SSL_get_fd(request.ssl);
+    response.set_chunked_content_provider("text/event-stream", [this, stream, socket](size_t, httplib::DataSink& sink) {
+        const auto bytes = stream->Read();
+        if (!bytes) {
+            sink.done();
+            return true;
+        }
+        return bytes->empty() ? StaysConnected(socket) && !_isStopping : sink.write(bytes->data(), bytes->size());
+    });
+}
+
+} // namespace vexa::services

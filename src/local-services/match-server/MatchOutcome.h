@@ -1,0 +1,26 @@
+#pragma once
+
+#include "match-protocol/MatchResult.h"
+#include "shared/records/EIT.h"
+
+#include <string>
+#include <vector>
+
+namespace vexa::services {
+
+/// What a finished match earned one player.
+struct PlayerOutcome {
+    std::string EntityId;
+    MatchResult Result = MatchResult::Tie;
+    int Trophies = 0;
+    int PassPoints = 0;
+    int Coins = 0;
+
+    /// One entry for each launch.
+    std::vector<EIT> LaunchedCards;
+};
+
+/// The AI opponent has no entry.
+using MatchOutcome = std::vector<PlayerOutcome>;
+
+} // namespace vexa::services

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "local-services/Luck.h"
+#include "local-services/match-server/MatchRules.h"
+#include "local-services/match-server/Seat.h"
+#include "shared/functions/GameSessionInfo.h"
+#include "simulation/GameSimulationInitializationArgs.h"
+
+namespace vexa::services {
+
+/// Who plays whom in one match, with what and for what.
+struct MatchSetup {
+    /// No player can take this name: it has a space in it.
+    static constexpr std::string_view BotName = "AI Opponent";
+
+    /// The session's first player takes the bottom side. Without a second, the AI opponent takes the top.
+    static MatchSetup For(const GameSessionInfo& session, const MatchRules& rules, Luck& luck);
+
+    GameSimulationInitializationArgs Simulation;
+    std::vector<Seat> Seats = {};
+    std::optional<uint32_t> BotSeed = {};
+};
+
+} // namespace vexa::services

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/Clock.h"
+
+namespace vexa::services {
+
+/// Allows something only so many times in each stretch of a few seconds.
+class RateLimit {
+public:
+    /// As long as a line can stall without timing out, after which all that was held up arrives at once.
+    static constexpr std::chrono::seconds Window{5};
+
+    explicit RateLimit(int maxPerWindow) : _maxPerWindow(maxPerWindow) {}
+
+    bool TryCount(Clock::TimePoint now) {
+        if (now >= _windowEnd) {
+            _windowEnd = now + Window;
+            _count = 0;
+        }
+        return ++_count <= _maxPerWindow;
+    }
+
+private:
+    int _maxPerWindow;
+    int _count = 0;
+    Clock::TimePoint _windowEnd;
+};
+
+} // namespace vexa::services

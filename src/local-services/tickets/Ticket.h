@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/Clock.h"
+#include "shared/functions/GameSessionInfo.h"
+
+#include <optional>
+
+namespace vexa::services {
+
+/// A player's place in the queue, and then the key to their match.
+struct Ticket {
+    std::string Id;
+    PlayerDataChunk Holder;
+    Clock::TimePoint IssuedAt;
+    Clock::TimePoint LastWatched = IssuedAt;
+    std::optional<Clock::TimePoint> MatchedAt = {};
+    int WatcherCount = 0;
+
+    /// It lapsed, was replaced, or its match is over.
+    bool IsClosed = false;
+};
+
+} // namespace vexa::services

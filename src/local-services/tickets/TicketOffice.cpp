@@ -1,0 +1,73 @@
+#include "local-services/tickets/TicketOffice.h"
+
+#include "local-services/tickets/TicketStream.h"
+#include "match-listener/MatchListenerClient.h"
+#include "platform/storage/Secrets.h"
+
+namespace vexa::services {
+namespace {
+
+constexpr size_t TicketIdBytes = 16;
+
+} // namespace
+
+const Ticket& TicketOffice::Issue(PlayerDataChunk player) {
+    Close(player.EntityId);
+    return *_open.emplace_back(
+        std::make_shared<Ticket>(Ticket{SecureRandomHex(TicketIdBytes), std::move(player), _clock.Now()}));
+}
+
+const Ticket* TicketOffice::FindOpen(const std::string& entityId) const {
+    const auto found =
+        std::ranges::find_if(_open, [&](const auto& ticket) { return ticket->Holder.EntityId == entityId; });
+    return found == _open.end() ? nullptr : found->get();
+}
+
+void TicketOffice::Close(const std::string& entityId) {
+    CloseIf([&](const Ticket& ticket) { return ticket.Holder.EntityId == entityId; });
+}
+
+ServiceResponse TicketOffice::Watch(const ServiceRequest& request, std::string serverAddress) {
+    const auto found = std::ranges::find(_open, request.Header(MatchListenerClient::TicketIdHeader), &Ticket::Id);
+
+    // One answer for both, so that it does not give away which tickets exist.
+    if (found == _open.end() || (*found)->Holder.EntityId != request.Header(MatchListenerClient::EntityIdHeader)) {
+        return {HttpStatus::NotFound, MatchmakingMessage::Error("This player has no such ticket")};
+    }
+    return {.Stream = std::make_unique<TicketStream>(*found, std::move(serverAddress), _clock)};
+}
+
+void TicketOffice::Update() {
+    const Clock::TimePoint now = _clock.Now();
+    CloseIf([&](const Ticket& ticket) {
+        return !ticket.MatchedAt && ticket.WatcherCount == 0 && now - ticket.LastWatched > LapseAfter;
+    });
+
+    Ticket* alone = nullptr;
+    for (const auto& ticket : _open) {
+        if (ticket->MatchedAt || ticket->WatcherCount == 0) continue;
+        if (alone) {
+            FormMatch({std::exchange(alone, nullptr), ticket.get()});
+        } else {
+            alone = ticket.get();
+        }
+    }
+    if (alone && now - alone->IssuedAt >= _botAfter) FormMatch({alone});
+}
+
+void TicketOffice::FormMatch(std::initializer_list<Ticket*> tickets) {
+    GameSessionInfo session;
+    for (Ticket* ticket : tickets) {
+        ticket->MatchedAt = _clock.Now();
+        session.EntityTicketIds.push_back({ticket->Holder.EntityId, ticket->Id});
+        session.PlayerDataChunks.push_back(ticket->Holder);
+    }
+    MatchFormed.Raise(session);
+}
+
+void TicketOffice::CloseIf(const std::function<bool(const Ticket&)>& isDue) {
+    for (const auto& ticket : _open) ticket->IsClosed = isDue(*ticket);
+    std::erase_if(_open, [](const auto& ticket) { return ticket->IsClosed; });
+}
+
+} // namespace vexa::services

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/Event.h"
+#include "local-services/ServiceRequest.h"
+#include "local-services/tickets/Ticket.h"
+
+#include <vector>
+
+namespace vexa::services {
+
+/// Hands out tickets and pairs their holders, first come first served. Only a ticket that is being watched is paired.
+class TicketOffice {
+public:
+    /// Long enough to restart the game and pick the search up again.
+    static constexpr std::chrono::seconds LapseAfter{30};
+
+    TicketOffice(const Clock& clock, std::chrono::milliseconds botAfter) : _clock(clock), _botAfter(botAfter) {}
+
+    /// Replaces any ticket that the player had.
+    const Ticket& Issue(PlayerDataChunk player);
+
+    /// The ticket with which the player waits or plays, or null.
+    const Ticket* FindOpen(const std::string& entityId) const;
+
+    void Close(const std::string& entityId);
+
+    /// Answers a request to listen to a ticket; `serverAddress` is where this caller will find its match.
+    ServiceResponse Watch(const ServiceRequest& request, std::string serverAddress);
+
+    void Update();
+
+    /// Two players, the longer waiting first, or one who is to meet the AI opponent.
+    Event<const GameSessionInfo&> MatchFormed;
+
+private:
+    void FormMatch(std::initializer_list<Ticket*> tickets);
+    void CloseIf(const std::function<bool(const Ticket&)>& isDue);
+
+    const Clock& _clock;
+    std::chrono::milliseconds _botAfter;
+
+    /// Oldest first. A stream shares its ticket, to tell of its end.
+    std::vector<std::shared_ptr<Ticket>> _open;
+};
+
+} // namespace vexa::services

@@ -1,0 +1,62 @@
+#include "local-services/LocalServices.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+using namespace vexa;
+using namespace vexa::services;
+
+constexpr double DefaultBotAfterSeconds = 30;
+constexpr double MaxBotAfterSeconds = 24 * 60 * 60;
+
+LogSinks::Sink PrintAs(std::string_view level) {
+    return [level](std::string_view text) { std::fputs(fmt::format("{}: {}\n", level, text).c_str(), stderr); };
+}
+
+void ServeUntilStopped(const ServicesSettings& settings) {
+    // Blocked before any thread starts, so that they reach only the wait below.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const SystemClock clock;
+    const LocalServices services(settings, clock, {PrintAs("info"), PrintAs("warning"), PrintAs("error")});
+    fmt::print("listening on {}\n", services.Domain());
+    std::fflush(stdout);
+
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ServicesSettings settings;
+    std::string dataDirectory;
+    double botAfterSeconds = DefaultBotAfterSeconds;
+
+    CLI::App app("Runs the backend, the ticket stream and the match server of Yurra Vexa.");
+    app.option_defaults()->always_capture_default();
+    app.add_option("--data-dir", dataDirectory, "Where the players, the key and certificate.pem are kept")->required();
+    app.add_option("--listen", settings.ListenAddress, "The address to listen on");
+    app.add_option("--port", settings.Port, "The port for both HTTPS and UDP; 0 picks one");
+    app.add_option("--bot-after", botAfterSeconds, "Seconds that a lone player waits before meeting the AI opponent")
+        ->check(CLI::Range(0.0, MaxBotAfterSeconds));
+    CLI11_PARSE(app, argc, argv);
+
+    settings.DataDirectory = dataDirectory;
+    settings.BotAfter = std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(botAfterSeconds));
+    try {
+        ServeUntilStopped(settings);
+    } catch (const std::exception& error) {
+        PrintAs("error")(error.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

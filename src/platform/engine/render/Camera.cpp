@@ -27,7 +27,7 @@ void Camera::Render(Batcher& batcher) {
     batcher.SetTarget(_target.get());
     if (_background || _target) batcher.Clear(_background.value_or(Color::Clear()));
     batcher.SetView(VisibleArea(), GetNode().ToWorld());
-    GetEngine().GetGraphics().DrawWorld(batcher, _mask);
+    _sawNothing = GetEngine().GetGraphics().DrawWorld(batcher, _mask) == 0;
     Rendered.Raise(batcher);
 }
 

@@ -41,12 +41,15 @@ public:
     Vec2 WorldToScreen(Vec2 worldPosition) const;
 
     void Render(Batcher& batcher) override;
+    /// Whether there was no renderer for it to draw, the last time.
+    bool SawNothing() const { return _sawNothing; }
 
 private:
     float _size;
     std::optional<Color> _background;
     uint32_t _mask = Renderer::DefaultMask;
     std::shared_ptr<RenderTexture> _target;
+    bool _sawNothing = true;
 };
 
 } // namespace vexa

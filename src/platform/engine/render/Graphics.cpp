@@ -68,7 +68,7 @@ int Graphics::DrawFrame(RenderDevice& device, float time) {
 }
 
 // Renderers of equal depth are grouped by what they draw with, and within a group the newest is on top.
-void Graphics::DrawWorld(Batcher& batcher, uint32_t mask) {
+size_t Graphics::DrawWorld(Batcher& batcher, uint32_t mask) {
     _sorted.clear();
     for (Renderer* renderer : _renderers) {
         if ((renderer->_mask & mask) == 0) continue;
@@ -81,6 +81,7 @@ void Graphics::DrawWorld(Batcher& batcher, uint32_t mask) {
     std::ranges::sort(_sorted, {}, [](const SortEntry& entry) { return std::pair(entry.Depth, entry.Batch); });
 
     for (const SortEntry& entry : _sorted) entry.Item->Draw(batcher);
+    return _sorted.size();
 }
 
 const Shader& Graphics::GetShader(std::string_view name) {

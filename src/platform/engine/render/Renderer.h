@@ -38,6 +38,7 @@ public:
     void SetValue(std::string_view name, float value) { SetValue(name, Vec4(value, 0, 0, 0)); }
     void SetValue(std::string_view name, Color value) { SetValue(name, value.ToVec4()); }
     Vec4 GetValue(std::string_view name) const;
+    void ResetValues() { SetMaterial(*_material); }
 
 protected:
     /// Starts with the shared material of `shader`.

@@ -25,20 +25,22 @@ void BuildRibbon(Mesh& mesh, std::span<const RibbonPoint> points, bool isClosed)
         return points[static_cast<size_t>(isClosed ? (i + count) % count : std::clamp(i, 0, count - 1))];
     };
 
+    // Each stretch has corners of its own, measured along itself, so that a mitre does not shear the pattern.
     float distance = 0;
-    for (int i = 0; i < (isClosed ? count + 1 : count); ++i) {
-        const RibbonPoint& point = at(i);
-        if (i > 0) {
-            distance += glm::distance(at(i - 1).Position, point.Position);
-            mesh.AddTriangle(2 * i - 2, 2 * i - 1, 2 * i);
-            mesh.AddTriangle(2 * i, 2 * i - 1, 2 * i + 1);
-        }
-        const Vec2 half = Mitre(at(i - 1).Position, point.Position, at(i + 1).Position) * (point.Width / 2);
-        mesh.Vertices.push_back({point.Position - half, point.Tint, {distance, 0, 0, point.Width}});
-        mesh.Vertices.push_back({point.Position + half, point.Tint, {distance, 1, 0, point.Width}});
+    for (int i = 0; i < (isClosed ? count : count - 1); ++i) {
+        const Vec2 start = at(i).Position;
+        const Vec2 along = Normalized(at(i + 1).Position - start);
+        const auto corner = [&](int index, float across) {
+            const RibbonPoint& point = at(index);
+            const Vec2 mitre = Mitre(at(index - 1).Position, point.Position, at(index + 1).Position);
+            const Vec2 place = point.Position + mitre * (point.Width * (across - 0.5f));
+            return Vertex{place, point.Tint, {distance + glm::dot(place - start, along), across, 0, point.Width}};
+        };
+        mesh.AddQuad({corner(i, 0), corner(i, 1), corner(i + 1, 1), corner(i + 1, 0)});
+        distance += glm::distance(start, at(i + 1).Position);
     }
 
-    for (Vertex& vertex : mesh.Vertices) vertex.Uv0.z = distance > 0 ? vertex.Uv0.x / distance : 0;
+    for (Vertex& vertex : mesh.Vertices) vertex.Uv0.z = distance > 0 ? std::min(vertex.Uv0.x / distance, 1.f) : 0;
 }
 
 } // namespace vexa

@@ -1,0 +1,55 @@
+#include "client/toolkit/bloom/MainCameraBloomAddon.h"
+
+#include "client/toolkit/bloom/FastBloomCamera.h"
+#include "client/toolkit/bloom/QualityBloomCamera.h"
+#include "platform/engine/render/Graphics.h"
+#include "platform/engine/scene/Engine.h"
+
+namespace vexa {
+namespace {
+
+/// The glow is blurred anyway, and half the size is a quarter of the work.
+constexpr int Downscale = 2;
+
+} // namespace
+
+MainCameraBloomAddon::MainCameraBloomAddon(Node& node, BloomMode mode)
+    : Component(node),
+      _mode(mode),
+      _mainCamera(*node.Get<Camera>()),
+      _bloomCamera(node.AddChild("Bloom Camera").Add<Camera>()),
+      _additiveMaterial(GetEngine().GetGraphics().SharedMaterial("bloom-add")) {
+    _bloomCamera.SetMask(GlowMask);
+    _bloomCamera.SetEnabled(false);
+    if (mode == BloomMode::Fast) _bloomCamera.GetNode().Add<FastBloomCamera>();
+    if (mode == BloomMode::Quality) _bloomCamera.GetNode().Add<QualityBloomCamera>();
+
+    Listen(_mainCamera.Rendered, [this](Batcher& batcher) { AddGlow(batcher); });
+}
+
+void MainCameraBloomAddon::OnEnable() {
+    FollowMainCamera();
+}
+
+void MainCameraBloomAddon::OnDisable() {
+    _bloomCamera.SetEnabled(false);
+    _bloomCamera.SetTarget(nullptr);
+}
+
+void MainCameraBloomAddon::FollowMainCamera() {
+    _bloomCamera.SetEnabled(_mode != BloomMode::Off && _mainCamera.IsEnabled());
+    _bloomCamera.SetSize(_mainCamera.Size());
+    _bloomCamera.SetOrder(_mainCamera.Order() - 1);
+
+    const glm::ivec2 size = glm::max(glm::ivec2(_mainCamera.PixelSize()) / Downscale, 1);
+    if (!_bloomCamera.Target() || _bloomCamera.Target()->Size() != Vec2(size)) {
+        _bloomCamera.SetTarget(std::make_shared<RenderTexture>(size.x, size.y));
+    }
+}
+
+void MainCameraBloomAddon::AddGlow(Batcher& batcher) const {
+    if (!_bloomCamera.IsLive() || _bloomCamera.SawNothing()) return;
+    batcher.Blit(*_bloomCamera.Target(), _mainCamera.Target().get(), _additiveMaterial, Blending::Over);
+}
+
+} // namespace vexa

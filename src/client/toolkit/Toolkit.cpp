@@ -12,6 +12,8 @@ Toolkit::Toolkit(vexa::Engine& engine, SettingsStore& settings)
       TutorialStateManager(settings),
       AudioAssets(engine.Assets(), settings),
       AudioPlayer(engine.Audio(), AudioAssets),
+      PoolManager(engine.Root()),
+      VisualItemSpawner(PoolManager, engine.Assets(), InGameSprites, SkeletonLoader),
       TouchInput(engine),
       HyperLinker(engine) {}
 

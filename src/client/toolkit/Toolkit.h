@@ -7,6 +7,7 @@
 #include "client/toolkit/catalogues/SkeletonLoader.h"
 #include "client/toolkit/catalogues/SplashArt.h"
 #include "client/toolkit/catalogues/UiSprites.h"
+#include "client/toolkit/effects/VisualItemSpawner.h"
 #include "client/toolkit/helpers/HyperLinker.h"
 #include "client/toolkit/preferences/DragPreferenceManager.h"
 #include "client/toolkit/preferences/TutorialStateManager.h"
@@ -39,6 +40,9 @@ struct Toolkit {
 
     vexa::AudioAssets AudioAssets;
     vexa::AudioPlayer AudioPlayer;
+
+    vexa::PoolManager PoolManager;
+    vexa::VisualItemSpawner VisualItemSpawner;
 
     vexa::TouchInput TouchInput;
     vexa::HyperLinker HyperLinker;

@@ -82,7 +82,7 @@ void GameSimulation::StartSimulation() {
 }
 
 void GameSimulation::UpdateSimulation(bool isPaused) {
-    if (!_isStarted || _isCompleted) return;
+    if (!_isStarted || IsCompleted()) return;
 
     const Clock::TimePoint now = _clock.Now();
     const Clock::Duration passed = now - std::exchange(_previousUpdate, now);
@@ -96,7 +96,7 @@ void GameSimulation::UpdateSimulation(bool isPaused) {
 }
 
 void GameSimulation::ProcessGameTick(std::span<const GameInput> inputs) {
-    if (!_isStarted || _isCompleted) return;
+    if (!_isStarted || IsCompleted()) return;
 
     ++_lastSimulatedGameTickIndex;
     ProcessInputs(inputs);
@@ -154,8 +154,8 @@ bool GameSimulation::TrySummon(GameInput input, ActiveTeam& team, EntityRep& rep
 }
 
 void GameSimulation::Complete(CompletedState state) {
-    if (_isCompleted) return;
-    _isCompleted = true;
+    if (IsCompleted()) return;
+    _result = state;
     GameSimulationCompleted.Raise({state});
 }
 

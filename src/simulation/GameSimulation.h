@@ -14,6 +14,7 @@
 #include "simulation/teams/ActiveTeamManager.h"
 
 #include <chrono>
+#include <optional>
 
 namespace vexa {
 
@@ -40,7 +41,9 @@ public:
     virtual void IncrementSimulation() = 0;
 
     bool IsStarted() const { return _isStarted; }
-    bool IsCompleted() const { return _isCompleted; }
+    bool IsCompleted() const { return _result.has_value(); }
+    /// Nothing until the match is completed.
+    std::optional<CompletedState> Result() const { return _result; }
     vexa::GameTimelineManager& GameTimelineManager() { return _timeline; }
 
     vexa::ActiveTeamManager& ActiveTeamManager() final { return _teams; }
@@ -82,7 +85,7 @@ private:
     std::vector<GameTick> _nonEmptyGameTicks;
 
     bool _isStarted = false;
-    bool _isCompleted = false;
+    std::optional<CompletedState> _result;
     int _lastSimulatedGameTickIndex = -1;
     F64 _timeElapsed{};
 

@@ -1,11 +1,17 @@
 #include "simulation/components/EntityAggroManager.h"
 
+#include "simulation/entities/EntityManager.h"
+
 namespace vexa {
 
 EntityAggroManager::EntityAggroManager(GameEntity& owner, F64 detectionRadius, F64 focusRadius,
                                        const EntityFilter& canHitBody, EntityLayer targetLayers)
     : _detectionBody(owner, Shape::Circle(detectionRadius), canHitBody, targetLayers),
-      _focusBody(owner, Shape::Circle(focusRadius), canHitBody, targetLayers) {}
+      _focusBody(owner, Shape::Circle(focusRadius), canHitBody, targetLayers) {
+    _entityDeactivated = owner.Panel().EntityManager().EntityDeactivated.Subscribe([this](const GameEntity& gone) {
+        if (&gone == TargetEntity()) ForgetTarget();
+    });
+}
 
 void EntityAggroManager::Update() {
     if (_targetBody) {
@@ -16,14 +22,12 @@ void EntityAggroManager::Update() {
 }
 
 void EntityAggroManager::ForgetTarget() {
-    _targetDeactivated.Reset();
     _targetBody = nullptr;
     TargetChanged.Raise(nullptr);
 }
 
 void EntityAggroManager::SetTarget(ContactBody& body) {
     _targetBody = &body;
-    _targetDeactivated = body.Entity().Deactivated.Subscribe([this](GameEntity&) { ForgetTarget(); });
     TargetChanged.Raise(&body.Entity());
 }
 

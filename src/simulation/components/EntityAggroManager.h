@@ -26,7 +26,7 @@ private:
     CastHelperBody _detectionBody;
     CastHelperBody _focusBody;
     ContactBody* _targetBody = nullptr;
-    Subscription _targetDeactivated;
+    Subscription _entityDeactivated;
 };
 
 } // namespace vexa

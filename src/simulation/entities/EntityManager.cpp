@@ -46,6 +46,7 @@ GameEntity& EntityManager::GetEntity(EntityTypeUnion kind) {
     const EntitySeat seat{static_cast<int>(_pool.size()), _panel};
     GameEntity& entity = *_pool.emplace_back(EntityTypeToGameEntity(seat, kind));
     NewEntityCreated.Raise(entity);
+    entity.Deactivated.Subscribe([this](GameEntity& gone) { EntityDeactivated.Raise(gone); }).Detach();
     return entity;
 }
 

@@ -16,6 +16,8 @@ public:
 
     /// An entity has joined the pool and is about to be activated for the first time.
     Event<GameEntity&> NewEntityCreated;
+    /// Any entity's `Deactivated`, for those who would otherwise subscribe again and again.
+    Event<GameEntity&> EntityDeactivated;
 
     /// Active or not, in the order of their ids; valid until the pool grows.
     std::span<const std::unique_ptr<GameEntity>> Entities() const { return _pool; }

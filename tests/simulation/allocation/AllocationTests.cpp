@@ -1,0 +1,41 @@
+#include "simulation/entities/travelers/Traveler.h"
+#include "tests/simulation/Arena.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+thread_local int allocations = 0;
+
+}
+
+void* operator new(size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size)) return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, size_t) noexcept {
+    std::free(memory);
+}
+
+namespace vexa {
+
+TEST(Allocation, FlyingLandingAndAimingNeedNone) {
+    Arena arena({.Seconds = 240, .BotTeam = TeamOf({EIT::t_Ark})});
+    for (const TE kind : {TE::Yurra, TE::Mars, TE::Ivan, TE::Visa}) arena.Place(kind, GameSide::BOTTOM, {}, {1, 0});
+    arena.Place(CE::Heal, GameSide::TOP, {0, 9}, {1, 0});
+    const auto& hunter = arena.Place<Traveler>(TE::Ark, GameSide::BOTTOM, {0, 4});
+
+    const int before = allocations;
+    arena.Step(1000);
+    EXPECT_EQ(allocations, before);
+    EXPECT_TRUE(hunter.AggroManager.IsTargeting());
+}
+
+}

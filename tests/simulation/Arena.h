@@ -40,7 +40,9 @@ inline void Kill(GameEntity& entity) {
 /// A started match in which a test puts entities wherever it needs them.
 class Arena {
 public:
-    explicit Arena(const GameSimulationInitializationArgs& args = {.Seconds = 240}) : Simulation(args, Time) { Simulation.StartSimulation(); }
+    explicit Arena(const GameSimulationInitializationArgs& args = {.Seconds = 240}) : Simulation(args, Time) {
+        Simulation.StartSimulation();
+    }
 
     ManualClock Time;
     InputReaderGameSimulation Simulation;
@@ -48,7 +50,8 @@ public:
     /// Without a direction it hangs where it is put.
     template <class Kind = GameEntity>
     Kind& Place(EntityTypeUnion kind, GameSide side, F64Vec2 position, F64Vec2 direction = {}, int level = 0) {
-        return dynamic_cast<Kind&>(Simulation.EntityManager().ActivateEntity(kind, {.Level = level, .Side = side, .Position = position, .Direction = direction}));
+        return dynamic_cast<Kind&>(Simulation.EntityManager().ActivateEntity(
+            kind, {.Level = level, .Side = side, .Position = position, .Direction = direction}));
     }
 
     /// Something to hit: a traveler with much health that hangs in the air and never strikes.
@@ -102,4 +105,4 @@ private:
     Subscriptions _subscriptions;
 };
 
-}
+} // namespace vexa

@@ -90,7 +90,9 @@ TEST(GameSimulation, RecordsOnlyTheInputsThatTookEffect) {
         std::string error;
     } cases[] = {
         {{Summon(1), tap}, 2, ""},
-        {{Summon(0), Summon(0)}, 1, "Tried to summon entity when EntityRep is already referencing a GameEntity. Continuing."},
+        {{Summon(0), Summon(0)},
+         1,
+         "Tried to summon entity when EntityRep is already referencing a GameEntity. Continuing."},
         {{Summon(0), Summon(1)}, 1, "Failed to activate entity with EIT: c_Heal, Side: BOTTOM, MemberIndex: 1"},
         {{tap}, 0, "Tried to tap entity when EntityRep is not referencing a GameEntity. Continuing"},
         {{Summon(0), GameInput::EntityTapInput(BOTTOM, 0)}, 1, "Tried to tap a non-tappable GameEntity. Continuing."},
@@ -131,7 +133,8 @@ TEST(ActiveTeam, ElixirFillsUpToTen) {
     Arena arena({.Seconds = 60, .TopTeam = TeamOf({EIT::t_Ark})});
     const ActiveTeam& team = arena.Team(TOP);
     bool isAffordable = false;
-    const Subscription watching = team.TryGetEntityRep(0)->CooldownChanged.Subscribe([&](F64, bool enough) { isAffordable = enough; });
+    const Subscription watching =
+        team.TryGetEntityRep(0)->CooldownChanged.Subscribe([&](F64, bool enough) { isAffordable = enough; });
 
     EXPECT_EQ(arena.StepUntil([&] { return isAffordable; }), 226);
     EXPECT_EQ(arena.StepUntil([&] { return team.ElixirAmount() == 10; }), 301 - 226);
@@ -158,7 +161,12 @@ TEST(ActiveTeam, AProxyKeepsTheFirstCardRevealedAndNeedsNoElixir) {
 TEST(GameTimelineManager, FiresInOrderOnTheTickOfItsSecond) {
     using enum TimelineEventType;
     const CapturedLog log;
-    Arena arena({.Seconds = 9, .TimelineEvents = {{AllHeal, F64(1), 0}, {ElixirUp_2x, F64(7), 1}, {SpeedUp, F64(2), 0}, {SpeedUp, F64(2), 1}, {SpeedUp, F64(2), 1}}});
+    Arena arena({.Seconds = 9,
+                 .TimelineEvents = {{AllHeal, F64(1), 0},
+                                    {ElixirUp_2x, F64(7), 1},
+                                    {SpeedUp, F64(2), 0},
+                                    {SpeedUp, F64(2), 1},
+                                    {SpeedUp, F64(2), 1}}});
     const auto& fired = arena.TicksOf(arena.Simulation.GameTimelineManager().GameTimelineEventActivated);
     const GameEntity& flier = arena.Place(TE::Bayu, BOTTOM, {0, -5}, F64Vec2::Up);
     arena.Step(27);
@@ -190,6 +198,6 @@ TEST(MatchDigest, NoticesEveryPartOfTheState) {
     EXPECT_EQ(digests.size(), std::size(changes));
 }
 
-}
+} // namespace
 
-}
+} // namespace vexa

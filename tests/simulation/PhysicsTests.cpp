@@ -54,7 +54,8 @@ TEST(TransformBody, StopsExactlyOnTheFirstWall) {
         body.ForcePosition(start);
         body.SetTrajectory(velocity);
         F64Vec2 arrival;
-        const Subscription watching = (isOnGround ? body.TouchedGround : body.TouchedTop).Subscribe([&](F64Vec2 v) { arrival = v; });
+        const Subscription watching =
+            (isOnGround ? body.TouchedGround : body.TouchedTop).Subscribe([&](F64Vec2 v) { arrival = v; });
 
         int taken = 0;
         for (; body.IsMoving(); ++taken) body.UpdatePosition();
@@ -70,7 +71,8 @@ TEST(Physics, PredictsWhenTwoCirclesTouch) {
     const struct {
         F64Vec2 position, velocity;
         std::optional<F64> seconds;
-    } cases[] = {{{1, 0}, {}, F64(0)}, {{6, 0}, {-2, 0}, F64(2)}, {{6, 0}, {2, 0}, {}}, {{6, 0}, {0, 2}, {}}, {{6, 0}, {}, {}}};
+    } cases[] = {
+        {{1, 0}, {}, F64(0)}, {{6, 0}, {-2, 0}, F64(2)}, {{6, 0}, {2, 0}, {}}, {{6, 0}, {0, 2}, {}}, {{6, 0}, {}, {}}};
     for (const auto& [position, velocity, seconds] : cases) {
         EXPECT_EQ(CircleIntersectionPrediction(position, velocity, F64(1), {}, {}, F64(1)), seconds);
     }
@@ -81,7 +83,8 @@ TEST(TargetBodies, TiesGoToTheOldestAndCastAllStartsWithTheNewest) {
     const GameEntity& crystal = arena.Place(CE::Heal, TOP, {0, 3});
     const Jumper& older = arena.PlaceDummy(TOP, {2, 0});
     const Jumper& newer = arena.PlaceDummy(TOP, {-2, 0});
-    const CastHelperBody area(arena.Place(FE::FionaCake, BOTTOM, {}), Shape::Circle(F64(4)), Anyone, EntityLayer::Solids);
+    const CastHelperBody area(arena.Place(FE::FionaCake, BOTTOM, {}), Shape::Circle(F64(4)), Anyone,
+                              EntityLayer::Solids);
 
     std::vector<const GameEntity*> found;
     for (const GameEntity& entity : area.CastAll()) found.push_back(&entity);
@@ -98,7 +101,8 @@ TEST(TargetBodies, CastAllGoesOnWhenAStepRemovesTwoBodies) {
     Jumper& third = arena.PlaceDummy(TOP, {});
 
     std::vector<const GameEntity*> found;
-    for (GameEntity& entity : arena.Simulation.TargetBodies().SampleCircleCast({}, F64(1), Anyone, EntityLayer::Solids)) {
+    for (GameEntity& entity :
+         arena.Simulation.TargetBodies().SampleCircleCast({}, F64(1), Anyone, EntityLayer::Solids)) {
         found.push_back(&entity);
         first.TargetBody.RemoveFromSimulation();
         third.TargetBody.RemoveFromSimulation();
@@ -119,10 +123,11 @@ TEST(TargetBodies, PredictsTheWallOrAnEarlierContact) {
 
     // Aiming takes the oncoming traveler as standing still.
     const auto isTop = [](const GameEntity& entity) { return IsTop(entity.Side()); };
-    const CollisionPrediction aimed = arena.Simulation.TargetBodies().SamplePredict({-2, 0}, {8, 0}, F64::Half, F64(1), isTop, EntityLayer::Solids);
+    const CollisionPrediction aimed =
+        arena.Simulation.TargetBodies().SamplePredict({-2, 0}, {8, 0}, F64::Half, F64(1), isTop, EntityLayer::Solids);
     EXPECT_TRUE(aimed.IsSame({CollisionType::Target, F64::Ratio100(325) / 8, F64Vec2::Right}));
 }
 
-}
+} // namespace
 
-}
+} // namespace vexa

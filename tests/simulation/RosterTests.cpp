@@ -27,8 +27,9 @@ class Roster : public testing::Test, protected Arena {};
 
 TEST(Cards, LaunchTheirKinds) {
     const std::pair<EIT, std::string> cases[] = {
-        {EIT::t_Yurra, "Yurra Traveler"}, {EIT::t_Ivan, "Ivan Traveler"}, {EIT::c_Shield, "Shield Crystal"},
-        {EIT::m_PaintSpitter, "PaintSpitter_Proxy Force"}, {EIT::s_Meteor, "Meteor Force"}, {EIT::b_BigMage, "BigMage_Creator Force"},
+        {EIT::t_Yurra, "Yurra Traveler"},  {EIT::t_Ivan, "Ivan Traveler"},
+        {EIT::c_Shield, "Shield Crystal"}, {EIT::m_PaintSpitter, "PaintSpitter_Proxy Force"},
+        {EIT::s_Meteor, "Meteor Force"},   {EIT::b_BigMage, "BigMage_Creator Force"},
     };
     for (const auto& [card, kind] : cases) EXPECT_EQ(EntityTypeUnion::FromEntityItemType(card).ToString(), kind);
     EXPECT_THROW(EntityTypeUnion::FromEntityItemType(EIT::Null), std::out_of_range);
@@ -73,7 +74,11 @@ TEST(Projectile, PassesFriendsHitsOneEnemyAndIsSpent) {
         int damage;
         bool knocksBack;
         int slows;
-    } levelOne[] = {{PE::JadeBall, 55, true, 0}, {PE::FlikkCard, 33, false, 0}, {PE::PaintSpitterBall, 28, false, 1}, {PE::TwinCannonBall, 88, true, 0}, {PE::OspoFire, 55, false, 0}};
+    } levelOne[] = {{PE::JadeBall, 55, true, 0},
+                    {PE::FlikkCard, 33, false, 0},
+                    {PE::PaintSpitterBall, 28, false, 1},
+                    {PE::TwinCannonBall, 88, true, 0},
+                    {PE::OspoFire, 55, false, 0}};
     for (const auto& [kind, damage, knocksBack, slows] : levelOne) {
         SCOPED_TRACE(EntityTypeUnion(kind).ToString());
         Arena arena;
@@ -95,7 +100,11 @@ TEST(Crystal, ATapAppliesItsEffectInTheSameTickTwiceIfBoosted) {
         CE kind;
         int allyHealed, enemyHurt;
         std::optional<StatusId> buff;
-    } levelOne[] = {{CE::Explosion, 0, 220}, {CE::Heal, 300, 0}, {CE::Power, 0, 0, StatusId::PowerCrystal}, {CE::Speed, 0, 0, StatusId::SpeedCrystal}, {CE::Shield, 0, 0, StatusId::ShieldCrystal}};
+    } levelOne[] = {{CE::Explosion, 0, 220},
+                    {CE::Heal, 300, 0},
+                    {CE::Power, 0, 0, StatusId::PowerCrystal},
+                    {CE::Speed, 0, 0, StatusId::SpeedCrystal},
+                    {CE::Shield, 0, 0, StatusId::ShieldCrystal}};
     for (const auto& [kind, allyHealed, enemyHurt, buff] : levelOne) {
         for (const int factor : {1, 2}) {
             Arena arena;
@@ -131,7 +140,8 @@ TEST_F(Roster, ACrystalCrushedByTheOpponentDoesNothing) {
 }
 
 TEST_F(Roster, ACrystalSlowsAtEachBounceAndIsBoostedAtTheOpponentsEnd) {
-    const Activation launch{.Side = BOTTOM, .Position = {1, 0}, .Amplitude = F64::Ratio(5, 16), .Direction = F64Vec2::Down};
+    const Activation launch{
+        .Side = BOTTOM, .Position = {1, 0}, .Amplitude = F64::Ratio(5, 16), .Direction = F64Vec2::Down};
     auto& crystal = dynamic_cast<Crystal&>(Simulation.EntityManager().ActivateEntity(CE::Power, launch));
     EXPECT_TRUE(IsNear(crystal.Transform.CurrentVelocity(), 0, -4.5));
     for (const auto& [velocity, isBoosted] : {std::pair{3.5, false}, {-2.5, true}, {2.0, true}}) {
@@ -172,7 +182,9 @@ TEST(MinionProxy, SetsItsGroupAroundItAndStaysUntilTheLastIsGone) {
         ME minion;
         size_t count;
         double secondX, secondY;
-    } cases[] = {{FE::BananaTrooper_Proxy, ME::BananaTrooper, 5, -0.951, 0.309}, {FE::RipeBanana_Proxy, ME::RipeBanana, 2, 1, 0}, {FE::PaintSpitter_Proxy, ME::PaintSpitter, 3, -0.866, -0.5}};
+    } cases[] = {{FE::BananaTrooper_Proxy, ME::BananaTrooper, 5, -0.951, 0.309},
+                 {FE::RipeBanana_Proxy, ME::RipeBanana, 2, 1, 0},
+                 {FE::PaintSpitter_Proxy, ME::PaintSpitter, 3, -0.866, -0.5}};
     for (const auto& [kind, minion, count, secondX, secondY] : cases) {
         Arena arena;
         const GameEntity& proxy = arena.Place(kind, BOTTOM, {}, F64Vec2::Up);
@@ -214,7 +226,8 @@ TEST_F(Roster, ARipeBananaLeapsAtTheClosestNexusAndBurstsOnIt) {
 }
 
 TEST_F(Roster, ARipeBananaThatFindsNoNexusJumpsOn) {
-    for (const int id : {TopNexus, TopGuards[0], TopGuards[1]}) dynamic_cast<Nexus&>(Entity(id)).TargetBody.RemoveFromSimulation();
+    for (const int id : {TopNexus, TopGuards[0], TopGuards[1]})
+        dynamic_cast<Nexus&>(Entity(id)).TargetBody.RemoveFromSimulation();
     auto& banana = Place<RipeBanana>(ME::RipeBanana, BOTTOM, {4, 0}, F64Vec2::Right);
     StepUntilRaised(banana.JumpBehaviour.Jumped);
     EXPECT_TRUE(IsNear(banana.Transform.CurrentVelocity(), -5, 0));
@@ -313,6 +326,6 @@ TEST_F(Roster, DissonanceWeakensEachEnemyInItsFanOnce) {
     EXPECT_TRUE(IsNear(underManyStrips.Transform.CurrentVelocity(), 0, 0.5));
 }
 
-}
+} // namespace
 
-}
+} // namespace vexa

@@ -9,11 +9,14 @@ namespace {
 
 using enum ImmediateAction;
 
-constexpr ContinuousEffect Shield(StatusId::ShieldCrystal, 5, Permanent, ModifierEffect::Add(ModifierType::Shield, F64(1)));
-constexpr ContinuousEffect Regeneration(StatusId::FionaHeal, 3, F64(20), UpdateEffectData{StatusUpdateType::Heal, F64(1), 25});
+constexpr ContinuousEffect Shield(StatusId::ShieldCrystal, 5, Permanent,
+                                  ModifierEffect::Add(ModifierType::Shield, F64(1)));
+constexpr ContinuousEffect Regeneration(StatusId::FionaHeal, 3, F64(20),
+                                        UpdateEffectData{StatusUpdateType::Heal, F64(1), 25});
 
 constexpr ContinuousEffect Power(int maxStacks, std::optional<F64> seconds, F64 factor = F64::Ratio10(11)) {
-    return {factor > 1 ? StatusId::YurraBoost : StatusId::DissonanceWeaken, maxStacks, seconds, ModifierEffect::Multiply(ModifierType::Power, factor)};
+    return {factor > 1 ? StatusId::YurraBoost : StatusId::DissonanceWeaken, maxStacks, seconds,
+            ModifierEffect::Multiply(ModifierType::Power, factor)};
 }
 
 class Status : public testing::Test {
@@ -48,7 +51,8 @@ TEST_F(Status, HitsMeetShieldsThenHealth) {
     _status.ApplyEffect(Shield);
     _status.ApplyEffect(Shield);
     F64 announced;
-    const Subscription watching = _status.StatusAdded.Subscribe([&](const StatusEffect& effect) { announced = std::get<ImmediateEffect>(effect).Magnitude; });
+    const Subscription watching = _status.StatusAdded.Subscribe(
+        [&](const StatusEffect& effect) { announced = std::get<ImmediateEffect>(effect).Magnitude; });
 
     for (const auto& [effect, applied, health, shields] : hits) {
         _status.ApplyEffect(effect);
@@ -89,7 +93,8 @@ TEST_F(Status, APeriodicHealStartsAtOnce) {
 }
 
 TEST_F(Status, AllButTheHealIsHandedDownAndOnlyBuffsAreStripped) {
-    for (const auto& effect : {Regeneration, Shield, Power(1, Permanent), Power(1, Permanent, F64::Half)}) _status.ApplyEffect(effect);
+    for (const auto& effect : {Regeneration, Shield, Power(1, Permanent), Power(1, Permanent, F64::Half)})
+        _status.ApplyEffect(effect);
     StatusManager child(_global);
     child.CopyContinuousStatusEffects(_status);
     EXPECT_EQ(child.StatusEffects().size(), 3u);
@@ -100,6 +105,6 @@ TEST_F(Status, AllButTheHealIsHandedDownAndOnlyBuffsAreStripped) {
     EXPECT_EQ(_status.StatusEffects().front().Id, StatusId::DissonanceWeaken);
 }
 
-}
+} // namespace
 
-}
+} // namespace vexa

@@ -13,7 +13,8 @@ namespace {
 using enum GameSide;
 using testing::ElementsAre;
 
-const GameSimulationInitializationArgs Args{.Seconds = 60, .BotTeam = TeamOf({EIT::c_Power, EIT::c_Speed, EIT::c_Shield})};
+const GameSimulationInitializationArgs Args{.Seconds = 60,
+                                            .BotTeam = TeamOf({EIT::c_Power, EIT::c_Speed, EIT::c_Shield})};
 
 GameTick SummonAt(int tick, int slot) {
     return {tick, {GameInput::EntitySummonInput(BOTTOM, slot, F64(0), F64Vec2::Up)}};
@@ -91,7 +92,9 @@ TEST(InputReader, HandsAServerItsTicksFromAnIndexOn) {
 
 TEST(Preview, PlacesItsCardsAfterTheirTickAtLevelOne) {
     const ManualClock clock;
-    PreviewGameSimulation preview({.Seconds = 5}, clock, {{F64::Ratio(3, 2), EIT::t_Yurra, TOP, {}, F64(1)}, {F64(2), EIT::t_Duke, BOTTOM, {}, F64(1), false, {1, 2}}});
+    PreviewGameSimulation preview(
+        {.Seconds = 5}, clock,
+        {{F64::Ratio(3, 2), EIT::t_Yurra, TOP, {}, F64(1)}, {F64(2), EIT::t_Duke, BOTTOM, {}, F64(1), false, {1, 2}}});
     preview.StartSimulation();
 
     const struct {
@@ -101,7 +104,8 @@ TEST(Preview, PlacesItsCardsAfterTheirTickAtLevelOne) {
     } launches[] = {{38, {0, 8}, 550}, {50, {1, 2}, 660}};
     for (const auto& [tick, position, health] : launches) {
         const size_t before = preview.EntityManager().Entities().size();
-        while (preview.EntityManager().Entities().size() == before && !preview.IsCompleted()) preview.IncrementSimulation();
+        while (preview.EntityManager().Entities().size() == before && !preview.IsCompleted())
+            preview.IncrementSimulation();
 
         const GameEntity& launched = *preview.EntityManager().Entities().back();
         EXPECT_EQ(preview.LastSimulatedGameTickIndex(), tick);
@@ -110,6 +114,6 @@ TEST(Preview, PlacesItsCardsAfterTheirTickAtLevelOne) {
     }
 }
 
-}
+} // namespace
 
-}
+} // namespace vexa

@@ -37,9 +37,10 @@ TEST(Traveler, EachKindHasItsNumbers) {
         TE kind;
         int health, damage, speed, standingTicks;
     } levelTwo[] = {
-        {TE::Yurra, 600, 120, 8, 50}, {TE::Bayu, 900, 60, 5, 50}, {TE::Visa, 540, 72, 7, 100}, {TE::Ospo, 660, 72, 6, 50},
-        {TE::Ark, 840, 132, 7, 50}, {TE::Aros, 960, 60, 7, 50}, {TE::Flikk, 720, 60, 7, 75}, {TE::Jade, 660, 96, 7, 50},
-        {TE::Mars, 1080, 72, 6, 50}, {TE::Fiona, 600, 72, 5, 50}, {TE::Duke, 720, 72, 6, 50}, {TE::Ivan, 1440, 89, 6, 100},
+        {TE::Yurra, 600, 120, 8, 50}, {TE::Bayu, 900, 60, 5, 50}, {TE::Visa, 540, 72, 7, 100},
+        {TE::Ospo, 660, 72, 6, 50},   {TE::Ark, 840, 132, 7, 50}, {TE::Aros, 960, 60, 7, 50},
+        {TE::Flikk, 720, 60, 7, 75},  {TE::Jade, 660, 96, 7, 50}, {TE::Mars, 1080, 72, 6, 50},
+        {TE::Fiona, 600, 72, 5, 50},  {TE::Duke, 720, 72, 6, 50}, {TE::Ivan, 1440, 89, 6, 100},
     };
     for (const auto& [kind, health, damage, speed, standingTicks] : levelTwo) {
         SCOPED_TRACE(EntityTypeUnion(kind).ToString());
@@ -146,8 +147,10 @@ TEST_F(Travelers, ArkFrightensBothSidesAsFarAsJustPastTheMiddle) {
     const GameEntity& ark = Place(TE::Ark, BOTTOM, {0, -8});
 
     EXPECT_EQ(Stacks(near, StatusId::VisaRhythm), 0);
-    for (const GameEntity* frightened : {static_cast<GameEntity*>(&near), &Entity(0)}) EXPECT_EQ(Stacks(*frightened, StatusId::ArkFear), 1);
-    for (const GameEntity* spared : {static_cast<const GameEntity*>(&far), &crystal, &ark}) EXPECT_EQ(Stacks(*spared, StatusId::ArkFear), 0);
+    for (const GameEntity* frightened : {static_cast<GameEntity*>(&near), &Entity(0)})
+        EXPECT_EQ(Stacks(*frightened, StatusId::ArkFear), 1);
+    for (const GameEntity* spared : {static_cast<const GameEntity*>(&far), &crystal, &ark})
+        EXPECT_EQ(Stacks(*spared, StatusId::ArkFear), 0);
 }
 
 TEST_F(Travelers, DukeAnswersTheFifthHitOnceItsCollisionsAreOver) {
@@ -294,6 +297,6 @@ TEST(Traveler, OspoPaintsForASecondWhatItDrew) {
     }
 }
 
-}
+} // namespace
 
-}
+} // namespace vexa

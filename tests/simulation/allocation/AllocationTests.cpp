@@ -38,4 +38,4 @@ TEST(Allocation, FlyingLandingAndAimingNeedNone) {
     EXPECT_TRUE(hunter.AggroManager.IsTargeting());
 }
 
-}
+} // namespace vexa

@@ -1,0 +1,68 @@
+#include "client/home-menu/displays/FullBodyEntityDisplay.h"
+
+#include "client/toolkit/Toolkit.h"
+#include "client/toolkit/buttons/CanvasStateBroadcaster.h"
+#include "client/toolkit/helpers/SD.h"
+#include "client/toolkit/layout/UiKit.h"
+
+namespace vexa {
+namespace {
+
+constexpr int Order = (CanvasOrder::Ground + CanvasOrder::Screens) / 2;
+
+/// What is left free above the figure, for the bars and titles.
+constexpr float Headroom = 270;
+constexpr float TallestFigure = 570;
+constexpr float LargestScale = 1.12f;
+
+constexpr Vec2 InGamePosition(236, 62);
+constexpr float InGameScale = 0.72f;
+
+Node& AddStage(Node& parent) {
+    const float room = SD(parent.GetEngine()).ScreenUiHeight - FullBodyEntityDisplay::FeetHeight - Headroom;
+    Node& stage =
+        AddRect(parent, "Stage", Place::Around(Anchor::CenterBottom, {0, FullBodyEntityDisplay::FeetHeight}, {}));
+    return stage.AddChild("Fit").SetScale(std::min(room / TallestFigure, LargestScale));
+}
+
+Node& AddBody(Node& stage, const Toolkit& kit) {
+    auto& shade =
+        Put<Image>(stage, "GroundShadow", Place::Center({0, 4}, {400, 76}), &kit.InGameSprites.GetSprite("fx_shadow"));
+    shade.SetStretched(true);
+    shade.SetColor(Colors::Ink.WithAlpha(0.3f));
+    return stage.AddChild("Body");
+}
+
+} // namespace
+
+FullBodyEntityDisplay::FullBodyEntityDisplay(Node& node, Toolkit& kit)
+    : Component(node),
+      _kit(kit),
+      _baseRect(AddRect(node.Add<Canvas>(Order).GetNode(), "Offset")),
+      _stage(AddStage(_baseRect).SetActive(false)),
+      _body(AddBody(_stage, kit)),
+      _main(MainEntityView::Build(_body, {0, -MainEntityView::FeetY})),
+      _inGame(InGamePreviewView::Build(_stage, InGamePosition, InGameScale)) {}
+
+void FullBodyEntityDisplay::SetEntityDisplay(EIT eit, uint8_t skinId) {
+    _currentEntityType = eit;
+    _currentSkinId = skinId;
+    _stage.Parent()->SetActive(eit != EIT::Null);
+    EntityItemDisplayHelper::SetMainDisplay(_kit, eit, skinId, _main);
+    EntityItemDisplayHelper::SetInGamePreviewDisplay(_kit, eit, skinId, _inGame);
+}
+
+void FullBodyEntityDisplay::SetTargetCanvasStateBroadcaster(const CanvasStateBroadcaster* broadcaster) {
+    _following.Clear();
+    if (!broadcaster) return;
+
+    _following += broadcaster->OnSetOffset.Subscribe([this](Vec2 offset) { _baseRect.SetPosition(offset); });
+    _following += broadcaster->CanvasStateChanged.Subscribe([this](bool isOn) { _stage.SetActive(isOn); });
+
+    // The canvas may have come on before it was followed.
+    const bool isOn = Canvas::Shows(broadcaster->GetNode());
+    _stage.SetActive(isOn);
+    if (isOn) _baseRect.SetPosition({broadcaster->CurrentXOffset(), 0});
+}
+
+} // namespace vexa

@@ -1,5 +1,6 @@
 #include "shared/economy/EconomyRules.h"
 
+#include "shared/TryGetAt.h"
 #include "shared/rewards/TrophyRoad.h"
 
 #include <functional>
@@ -18,11 +19,6 @@ struct Deal {
     std::optional<Content> Reward{};
     std::optional<Content> CrushedMarbles{};
 };
-
-/// The element at an index that may lie anywhere, or null.
-auto* At(const auto& list, int index) {
-    return index >= 0 && index < std::ssize(list) ? &list[index] : nullptr;
-}
 
 /// Finds the deal that an action stands for, or why there is none.
 class Dealer {
@@ -50,8 +46,8 @@ private:
     }
 
     Deal StandardPurchase(int groupIndex, int itemIndex) const {
-        const auto* group = At(_inventory.StandardStore.ShopGroups, groupIndex);
-        const auto* item = group ? At(group->ShopItems, itemIndex) : nullptr;
+        const auto* group = TryGetAt(_inventory.StandardStore.ShopGroups, groupIndex);
+        const auto* item = group ? TryGetAt(group->ShopItems, itemIndex) : nullptr;
         if (!item) return {ShopIndexOutOfRange};
         // With its price, because a player who cannot pay is told that first.
         if (item->PurchasesRemaining == 0) return {ItemAlreadyPurchased, item->Cost};
@@ -63,7 +59,7 @@ private:
     }
 
     Deal CoinPurchase(int index) const {
-        const ShopItem* item = At(_rules.Store.CoinShop, index);
+        const ShopItem* item = TryGetAt(_rules.Store.CoinShop, index);
         if (!item) return {ShopIndexOutOfRange};
         return {.Price = item->Cost, .Reward = item->Content};
     }
@@ -84,7 +80,7 @@ private:
     }
 
     Deal PassStep(VexaPassCol column, int index) const {
-        const PassContentHolder* step = At(_rules.PassRewards, index);
+        const PassContentHolder* step = TryGetAt(_rules.PassRewards, index);
         if (!step) return {_rules.PassRewards.empty() ? GetTitleFilesError : PassLengthError};
         if (_rules.PassPoints / PassConstants::PassPointIncrement < index) return {NotEnoughPassPoints};
 
@@ -95,7 +91,7 @@ private:
     }
 
     Deal TrophyStep(int index) const {
-        const Content* reward = At(_rules.TrophyRewards, index);
+        const Content* reward = TryGetAt(_rules.TrophyRewards, index);
         if (!reward) return {_rules.TrophyRewards.empty() ? GetTitleFilesError : InvalidArgument};
         if (_rules.HighestTrophies / TrophyConstants::TrophyPointIncrement < index) return {NotEnoughTrophyPoints};
         return RoadStep(&Inventory::UnlockedTrophyElements, index, *reward);
@@ -120,7 +116,7 @@ private:
     }
 
     Deal MarblePurchase(int index, MarblePurchaseCount count) const {
-        const MarbleShopItem* offer = At(_rules.Store.MarbleShop, index);
+        const MarbleShopItem* offer = TryGetAt(_rules.Store.MarbleShop, index);
         if (!offer) return {MarbleShopIndexOutOfRange};
         if (count != MarblePurchaseCount::Single && count != MarblePurchaseCount::Multi) return {InvalidArgument};
         return {.Price = offer->GetCost(count), .CrushedMarbles = offer->MarbleItem(count).Content};

@@ -8,7 +8,7 @@ namespace vexa {
 /// Why a server function, or the client's own check of the same thing, refused or failed.
 enum class DorvoError : int32_t {
 #define DORVO_ERROR(name, code) name = (code),
-#include "shared/functions/DorvoErrorCodes.inc"
+#include "shared/functions/DorvoErrorCodes.h"
 #undef DORVO_ERROR
 };
 

@@ -25,6 +25,13 @@ std::string ToString(MarbleType marble);
 
 /// What a reward, a purchase or a stock entry gives. The factories show what the fields mean for each type.
 struct Content {
+private:
+    template <class Enum>
+    static constexpr uint16_t Id(Enum value) {
+        return static_cast<uint16_t>(value);
+    }
+
+public:
     ContentType Type = ContentType::Empty;
     uint16_t ContentId = 0;
     uint16_t SecondaryId = 0;
@@ -84,12 +91,6 @@ struct Content {
     std::string ToDisplayString() const;
 
     bool operator==(const Content&) const = default;
-
-private:
-    template <class Enum>
-    static constexpr uint16_t Id(Enum value) {
-        return static_cast<uint16_t>(value);
-    }
 };
 
 } // namespace vexa

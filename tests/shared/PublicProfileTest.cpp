@@ -1,3 +1,6 @@
+#include "shared/envelope/Envelope.h"
+#include "shared/player/EntityProfileBody.h"
+#include "shared/player/PlayerObjects.h"
 #include "shared/player/SessionTicket.h"
 #include "shared/player/StatMetadataSerializer.h"
 
@@ -28,6 +31,19 @@ TEST(StatMetadata, EachBoardReadsOnlyItsOwnForm) {
         EXPECT_EQ(DeserializeTrophiesMetadata(text), trophies) << text;
         EXPECT_EQ(DeserializeMinutesMetadata(text), minutes) << text;
     }
+}
+
+TEST(ProfileSnapshot, ComesFromThePublicObjectOrFromDefaults) {
+    const Team team{{EIT::t_Ark, 1}};
+    const PlayerObject0 object{.ProfilePictureId = Ark_Default, .Teams = {Team{}, team}, .TeamIndex = 1};
+    const auto known = ResultToSnapshot({"bob", "Bob", {{"object_0", FlatSerialize(object)}}},
+                                        {{"trophies", {{"90", "1"}}}, {"total_wins", {}}});
+    EXPECT_EQ(known, (PlayerProfileSnapshot{
+                         "bob", "Bob", Ark_Default, 90, {team.TeamMembers.begin(), team.TeamMembers.end()}}));
+
+    const auto bare = ResultToSnapshot({"cy", "Cy"}, {});
+    EXPECT_EQ(Team(bare.TeamMembers), C::DefaultTeam());
+    EXPECT_EQ(bare.FavoriteEntityItem, EIT::t_Yurra);
 }
 
 TEST(SessionTicket, NamesItsAccountFirstAndItsEntityThird) {

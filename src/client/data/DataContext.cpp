@@ -1,0 +1,23 @@
+#include "client/data/DataContext.h"
+
+namespace vexa {
+
+DataContext::DataContext(Scheduler& scheduler, IBackendClient& backend, ISignInService& signIn, IHttpClient& http,
+                         const DataSettings& settings)
+    : Api(scheduler, backend),
+      Files(settings.DataDirectory, settings.FileKey),
+      Title(Api, Files),
+      Actions(Api, Tasks),
+      Inventory(Profile, Title, Actions),
+      Profile(Inventory),
+      ProfileChanges(Profile, Inventory),
+      Updater(Api, Actions, ProfileChanges),
+      Rewards(Profile, Inventory),
+      History(Files),
+      Profiles(Api),
+      Friends(Api, Profiles),
+      Statistics(Api, scheduler.GetClock()),
+      Authentication(Api, GooglePlayAuth(scheduler, signIn, Api, settings.TitleId), Files, Profile),
+      Matchmaker({Api, Actions, ProfileChanges, Profile, http, settings.CommunicatorDomain, Tasks}) {}
+
+} // namespace vexa

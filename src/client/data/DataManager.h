@@ -1,0 +1,17 @@
+#pragma once
+
+#include "client/data/calls/LoadResult.h"
+
+namespace vexa {
+
+struct DataContext;
+
+namespace DataManager {
+
+/// Fetches the player's data, once, after the login, and spreads it over the holders. A failure leaves them as they
+/// were. Road rewards that cannot be had are no failure: the roads are empty then.
+Task<LoadResult<>> InitializePlayerData(DataContext& context);
+
+} // namespace DataManager
+
+} // namespace vexa

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "client/data/saves/InventoryActionState.h"
+#include "core/AsyncLock.h"
+#include "core/Event.h"
+#include "shared/functions/SavePieces.h"
+
+namespace vexa {
+
+class PlayFabClientAsyncAPI;
+class TaskScope;
+
+/// The queue of economy actions that the backend has not confirmed yet.
+class InventoryActionManager {
+public:
+    /// So many waiting actions are sent without waiting for a save or a ticket.
+    static constexpr size_t ActionCountThreshold = 30;
+
+    /// Every unconfirmed action, and with it the inventory lock. Dropping it leaves the actions for the next sender.
+    class Batch {
+    public:
+        const InventoryActionRequestPiece& Request() const { return _request; }
+        bool HasChanges() const { return !_request.InventoryActions.empty(); }
+
+        /// Answers the crushes and gives up the lock. After a failure, the actions go again with the next batch.
+        void ReleaseAndSetResults(const LoadResult<InventoryActionResultPiece>& result);
+
+    private:
+        friend InventoryActionManager;
+
+        Batch(InventoryActionManager& queue, AsyncLock::Guard guard);
+
+        InventoryActionManager& _queue;
+        AsyncLock::Guard _guard;
+        InventoryActionRequestPiece _request;
+    };
+
+    /// Flushes run in `tasks`, which must be cancelled before the queue dies.
+    InventoryActionManager(PlayFabClientAsyncAPI& api, TaskScope& tasks) : _api(api), _tasks(tasks) {}
+
+    void AddActionState(const InventoryActionState& state);
+    /// Somebody waits for its contents, so it is sent at once.
+    void AddActionState(const CrushInventoryActionState& state);
+
+    /// Whoever needs the profile lock too takes this one first.
+    Task<Batch> WaitForActionListAccess();
+
+    /// The contents of a crush that was first answered with a failure and has now gone through. Nobody waits for them
+    /// any more, but they are paid for.
+    Event<std::span<const Content>> LateCrushOpened;
+
+private:
+    struct QueuedAction {
+        InventoryAction Action;
+        std::optional<Completion<CrushResult>> Crush{};
+    };
+
+    Task<> InternalFlush();
+    void FailBatch(const LoadResult<>& failure);
+    void ConfirmBatch(const InventoryActionResultPiece& result);
+
+    PlayFabClientAsyncAPI& _api;
+    TaskScope& _tasks;
+    AsyncLock _lock;
+    /// Not taken into a batch yet.
+    std::vector<QueuedAction> _locallyProcessedActionStates;
+    /// Being sent, or sent in vain.
+    std::vector<QueuedAction> _processingActionStates;
+};
+
+} // namespace vexa

@@ -1,0 +1,36 @@
+#include "client/data/saves/PlayerInfoUpdater.h"
+
+#include "client/data/calls/PlayFabClientAsyncAPI.h"
+#include "client/data/saves/InventoryActionManager.h"
+#include "client/data/saves/ProfileModificationTracker.h"
+#include "core/GameLog.h"
+#include "shared/functions/DataFunctions.h"
+
+namespace vexa {
+
+Task<> PlayerInfoUpdater::UpdateProfileAndInventoryIfNeeded() {
+    if (!_api.IsEntityLoggedIn()) co_return;
+
+    GameLog::Info("Focus was lost");
+    GameLog::Info("Waiting for InventoryAccess");
+    auto batch = co_await _actions.WaitForActionListAccess();
+    GameLog::Info("Successfully got InventoryAccess. Waiting for ProfileAccess");
+    auto profile = co_await _profileChanges.WaitForProfileChangesAccess();
+
+    if (!batch.HasChanges() && !profile.HasChanges()) {
+        GameLog::Info("Local state has no changes. Releasing semaphores");
+        co_return;
+    }
+
+    GameLog::Info("Local state has changes. InventoryChanges: {0} ProfileChanges: {1}", batch.HasChanges(),
+                  profile.HasChanges());
+    const auto result = co_await _api.ExecuteFunction(SaveDataRequest{batch.Request(), profile.Request()});
+    GameLog::Info("{}",
+                  result.IsError() ? "Failed to save data" : "Successfully ran inventory actions and profile changes");
+
+    batch.ReleaseAndSetResults(result.Select(&SaveDataResult::InventoryActionResultPiece));
+    profile.ReleaseAndSetResult(result.Select(&SaveDataResult::SaveProfileResultPiece));
+    if (result.IsSuccess()) GameLog::Info("Saving complete");
+}
+
+} // namespace vexa

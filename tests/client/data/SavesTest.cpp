@@ -1,0 +1,131 @@
+#include "tests/client/data/DataTest.h"
+
+namespace vexa {
+namespace {
+
+constexpr Content Prize = Content::Currency(CurrencyType::FriendPoint, 40);
+
+Task<CrushResult> ResultOf(CrushInventoryActionState state) {
+    co_return co_await state.CrushResultTask;
+}
+
+struct Saves : LoadedDataTest {
+    void Queue(int count) {
+        for (int i = 0; i < count; ++i) Data->Actions.AddActionState({InventoryAction::OpenGift(_nextGift++)});
+    }
+
+    Task<CrushResult> Crush() {
+        return ResultOf(
+            *Data->Inventory.PurchaseAndCrushMarble({MarbleType::PickUp, 8}, MarblePurchaseCount::Single).Result);
+    }
+
+    void AnswerCrushesAt(std::vector<int> indices) {
+        RunInventoryActionsResult result;
+        for (const int index : indices)
+            result.InventoryActionResultPiece.MarbleCrushResultPointers.push_back({index, {Prize}});
+        Backend.Always<RunInventoryActionsRequest>(result);
+    }
+
+    std::vector<InventoryAction> LastFlush() {
+        return Backend.Last<RunInventoryActionsRequest>().InventoryActionRequestPiece.InventoryActions;
+    }
+    int FriendPoints() { return Data->Inventory.Balance(CurrencyType::FriendPoint); }
+    void LoseFocus() { Await(Data->Updater.UpdateProfileAndInventoryIfNeeded()); }
+
+private:
+    uint32_t _nextGift = 0;
+};
+
+TEST_F(Saves, TheThirtiethActionSendsThemAll) {
+    Queue(29);
+    Settle();
+    EXPECT_TRUE(Backend.Calls.empty());
+
+    Queue(1);
+    EXPECT_EQ(LastFlush().size(), 30u);
+}
+
+TEST_F(Saves, ACrushGoesAtOnceAndItsWaiterAloneGetsTheContents) {
+    AnswerCrushesAt({-1, 0, 5, 5, 6});
+    Queue(5);
+
+    EXPECT_EQ(Await(Crush()).Result, std::vector{Prize});
+    EXPECT_EQ(LastFlush().size(), 6u);
+    EXPECT_EQ(Log.Errors.size(), 4u);
+    EXPECT_EQ(FriendPoints(), 3);
+}
+
+TEST_F(Saves, ACrushThatTheAnswerLeavesOutFails) {
+    EXPECT_TRUE(Await(Crush()).IsError());
+}
+
+TEST_F(Saves, AFailedCrushGoesAgainFirstAndPaysOutThen) {
+    Backend.Failures = {PlayFabErrorCode::NotAuthorized};
+    EXPECT_EQ(Await(Crush()).PlayFabError, PlayFabError{PlayFabErrorCode::NotAuthorized});
+    EXPECT_EQ(FriendPoints(), 3);
+
+    AnswerCrushesAt({0, 2});
+    Queue(1);
+    EXPECT_TRUE(Await(Crush()).IsSuccess());
+    EXPECT_EQ(LastFlush().size(), 3u);
+    EXPECT_EQ(FriendPoints(), 43);
+}
+
+TEST_F(Saves, SendersTakeTurnsAndEachActionGoesOnce) {
+    AnswerCrushesAt({0});
+    auto crush = Crush();
+    auto save = Data->Updater.UpdateProfileAndInventoryIfNeeded();
+    Queue(31);
+    EXPECT_EQ(Backend.Calls, Texts{"RunInventoryActions"});
+
+    Await(std::move(save));
+    EXPECT_TRUE(crush.Result().IsSuccess());
+    EXPECT_EQ(Backend.Calls, (Texts{"RunInventoryActions", "SaveData"}));
+    EXPECT_EQ(Backend.Last<SaveDataRequest>().InventoryActionRequestPiece.InventoryActions.size(), 31u);
+}
+
+TEST_F(Saves, EachKindOfEditIsSavedUntilItSticks) {
+    PlayerProfile& profile = Data->Profile;
+    const std::function<void()> edits[] = {
+        [&] { profile.SetDisplayName("ann"); },
+        [&] { profile.SetProfilePictureId(ProfilePictureId::Yurra_Default); },
+        [&] { profile.SetSkinOfTeamMember(0, 1); },
+        [&] { profile.SetTeamIndex(0); },
+    };
+    LoseFocus();
+    EXPECT_TRUE(Backend.Calls.empty());
+
+    for (const auto& edit : edits) {
+        Backend.Calls.clear();
+        Backend.Failures = {PlayFabErrorCode::NotAuthorized};
+        edit();
+        for (int time = 0; time < 3; ++time) LoseFocus();
+        EXPECT_EQ(Backend.Calls, (Texts{"SaveData", "SaveData"}));
+    }
+    EXPECT_EQ(Backend.Last<SaveDataRequest>().SaveProfileRequestPiece.EntityItemInstancesForTeam,
+              std::vector{StoredPlayer.EntityItems[0]});
+}
+
+TEST_F(Saves, ASaveThatThrowsLeavesBothLocksFreeAndItsActionsQueued) {
+    Queue(2);
+    const auto save =
+        std::exchange(Backend.Functions["SaveData"], [](const auto&) -> std::string { throw std::runtime_error("!"); });
+    EXPECT_THROW(LoseFocus(), std::runtime_error);
+
+    Backend.Functions["SaveData"] = save;
+    LoseFocus();
+    EXPECT_EQ(Backend.Last<SaveDataRequest>().InventoryActionRequestPiece.InventoryActions.size(), 2u);
+}
+
+TEST_F(Saves, ClosingTheGameWithSendersInLineStartsNothingNew) {
+    Queue(30);
+    Data->Matchmaker.CreateTicketAndFindMatch();
+    Queue(30);
+
+    Data.reset();
+    Settle();
+    EXPECT_EQ(Backend.Calls, Texts{"RunInventoryActions"});
+}
+
+} // namespace
+} // namespace vexa

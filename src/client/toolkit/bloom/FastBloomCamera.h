@@ -6,9 +6,9 @@ namespace vexa {
 
 struct FastBloomSettings {
     /// From 2 to 4 halvings.
-    int Iterations = 3;
+    int Iterations = 2;
     /// From 0 to 1: how much the wider blurs count.
-    float Diffusion = 0.65f;
+    float Diffusion = 0.55f;
     float Amount = 0.7f;
     float Threshold = 0.6f;
     /// From 0 to 1: how gently the threshold sets in.

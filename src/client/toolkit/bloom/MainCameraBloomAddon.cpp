@@ -8,8 +8,8 @@
 namespace vexa {
 namespace {
 
-/// The glow is blurred anyway, and half the size is a quarter of the work.
-constexpr int Downscale = 2;
+/// The glow is blurred anyway, so it is drawn small.
+constexpr int Downscale = 4;
 
 } // namespace
 

@@ -1,0 +1,39 @@
+#include "client/match-scene/arena/Arena.h"
+
+#include "client/toolkit/Toolkit.h"
+#include "client/toolkit/bloom/MainCameraBloomAddon.h"
+#include "platform/engine/render/Camera.h"
+
+namespace vexa {
+namespace {
+
+/// Seen only beyond the side walls, on a very wide screen.
+constexpr Color Night = Color::Hex(0x1b1433);
+
+Camera& AddCamera(Node& rig, Toolkit& kit) {
+    Camera& camera = rig.AddChild("Camera").Add<Camera>();
+    camera.SetBackground(Night);
+    camera.GetNode().Add<MainCameraBloomAddon>();
+    kit.TouchInput.SetGameplayCamera(camera);
+    return camera;
+}
+
+} // namespace
+
+Arena::Arena(Node& parent, Toolkit& kit)
+    : Rig(parent.AddChild("Arena")),
+      GameplayCamera(AddCamera(Rig, kit)),
+      CameraController(Rig.Add<GameplayCameraTransformController>(GameplayCamera)),
+      ScreenShake(GameplayCamera.GetNode().Add<ScreenShakeManager>()),
+      BackgroundWalls(Rig.AddChild("Canyon").Add<BackgroundWallManager>(kit.AudioPlayer)),
+      SideWalls(Rig.AddChild("SideWalls").Add<SideWallManager>()),
+      PreviewTexture(GameplayCamera) {}
+
+void Arena::Disable() {
+    BackgroundWalls.Disable();
+    SideWalls.SetState(false);
+    ScreenShake.Stop();
+    CameraController.Disable();
+}
+
+} // namespace vexa

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace vexa {
+
+class Material;
+class Node;
+
+/// Adds the sky and the layered canyon walls, and gives the material whose offsets move the walls.
+Material& BuildCanyon(Node& parent);
+
+/// Adds the two rows of stones that bound the field.
+void BuildSideWalls(Node& parent);
+
+} // namespace vexa

@@ -1,0 +1,81 @@
+#include "client/match-scene/overlays/ConnectionIssueDisplay.h"
+
+#include "client/match-scene/managers/GameManagerMulti.h"
+#include "platform/engine/canvas/Label.h"
+#include "platform/engine/canvas/RawImage.h"
+#include "platform/engine/tween/Tweens.h"
+
+namespace vexa {
+namespace {
+
+constexpr float LowAlpha = 0.6f;
+constexpr float HalfPulse = 0.5f;
+constexpr float BackdropAlpha = 0.65f;
+
+std::string_view TextOf(ConnectionFailureReason reason) {
+    using enum ConnectionFailureReason;
+    switch (reason) {
+    case CouldNotFindServer: return "Failed to find server";
+    case ServerWasFull: return "Full Server";
+    case Rejected: return "Rejected";
+    case EntityIdAlreadyConnected: return "EntityId already connected";
+    case IncorrectTicketId: return "Incorrect ticket id";
+    case HitMaxConnectionAttempts: return "Hit max connection attempts";
+    case TransportError: return "Transport Error";
+    case TimedOut: return "Timed Out";
+    case HitMaxClientInput: return "Hit max client inputs";
+    case HitMaxGameTickPatchRequest: return "Hit max patch requests";
+    case PoorConnection: return "Poor Connection";
+    case Unknown: break;
+    }
+    return "Unknown error";
+}
+
+} // namespace
+
+ConnectionIssueDisplay::ConnectionIssueDisplay(Node& node, const Toolkit& kit)
+    : Component(node), _layout(ConnectionIssueLayout::Build(node, kit)) {
+    Disable();
+}
+
+void ConnectionIssueDisplay::OnGameManagerInitialized(const GameManagerMulti& manager) {
+    GetNode().SetActive(true);
+    _matchSubscriptions += manager.ExperiencedConnectionIssue.Subscribe([this](int level) { PlayWifiWarning(level); });
+    _matchSubscriptions +=
+        manager.ConnectionFailure.Subscribe([this](ConnectionFailureReason reason) { OnConnectionFailure(reason); });
+
+    // The ticks at hand can still end a match whose connection is lost, and then the result must be within reach.
+    _matchSubscriptions += manager.GameEnded.Sub([this] { Disable(); });
+}
+
+void ConnectionIssueDisplay::Disable() {
+    _matchSubscriptions.Clear();
+    _warningAnimation.Stop();
+    _failureAnimation.Stop();
+    _layout.Warning.GetNode().SetActive(false);
+    _layout.DarkBackdrop.GetNode().SetActive(false);
+    GetNode().SetActive(false);
+}
+
+void ConnectionIssueDisplay::PlayWifiWarning(int pulses) {
+    Graphic& icon = _layout.Warning;
+    icon.GetNode().SetActive(true);
+    icon.SetAlpha(LowAlpha);
+
+    Animation warning;
+    for (int pulse = 0; pulse < pulses; ++pulse) {
+        warning.Chain(FadeTo(icon, 1, HalfPulse, Ease::InOutQuad))
+            .Chain(FadeTo(icon, LowAlpha, HalfPulse, Ease::InOutQuad));
+    }
+    _warningAnimation.Replace(Play(std::move(warning).Then([&icon] { icon.GetNode().SetActive(false); })));
+}
+
+void ConnectionIssueDisplay::OnConnectionFailure(ConnectionFailureReason reason) {
+    _warningAnimation.Complete();
+    _layout.FailureReason.SetText(TextOf(reason));
+    _layout.DarkBackdrop.GetNode().SetActive(true);
+    _layout.DarkBackdrop.SetAlpha(0);
+    _failureAnimation.Replace(Play(FadeTo(_layout.DarkBackdrop, BackdropAlpha, 1, Ease::OutQuad)));
+}
+
+} // namespace vexa

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "client/match-scene/managers/ConnectionFailureReason.h"
+#include "client/match-scene/overlays/ConnectionIssueLayout.h"
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/tween/Tween.h"
+
+namespace vexa {
+
+class GameManagerMulti;
+
+/// Warns of a shaky connection with a pulsing icon, and says so when it is lost for good.
+class ConnectionIssueDisplay final : public Component {
+public:
+    ConnectionIssueDisplay(Node& node, const Toolkit& kit);
+
+    void OnGameManagerInitialized(const GameManagerMulti& manager);
+
+    /// Hides every warning and lets go of the manager.
+    void Disable();
+
+private:
+    void PlayWifiWarning(int pulses);
+    void OnConnectionFailure(ConnectionFailureReason reason);
+
+    ConnectionIssueLayout _layout;
+    Tween _warningAnimation;
+    Tween _failureAnimation;
+    Subscriptions _matchSubscriptions;
+};
+
+} // namespace vexa

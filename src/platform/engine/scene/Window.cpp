@@ -24,13 +24,26 @@ std::string Take(char* text) {
     return text ? text : "";
 }
 
-SDL_Window* Open(const EngineSettings& settings) {
+// The driver stays loaded until the process ends: it is slow to load, and loses memory whenever it is unloaded.
+void StartVideo(bool isOffscreen) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return;
+
+    if (isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot reach a display");
+
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    if (SDL_GL_LoadLibrary(nullptr) != 0) Fail("Cannot load OpenGL ES");
+}
+
+SDL_Window* Open(const EngineSettings& settings) {
+    StartVideo(settings.IsOffscreen);
 
     Vec2 size(settings.Width, settings.Height);
     SDL_Rect desktop{};
@@ -66,21 +79,8 @@ void PressKey(const SDL_Keysym& key, Keyboard& keyboard) {
 
 } // namespace
 
-// SDL counts its users, so every window can start and stop it for itself.
-Window::Video::Video(bool isOffscreen) {
-    if (isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot reach a display");
-}
-
-Window::Video::~Video() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
 Window::Window(const EngineSettings& settings)
     : _shape(settings.Width, settings.Height),
-      _video(settings.IsOffscreen),
       _window(Open(settings), SDL_DestroyWindow),
       _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext) {
     if (!_context) Fail("Cannot draw with OpenGL ES 3");

@@ -33,16 +33,10 @@ public:
     void Present();
 
 private:
-    struct Video {
-        explicit Video(bool isOffscreen);
-        ~Video();
-    };
-
     void Handle(const SDL_Event& event, Engine& engine);
     Vec2 ToScreenFraction(int x, int y) const;
 
     Vec2 _shape;
-    Video _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
     std::unique_ptr<GlDevice> _device;

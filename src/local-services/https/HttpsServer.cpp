@@ -38,7 +38,10 @@ private:
 };
 
 /// Keeps one byte more than the services take, so that they can tell.
-std::string ReadBoundedBody(const httplib::ContentReader& read) {
+std::string ReadBoundedBody(const httplib::Request& request, const httplib::ContentReader& read) {
+    // The library hands a form over only in parts, and no call takes one.
+    if (request.is_multipart_form_data()) return {};
+
     std::string body;
     size_t total = 0;
     read([&](const char* bytes, size_t count) {
@@ -91,9 +94,10 @@ HttpsServer::HttpsServer(const CertificateFiles& identity, const std::string& ho
     : _handler(std::move(handler)), _listener(std::make_unique<Listener>(identity)) {
     const std::string anyPath = R"([\s\S]*)";
     _listener->Get(anyPath, [this](const auto& request, auto& response) { Answer(request, {}, response); });
-    _listener->Post(anyPath,
-                    [this](const httplib::Request& request, httplib::Response& response,
-                           const httplib::ContentReader& read) { Answer(request, ReadBoundedBody(read), response); });
+    _listener->Post(anyPath, [this](const httplib::Request& request, httplib::Response& response,
+                                    const httplib::ContentReader& read) {
+        Answer(request, ReadBoundedBody(request, read), response);
+    });
     if (!_listener->Bind(host, port))
         throw std::runtime_error(fmt::format("Cannot listen for HTTPS on {}:{}", host, port));
 

@@ -160,6 +160,20 @@ TYPED_TEST(Messaging, TellsBothEndsWhyAConnectionEnded) {
     EXPECT_EQ(visitor.Ending, DisconnectReason::NeverConnected);
 }
 
+TYPED_TEST(Messaging, CallsALinkThatClosesWithoutAGoodbyePoor) {
+    const auto bare = this->_network.Listen("127.0.0.1", 0, 1);
+    Visitor visitor(this->_network, this->_clock);
+    visitor.Client.Connect("127.0.0.1:" + std::to_string(bare->Port()), 1, {});
+    this->RunUntil(visitor, [&] {
+        if (const auto event = bare->Poll(); event && event->What == TransportEvent::Kind::Received) {
+            Link(*bare, event->Link, this->_clock).Send(Frame::Kind::Welcome);
+            bare->Close(event->Link);
+        }
+        return visitor.Ending.has_value();
+    });
+    EXPECT_EQ(visitor.Ending, DisconnectReason::PoorConnection);
+}
+
 using MessagingInMemory = Messaging<InMemoryNetwork>;
 
 TEST_F(MessagingInMemory, KeepsAQuietLineAliveAndNoticesABrokenOne) {
@@ -179,21 +193,24 @@ TEST_F(MessagingInMemory, KeepsAQuietLineAliveAndNoticesABrokenOne) {
     line.FailsOnce = true;
     Step(visitor);
     EXPECT_EQ(visitor.Ending, DisconnectReason::TransportError);
-    _server.reset();
-}
-
-TEST_F(MessagingInMemory, CallsALinkThatClosesWithoutAGoodbyePoor) {
-    const auto bare = _network.Listen("", 1, 1);
-    Visitor visitor(_network, _clock);
-    visitor.Client.Connect(":1", 1, {});
-    Link link(*bare, bare->Poll()->Link, _clock);
-    link.Send(Frame::Kind::Welcome);
-    bare->Close(link.Id());
-    Step(visitor);
-    EXPECT_EQ(visitor.Ending, DisconnectReason::PoorConnection);
 }
 
 using MessagingOverUdp = Messaging<UdpNetwork>;
+
+TEST_F(MessagingOverUdp, TimesOutWhenAllIsLostAndConnectsAgainAfterwards) {
+    _address = _relay.emplace(_server->Port()).Address();
+    Visitor visitor(_network, _clock);
+    Connect(visitor, "friend");
+
+    _relay->LosesDatagram = [] { return true; };
+    Pass(6s, visitor);
+    EXPECT_EQ(visitor.Ending, DisconnectReason::TimedOut);
+    EXPECT_EQ(_departures, 1);
+
+    _relay->LosesDatagram = {};
+    Connect(visitor, "friend");
+    EXPECT_TRUE(visitor.Client.IsConnected());
+}
 
 TEST_F(MessagingOverUdp, DeliversReliableMessagesInOrderThroughPacketLoss) {
     _address = _relay.emplace(_server->Port()).Address();

@@ -1,0 +1,120 @@
+#include "bot/TeamCreator.h"
+#include "local-services/backend/TitleContent.h"
+#include "local-services/match-server/HostedMatch.h"
+#include "local-services/match-server/MatchServer.h"
+#include "match-protocol/MessageHelpers.h"
+#include "platform/messaging/MessagingClient.h"
+#include "platform/messaging/UdpNetwork.h"
+#include "tests/platform/messaging/UdpRelay.h"
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <thread>
+
+namespace vexa::services {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// As often as the services' own thread does it.
+constexpr int UpdatesPerTick = 10;
+constexpr auto UpdateInterval = GameSimulation::TickLength / UpdatesPerTick;
+
+/// A match server and its players on real loopback sockets. Each player tries a card twice a second.
+class Arena {
+public:
+    explicit Arena(int matchCount) {
+        _server.MatchFinished.Subscribe([this] { ++_finishedCount; }).Detach();
+        for (int match = 0; match < matchCount; ++match) Open();
+        for (auto waited = 0ms; waited < HostedMatch::IntroTime + 1s; waited += GameSimulation::TickLength) Tick();
+    }
+
+    /// Plays one tick and tells how many seconds of processor time the server took for it.
+    double Tick(std::chrono::milliseconds pausePerUpdate = 0ms) {
+        std::clock_t taken = 0;
+        for (int update = 0; update < UpdatesPerTick; ++update) {
+            _clock.Advance(UpdateInterval);
+            const std::clock_t start = std::clock();
+            _server.Update();
+            taken += std::clock() - start;
+
+            _firstPlayersLine.Update();
+            for (size_t player = update; player < _players.size(); player += UpdatesPerTick) Play(player);
+            std::this_thread::sleep_for(pausePerUpdate);
+        }
+        return static_cast<double>(taken) / CLOCKS_PER_SEC;
+    }
+
+    double ConnectedCount() const { return std::ranges::count_if(_players, &MessagingClient::IsConnected); }
+    double FinishedCount() const { return _finishedCount; }
+    double BytesOfOnePlayer() const { return _firstPlayersLine.BytesCarried; }
+
+private:
+    void Open() {
+        GameSessionInfo session;
+        for (int seat = 0; seat < 2; ++seat) {
+            const std::string id = std::to_string(_players.size());
+            const auto [team, cards] = TeamCreator::CreateOpposingTeam({}, {}, _luck.NextSeed());
+            session.EntityTicketIds.push_back({id, id});
+            session.PlayerDataChunks.push_back({.EntityId = id, .PartialEntityItemInstanceList = cards, .Team = team});
+
+            const auto address =
+                _players.empty() ? _firstPlayersLine.Address() : "127.0.0.1:" + std::to_string(_server.Port());
+            _players.emplace_back(_network, _clock).Connect(address, 10, MessageHelpers::CreateConnectionRequest(id));
+        }
+        _server.Open(session);
+    }
+
+    void Play(size_t player) {
+        _players[player].Update();
+        if (_luck.Below(GameTicksPerSecond / 2) != 0) return;
+
+        const GameSide side = NumToSide(player % 2);
+        const F64Vec2 direction{F64::Ratio(_luck.Below(21) - 10, 10), F64(ToOppositeSign(side))};
+        const auto input =
+            GameInput::EntitySummonInput(side, _luck.Below(C::TeamMemberCount), F64::Ratio(2, 3), direction);
+        MessageHelpers::SendClientInput(_players[player], input.CompressedInput());
+    }
+
+    ManualClock _clock;
+    Luck _luck{1};
+    UdpNetwork _network;
+    MatchServer _server{_network, "127.0.0.1", 0,
+                        _clock,   _luck,       TitleContent::Parse(TitleContent::BuiltInText()).Matches};
+    std::deque<MessagingClient> _players;
+    UdpRelay _firstPlayersLine{_server.Port()};
+    int _finishedCount = 0;
+};
+
+/// The server's time for one 40 ms tick of all matches, over their first minute.
+void MatchServerTick(benchmark::State& state) {
+    Arena arena(static_cast<int>(state.range()));
+    double worst = 0;
+    for (auto _ : state) {
+        const double seconds = arena.Tick();
+        state.SetIterationTime(seconds);
+        worst = std::max(worst, seconds);
+    }
+    state.counters["worst ms"] = worst * 1000;
+    state.counters["clients"] = arena.ConnectedCount();
+    state.counters["ended early"] = arena.FinishedCount();
+}
+BENCHMARK(MatchServerTick)
+    ->Arg(200)
+    ->Iterations(60 * GameTicksPerSecond)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// One client's bytes, both ways and with their IP and UDP headers. It runs in real time, which the transport's own
+/// pings go by.
+void MatchTraffic(benchmark::State& state) {
+    Arena arena(1);
+    const double before = arena.BytesOfOnePlayer();
+    for (auto _ : state) arena.Tick(UpdateInterval);
+    state.counters["bytes per second"] = (arena.BytesOfOnePlayer() - before) * GameTicksPerSecond / state.iterations();
+}
+BENCHMARK(MatchTraffic)->Iterations(10 * GameTicksPerSecond)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace vexa::services

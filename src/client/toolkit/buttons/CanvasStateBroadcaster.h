@@ -15,18 +15,25 @@ public:
     Event<bool> VerticalMovementStarted;
     Event<Vec2> OnSetOffset;
 
-    float CurrentXOffset() const { return _currentXOffset; }
+    bool IsOn() const { return _isOn; }
+    Vec2 Offset() const { return _offset; }
+    float CurrentXOffset() const { return _offset.x; }
 
-    void BroadcastCanvasState(bool isOn) { CanvasStateChanged.Raise(isOn); }
+    void BroadcastCanvasState(bool isOn) {
+        _isOn = isOn;
+        CanvasStateChanged.Raise(isOn);
+    }
+
     void BroadcastVerticalMovement(bool isComing) { VerticalMovementStarted.Raise(isComing); }
 
     void SetOffset(Vec2 offset) {
-        _currentXOffset = offset.x;
+        _offset = offset;
         OnSetOffset.Raise(offset);
     }
 
 private:
-    float _currentXOffset = 0;
+    Vec2 _offset{0};
+    bool _isOn = false;
 };
 
 } // namespace vexa

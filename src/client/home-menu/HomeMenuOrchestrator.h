@@ -1,0 +1,57 @@
+#pragma once
+
+#include "client/home-menu/HomeMenuContext.h"
+#include "shared/records/MatchReplayEntry.h"
+#include "simulation/sources/PreviewEntry.h"
+
+#include <span>
+
+namespace vexa {
+
+class GroundDesignManager;
+class MusicPlayer;
+
+/// What the menu needs from the rest of the game. All of it outlives the menu's last frame.
+struct HomeMenuServices {
+    Toolkit& Kit;
+    DataContext& Data;
+    GroundDesignManager& Ground;
+    MemoDisplay& Memo;
+};
+
+/// The whole home menu, as the rest of the game sees it. It is made once the assets and the player's data are in,
+/// and starts switched off.
+class HomeMenuOrchestrator final : public Component {
+public:
+    HomeMenuOrchestrator(Node& node, const HomeMenuServices& services);
+
+    Event<> SinglePlayerGameTriggered;
+    Event<> MultiPlayerGameTriggered;
+    Event<const MatchReplayEntry&> MatchReplayTriggered;
+    Event<std::span<const PreviewEntry>> PreviewFocused;
+    Event<> PreviewUnfocused;
+
+    HomeMenuContext& Context() { return _menu; }
+
+    /// `withConstruction` shows the notice that the game is still being built.
+    void StartFromPlayScreen(bool withConstruction);
+    void StartFromMatchmakingScreen();
+    void TurnOff();
+
+    void CanvasTransitionProxy(BotCanvas canvas, bool forceInstant);
+
+private:
+    /// Builds a `Screen(node, menu)` into one of the navigator's canvases.
+    template <class Screen>
+    Screen& Build(CanvasHolder canvas);
+
+    void BuildFrame();
+    void BuildTeamScreens();
+    void BuildShopScreens();
+    void BuildPanels();
+
+    HomeMenuContext _menu;
+    MusicPlayer& _musicPlayer;
+};
+
+} // namespace vexa

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/TaskScope.h"
+#include "shared/records/EIT.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace vexa {
+
+enum class ManageFriendType : uint8_t;
+enum class MarblePurchaseCount;
+enum class VexaPassCol;
+struct CrushInventoryActionState;
+struct HomeMenuContext;
+struct MarblePointer;
+struct PlayerGiftInfo;
+struct ShopItemPointer;
+template <class T>
+struct LoadResult;
+
+/// Everything that the menu does to the player's data. An action that fails shows a toast and changes nothing;
+/// one that costs something asks first.
+class PlayerActions {
+public:
+    /// Called once the change is made. It may be empty.
+    using OnSuccess = std::function<void()>;
+
+    explicit PlayerActions(HomeMenuContext& menu) : _menu(menu) {}
+
+    void PurchaseItem(ShopItemPointer pointer, OnSuccess onSuccess);
+    void PurchaseAndCrushMarble(MarblePointer marble, MarblePurchaseCount count, OnSuccess onSuccess);
+    void CrushStockMarble(MarblePointer marble, OnSuccess onSuccess);
+
+    void OpenPassRoadElement(VexaPassCol column, int elementIndex, const OnSuccess& onSuccess);
+    void OpenTrophyRewardElement(int elementIndex, const OnSuccess& onSuccess);
+    void OpenGift(const PlayerGiftInfo& gift, const OnSuccess& onSuccess);
+
+    void SetEntityUpgradeConfirmationDisplay(EIT eit, OnSuccess onUpgradeSuccess);
+    void SetEntityUpgradeConfirmationDisplayFromTeamCanvas(EIT eit);
+
+    /// Shows the load screen until the backend has answered. `then` is called after that, whatever the answer was.
+    void ManageFriend(ManageFriendType type, std::string entityId, std::function<void()> then = {});
+
+    // These return at once. What they fetch is announced by its holder's event.
+    void GetPlayerProfileSnapshot(std::string entityId);
+    void GetSuggestedFriendList();
+    void GetTrophyRankingList();
+    void InitializeNews();
+
+private:
+    Task<> AwaitFriendAnswer(ManageFriendType type, std::string entityId, std::function<void()> then);
+
+    template <class T>
+    Task<> ReportFailure(Task<LoadResult<T>> request);
+
+    /// Logs and toasts an error.
+    bool Fails(const LoadResult<void>& result) const;
+
+    HomeMenuContext& _menu;
+    TaskScope _tasks;
+};
+
+} // namespace vexa

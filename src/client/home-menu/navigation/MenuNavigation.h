@@ -1,0 +1,34 @@
+#pragma once
+
+#include "client/home-menu/navigation/CanvasKinds.h"
+
+#include <string_view>
+
+namespace vexa {
+
+struct HomeMenuContext;
+
+/// How one screen of the menu leads to another without knowing it.
+class MenuNavigation {
+public:
+    explicit MenuNavigation(HomeMenuContext& menu) : _menu(menu) {}
+
+    /// Shows a toast.
+    void SetMemoMessage(std::string_view memo) const;
+
+    bool CanvasTransitionProxy(MainCanvas canvas) const;
+    void CanvasTransitionProxy(TopCanvas canvas, MainCanvas previousCanvas) const;
+    void CanvasTransitionProxy(PopUpCanvas canvas, bool state) const;
+    void BackTransitionProxy() const;
+
+    // The statistics screen.
+
+    // The add-on panel.
+
+    // The shop.
+
+private:
+    HomeMenuContext& _menu;
+};
+
+} // namespace vexa

@@ -7,6 +7,11 @@
 namespace vexa {
 namespace {
 
+// The last values of the simulation's enumerations, which a replay stores as plain bytes.
+constexpr int TopSide = 1;
+constexpr int Tie = 2;
+constexpr int LastTimelineEventType = 2;
+
 template <class Value, class Limit>
 void CheckAtMost(const std::string& what, Value value, Limit last) {
     if (static_cast<int>(value) > static_cast<int>(last)) {
@@ -60,6 +65,15 @@ void CheckPossible(const TeamMember& member) {
 void CheckPossible(const TeamMemberEntry& member) {
     CheckPossible(TeamMember{member.EntityItemType, member.Skin});
     CheckAtMost("level", member.Level, UC::UpgradeCount);
+}
+
+void CheckPossible(const TimelineEventEntry& event) {
+    CheckAtMost("timeline event", event.TimelineEventType, LastTimelineEventType);
+}
+
+void CheckPossible(const MatchReplayEntry& replay) {
+    CheckAtMost("side", replay.PlayerSide, TopSide);
+    CheckAtMost("match result", replay.WinnerSide, Tie);
 }
 
 void CheckPossible(const EntityItemInstance& card) {

@@ -18,6 +18,8 @@ void CheckPossible(MessageType message);
 void CheckPossible(StandardShopType shop);
 void CheckPossible(const TeamMember& member);
 void CheckPossible(const TeamMemberEntry& member);
+void CheckPossible(const TimelineEventEntry& event);
+void CheckPossible(const MatchReplayEntry& replay);
 void CheckPossible(const EntityItemInstance& card);
 /// A type that this version does not know passes: it is shown and granted as nothing.
 void CheckPossible(const Content& content);

@@ -127,6 +127,15 @@ TEST(Envelope, RefusesValuesThatCannotExist) {
     }
 }
 
+TEST(Envelope, RefusesAReplayThatCannotBePlayed) {
+    const MatchReplayEntry cases[] = {
+        {.PlayerSide = 2}, {.WinnerSide = 3}, {.TimelineEvents = {{3}}}, {.EnemyTeam = {{EIT::t_Ark, 10}}}};
+    for (const auto& replay : cases) {
+        EXPECT_THROW(Deserialize<MatchHistoryEntry>(FlatSerialize(MatchHistoryEntry{{replay}})), RecordError)
+            << &replay - cases;
+    }
+}
+
 TEST(Envelope, RefusesASmallBufferThatRepeatsItselfIntoAHugeRecord) {
     flatbuffers::FlatBufferBuilder builder;
     const auto friends = builder.CreateVector(std::vector(1000, builder.CreateString(std::string(100'000, 'a'))));

@@ -199,7 +199,7 @@ public:
     MatchHistoryEntry Read(const flat::MatchHistoryEntry& history) { return {Read(history.matches())}; }
 
     MatchReplayEntry Read(const flat::MatchReplayEntry& replay) {
-        return {
+        return Checked<MatchReplayEntry>({
             .Version = replay.version(),
             .PlayerSide = replay.player_side(),
             .WinnerSide = replay.winner_side(),
@@ -212,7 +212,7 @@ public:
             .PlayerTeam = Read(replay.player_team()),
             .EnemyTeam = Read(replay.enemy_team()),
             .GameTicks = Read(replay.game_ticks()),
-        };
+        });
     }
 
     TeamMemberEntry Read(const flat::TeamMemberEntry& member) {
@@ -220,7 +220,7 @@ public:
     }
 
     TimelineEventEntry Read(const flat::TimelineEventEntry& event) {
-        return {event.timeline_event_type(), event.magnitude(), event.at_seconds()};
+        return Checked<TimelineEventEntry>({event.timeline_event_type(), event.magnitude(), event.at_seconds()});
     }
 
     GameTickEntry Read(const flat::GameTickEntry& tick) { return {tick.game_tick_index(), Read(tick.inputs())}; }

@@ -13,7 +13,7 @@ DataContext::DataContext(Scheduler& scheduler, IBackendClient& backend, ISignInS
       ProfileChanges(Profile, Inventory),
       Updater(Api, Actions, ProfileChanges),
       Rewards(Profile, Inventory),
-      History(Files),
+      History(Files, scheduler.MainThread()),
       Profiles(Api),
       Friends(Api, Profiles),
       Statistics(Api, scheduler.GetClock()),

@@ -98,6 +98,15 @@ TEST_F(DataLoad, RestoresTheHistoryAndTreatsUnreadableFilesAsMissing) {
     ExpectBothRoads();
 }
 
+TEST_F(DataLoad, AHistoryThatCannotBeSavedIsLoggedOnTheMainThread) {
+    create_directories(Folder / "matches2.bytes/in-the-way");
+    Data->History.SaveMatchHistory();
+    Restart();
+    Settle();
+
+    EXPECT_THAT(Log.Errors, ElementsAre(testing::HasSubstr("matches2")));
+}
+
 TEST_F(DataLoad, AsksForTheNewsUntilItHasThem) {
     Backend.News = {{{"Season one", "It begins", Time.Now()}}};
     Backend.Failures = {PlayFabErrorCode::NotAuthorized};

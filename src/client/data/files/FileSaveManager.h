@@ -10,7 +10,7 @@
 namespace vexa {
 
 /// The client's own files: one ASCII text each, encrypted, readable by their owner alone, and replaced whole or not at
-/// all. They are a few kilobytes, so each operation finishes before it returns. Failures are thrown.
+/// all. Each operation finishes before it returns, on any thread. Failures are thrown.
 class FileSaveManager {
 public:
     using Timestamp = std::chrono::system_clock::time_point;

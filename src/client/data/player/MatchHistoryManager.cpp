@@ -10,7 +10,14 @@ void MatchHistoryManager::Initialize() {
 }
 
 void MatchHistoryManager::SaveMatchHistory() {
-    SaveCachedEnvelope(_files, MatchHistoryPath, FlatSerialize(MatchHistory));
+    if (_saving.joinable()) _saving.join();
+
+    _saving = std::jthread([this, history = MatchHistory] {
+        const ScopedLogSinks forwarded({.Error = [this](std::string_view line) {
+            _mainThread.Post([text = std::string(line)] { GameLog::Error("{}", text); });
+        }});
+        SaveCachedEnvelope(_files, MatchHistoryPath, FlatSerialize(history));
+    });
 }
 
 } // namespace vexa

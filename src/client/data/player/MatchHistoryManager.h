@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/Mailbox.h"
 #include "shared/records/MatchReplayEntry.h"
 
 #include <string_view>
+#include <thread>
 
 namespace vexa {
 
@@ -13,17 +15,21 @@ class MatchHistoryManager {
 public:
     static constexpr std::string_view MatchHistoryPath = "matches2";
 
-    explicit MatchHistoryManager(FileSaveManager& files) : _files(files) {}
+    MatchHistoryManager(FileSaveManager& files, Mailbox mainThread)
+        : _files(files), _mainThread(std::move(mainThread)) {}
 
     MatchHistoryEntry MatchHistory;
 
     /// Restores the history. Without a readable file it starts empty.
     void Initialize();
-    /// A failure is logged, and leaves the old file as it was.
+    /// Compressing a full history takes several frames, so a copy is saved on another thread; the game waits for it
+    /// before it closes. A failure is logged, and leaves the old file as it was.
     void SaveMatchHistory();
 
 private:
     FileSaveManager& _files;
+    Mailbox _mainThread;
+    std::jthread _saving;
 };
 
 } // namespace vexa

@@ -13,12 +13,12 @@ ConnectionIssueLayout ConnectionIssueLayout::Build(Node& root, const Toolkit& ki
     warning.SetColor(Colors::Red);
 
     RawImage& backdrop = Put<RawImage>(root, "Failure", Place::Fill(), Colors::Ink);
-    Node& panel = ui.PatternPanel(backdrop.GetNode(), "Panel", Place::Center({0, 60}, {540, 440})).GetNode();
-    ui.Banner(panel, "Message", Place::Around(Anchor::CenterTop, {0, -8}, {560, 110}), "Connection lost",
+    Node& panel = ui.PatternPanel(backdrop.GetNode(), "Panel", Place::Center({0, 60}, {520, 440})).GetNode();
+    ui.Banner(panel, "Message", Place::Around(Anchor::CenterTop, {0, -4}, {600, 124}), "Connection lost",
               BannerColorIndex::Red);
     ui.Icon(panel, "Icon", Place::Center({0, 76}, {150, 150}), "icon_wifi").SetColor(Colors::Red);
 
-    Node& well = ui.Well(panel, "Well", Place::Center({0, -46}, {480, 64})).GetNode();
+    Node& well = ui.Well(panel, "Well", Place::Center({0, -46}, {460, 64})).GetNode();
     Label& reason = ui.Text(well, "Reason", Place::Fill(16, 0, 16, 0), "", TextStyles::Normal.Colored(Colors::Yellow));
     ui.Text(panel, "CallToAction", Place::Center({0, -140}, {460, 90}),
             "Check your connection and restart the game to rejoin the match.", TextStyles::Body.Sized(26));

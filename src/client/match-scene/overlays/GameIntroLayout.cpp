@@ -21,11 +21,11 @@ void AddGlow(Node& parent, const Toolkit& kit, std::string_view sprite, float si
 
 /// `side` is -1 for the plate with its picture on the left, and 1 for its mirror image.
 ContenderLayout AddContender(const UiKit& ui, Node& card, std::string name, Row row, float side) {
-    Node& plate = ui.PatternPanel(card, std::move(name), Place::Center({0, side * 160}, {560, 190}), row).GetNode();
-    SplashRenderer& picture = ui.Portrait(plate, "Picture", Place::Center({side * 184, 5}, {144, 144}));
+    Node& plate = ui.PatternPanel(card, std::move(name), Place::Center({0, side * 160}, {540, 190}), row).GetNode();
+    SplashRenderer& picture = ui.Portrait(plate, "Picture", Place::Center({side * 176, 5}, {144, 144}));
 
-    const float textX = side * -80;
-    Label& title = ui.Text(plate, "Name", Place::Center({textX, 42}, {340, 56}), "", TextStyles::Title);
+    const float textX = side * -78;
+    Label& title = ui.Text(plate, "Name", Place::Center({textX, 42}, {330, 56}), "", TextStyles::Title);
     Node& well = ui.Well(plate, "Score", Place::Center({textX + 12, -30}, {180, 56})).GetNode();
     ui.Icon(well, "Trophy", Place::Around(Anchor::LeftMiddle, {4, 0}, {76, 76}), "rank_trophy");
     Label& trophies =
@@ -35,7 +35,7 @@ ContenderLayout AddContender(const UiKit& ui, Node& card, std::string name, Row 
 
 Node& AddShout(const UiKit& ui, const Toolkit& kit, Node& parent, std::string name, std::string_view text, float size) {
     Node& shout = AddRect(parent, std::move(name), Place::Center({}, Vec2(3 * size)));
-    AddGlow(shout, kit, "fx_rays", 3.6f * size, Colors::Yellow.WithAlpha(0.55f));
+    AddGlow(shout, kit, "fx_rays", 3.6f * size, Colors::Purple.WithAlpha(0.9f));
     ui.Text(shout, "Text", Place::Fill(), text, TextStyles::Headline.Sized(size).Colored(Colors::Yellow));
     return shout;
 }
@@ -48,12 +48,14 @@ GameIntroLayout GameIntroLayout::Build(Node& root, const Toolkit& kit) {
     RawImage& backdrop = Put<RawImage>(root, "Backdrop", Place::Fill(), Colors::Ink);
     backdrop.SetHitTarget(false);
 
-    Node& map = ui.PatternPanel(root, "MapCard", Place::Center(CardCenter, {460, 350}), Row::Default1, "pattern_stars")
-                    .GetNode();
+    Node& map =
+        ui.PatternPanel(root, "MapCard", Place::Center(CardCenter, {460, 350}), Row::Blue2, "pattern_stars").GetNode();
     Node& emblem = AddRect(map, "Emblem", Place::Center({0, 28}, {170, 170}));
-    AddGlow(emblem, kit, "fx_glow", 300, Colors::Blue.WithAlpha(0.6f));
+    AddGlow(emblem, kit, "fx_glow", 300, Color::White().WithAlpha(0.5f));
     ui.Icon(emblem, "Icon", Place::Fill(), "icon_battle");
-    Label& mapType = ui.Banner(map, "MapType", Place::Around(Anchor::CenterTop, {0, -8}, {440, 110})).Title;
+    Label& mapType =
+        ui.Banner(map, "MapType", Place::Around(Anchor::CenterTop, {0, -4}, {540, 124}), "", BannerColorIndex::Yellow)
+            .Title;
     Label& arenaName = ui.Text(map, "ArenaName", Place::Center({0, -100}, {400, 90}), "", TextStyles::Headline);
 
     Node& versus = AddRect(root, "VersusCard", Place::Center(CardCenter, {})).SetRotation(VersusTilt);
@@ -64,9 +66,12 @@ GameIntroLayout GameIntroLayout::Build(Node& root, const Toolkit& kit) {
 
     Node& ready = AddShout(ui, kit, root, "ReadyCard", "GO!", 190).SetPosition(CardCenter).SetRotation(VersusTilt);
 
-    Node& tutorial = AddRect(root, "TutorialCard", Place::Inside(Anchor::LeftMiddle, {}, {490, 860}));
-    auto& yurra = Put<SkeletonGraphic>(tutorial, "Yurra", Place::Around(Anchor::LeftMiddle, {230, -170}, {}));
-    yurra.GetNode().SetScale(0.9f);
+    Node& tutorial = AddRect(root, "TutorialCard", Place::Inside(Anchor::LeftMiddle, {}, {490, 940}));
+    auto& yurra = Put<SkeletonGraphic>(tutorial, "Yurra", Place::Around(Anchor::LeftMiddle, {270, -450}, {}));
+    yurra.GetNode().SetScale(0.95f);
+    ui.Panel(tutorial, "SpeechTail", Place::Around(Anchor::LeftTop, {110, -296}, {64, 64}), Row::Filler)
+        .GetNode()
+        .SetRotation(45);
     Node& speech =
         ui.Panel(tutorial, "Speech", Place::Inside(Anchor::RightTop, {0, -60}, {470, 250}), Row::Filler).GetNode();
     const TextStyle spoken =

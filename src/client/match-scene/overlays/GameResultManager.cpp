@@ -21,7 +21,7 @@ struct ResultLook {
 
 constexpr std::array<ResultLook, 3> Looks = {{
     {"VICTORY", Colors::Yellow, {0.192f, 0.412f, 0.859f, 0.3f}, ClipType::Jingle_Victory},
-    {"DEFEAT", Colors::Red, {0.878f, 0.145f, 0.082f, 0.3f}, ClipType::Jingle_Defeat},
+    {"DEFEAT", Colors::Paper, {0.878f, 0.145f, 0.082f, 0.3f}, ClipType::Jingle_Defeat},
     {"DRAW", Color::White(), {0, 1, 0, 0.3f}, ClipType::Click},
 }};
 

@@ -2,6 +2,8 @@
 
 #include "platform/engine/tween/Playback.h"
 
+#include <algorithm>
+
 namespace vexa {
 
 Tween TweenRunner::Play(const SceneObject& owner, Animation animation) {
@@ -20,6 +22,10 @@ void TweenRunner::Update(float seconds) {
         _playbacks[i].reset();
     }
     std::erase(_playbacks, nullptr);
+}
+
+size_t TweenRunner::PlayingCount() const {
+    return std::ranges::count_if(_playbacks, [](const auto& playback) { return playback && playback->IsAlive(); });
 }
 
 } // namespace vexa

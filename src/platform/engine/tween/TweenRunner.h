@@ -16,6 +16,8 @@ public:
 
     void Update(float seconds);
 
+    size_t PlayingCount() const;
+
 private:
     std::vector<std::shared_ptr<Playback>> _playbacks;
 };

@@ -1,4 +1,4 @@
-// Three layers of cliff in one pass; _MainTex is the front one. Uv1.xy is the place in world units from the middle of
+// Three layers of cliff in one pass; _MainTex is the front one. Uv0.xy is the place in world units from the middle of
 // the view. The pictures show the left wall at rest, and the right wall is their mirror image.
 
 uniform sampler2D _Middle, _Back;
@@ -16,10 +16,10 @@ const float UnitsPerSpread = 2.5;
 const float ScrollCycle = 2.0;
 
 vec2 Locate(vec4 offset, float restSpread, float rightWallShift) {
-    bool isRight = Uv1.x > 0.0;
+    bool isRight = Uv0.x > 0.0;
     float spread = (isRight ? offset.z : -offset.x) - restSpread;
     float scroll = (isRight ? rightWallShift - offset.w : offset.y) / ScrollCycle;
-    return vec2(OuterEdge - abs(Uv1.x) + spread * UnitsPerSpread, Uv1.y) / PictureSize - vec2(0.0, scroll);
+    return vec2(OuterEdge - abs(Uv0.x) + spread * UnitsPerSpread, Uv0.y) / PictureSize - vec2(0.0, scroll);
 }
 
 void Prepare() {

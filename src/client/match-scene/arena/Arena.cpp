@@ -23,10 +23,11 @@ Camera& AddCamera(Node& rig, Toolkit& kit) {
 Arena::Arena(Node& parent, Toolkit& kit)
     : Rig(parent.AddChild("Arena")),
       GameplayCamera(AddCamera(Rig, kit)),
-      CameraController(Rig.Add<GameplayCameraTransformController>(GameplayCamera)),
+
       ScreenShake(GameplayCamera.GetNode().Add<ScreenShakeManager>()),
-      BackgroundWalls(Rig.AddChild("Canyon").Add<BackgroundWallManager>(kit.AudioPlayer)),
+      BackgroundWalls(Rig.AddChild("Canyon").Add<BackgroundWallManager>(kit)),
       SideWalls(Rig.AddChild("SideWalls").Add<SideWallManager>()),
+      CameraController(Rig.Add<GameplayCameraTransformController>(GameplayCamera, BackgroundWalls.GetNode())),
       PreviewTexture(GameplayCamera) {}
 
 void Arena::Disable() {

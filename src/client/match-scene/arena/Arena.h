@@ -19,10 +19,10 @@ struct Arena {
     /// Carries everything else.
     Node& Rig;
     Camera& GameplayCamera;
-    GameplayCameraTransformController& CameraController;
     ScreenShakeManager& ScreenShake;
     BackgroundWallManager& BackgroundWalls;
     SideWallManager& SideWalls;
+    GameplayCameraTransformController& CameraController;
     PreviewRenderTextureManager PreviewTexture;
 };
 

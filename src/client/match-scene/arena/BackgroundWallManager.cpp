@@ -1,7 +1,7 @@
 #include "client/match-scene/arena/BackgroundWallManager.h"
 
 #include "client/match-scene/arena/CanyonLayout.h"
-#include "client/toolkit/sounds/AudioPlayer.h"
+#include "client/toolkit/Toolkit.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/scene/Node.h"
 #include "platform/engine/tween/Tweens.h"
@@ -39,8 +39,8 @@ constexpr float JumpMemorySeconds = 1;
 
 } // namespace
 
-BackgroundWallManager::BackgroundWallManager(Node& node, AudioPlayer& audio)
-    : Component(node), _audio(audio), _material(BuildCanyon(node)) {
+BackgroundWallManager::BackgroundWallManager(Node& node, Toolkit& kit)
+    : Component(node), _audio(kit.AudioPlayer), _material(BuildCanyon(node, kit.InGameSprites)) {
     _material.Set("_RestSpreads", Vec4(Motions[0].RestSpread, Motions[1].RestSpread, Motions[2].RestSpread, 0));
     node.SetActive(false);
 }

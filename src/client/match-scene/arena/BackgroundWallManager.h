@@ -11,6 +11,7 @@ namespace vexa {
 
 class AudioPlayer;
 class Material;
+struct Toolkit;
 
 /// The night sky and three layers of canyon wall. They race by before a match, drift during it, and flinch outwards
 /// at heavy blows.
@@ -18,7 +19,7 @@ class BackgroundWallManager final : public Component {
 public:
     static constexpr size_t LayerCount = 3;
 
-    BackgroundWallManager(Node& node, AudioPlayer& audio);
+    BackgroundWallManager(Node& node, Toolkit& kit);
 
     void PlayPreGameMovement();
     void PlayIdleMovement();

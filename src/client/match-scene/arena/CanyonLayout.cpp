@@ -1,5 +1,6 @@
 #include "client/match-scene/arena/CanyonLayout.h"
 
+#include "client/toolkit/catalogues/InGameSprites.h"
 #include "client/toolkit/effects/SortingLayerIds.h"
 #include "platform/engine/assets/AssetLoader.h"
 #include "platform/engine/render/Graphics.h"
@@ -10,72 +11,93 @@
 namespace vexa {
 namespace {
 
-enum Depth { SkyDepth, CanyonDepth, SideWallDepth };
+enum Depth { SkyDepth, StarDepth, CliffDepth, SideWallDepth };
 
-// In world units from the middle of the view. Every layer costs its pixels, so none reaches under an opaque one by
-// more than it must.
+// In world units from the middle of the view. Every layer costs its pixels, so none reaches further under the next
+// than the zoom and the walls' flinching can uncover.
 constexpr float HalfHeight = 13;
 constexpr float FieldEdge = 5;
-constexpr float HiddenEdge = FieldEdge + 0.1f;
-constexpr float CanyonInnerEdge = 2.8f;
+constexpr float CliffInnerEdge = 2.8f;
+constexpr float CliffOuterEdge = 6.1f;
 
 const Sprite& Picture(const Node& node, std::string_view address) {
     return node.GetEngine().Assets().LoadPicture(address);
 }
 
-MeshRenderer& AddLayer(Node& parent, std::string name, const Material& material, const Sprite& picture, Depth depth) {
-    auto& renderer = parent.AddChild(std::move(name)).Add<MeshRenderer>("sprite");
-    renderer.SetMaterial(material);
-    renderer.SetTexture(picture.Page);
+MeshRenderer& AddLayer(Node& parent, std::string name, std::string_view shader, Depth depth) {
+    auto& renderer = parent.AddChild(std::move(name)).Add<MeshRenderer>(shader);
     renderer.SetSortingLayer(SortingLayerIds::Background);
     renderer.SetSortingOrder(depth);
     return renderer;
 }
 
-/// From the bottom of the view to its top. Each corner tells the shader where it is.
-void AddStrip(Mesh& mesh, float left, float right) {
-    auto corners = QuadCorners({{left, -HalfHeight}, {right, HalfHeight}}, Rect::Unit());
-    for (Vertex& corner : corners) corner.Uv1 = Vec4(corner.Position, 0, 0);
-    mesh.AddQuad(corners);
+/// From the bottom of the view to its top.
+Rect Strip(float left, float right) {
+    return {{left, -HalfHeight}, {right, HalfHeight}};
 }
 
+/// The player's end is tinged with blue and the opponent's with red.
 void AddSky(Node& parent) {
-    const Sprite& stars = Picture(parent, "arena_stars");
-    Material& material = parent.GetEngine().GetGraphics().NewMaterial("night-sky");
-    material.SetTexture("_Stars", stars.Page);
-    material.Set("_StarsSize", stars.WorldSize());
+    constexpr Color OwnEnd = Color::Hex(0x14346b);
+    constexpr Color Middle = Color::Hex(0x1d1b4d);
+    constexpr Color FarEnd = Color::Hex(0x3a1f5c);
 
-    Mesh& mesh = AddLayer(parent, "Sky", material, Picture(parent, "arena_sky"), SkyDepth).GetMesh();
-    AddStrip(mesh, -HiddenEdge, HiddenEdge);
+    Mesh& mesh = AddLayer(parent, "Sky", "gradient", SkyDepth).GetMesh();
+    for (const auto& [y, color] : {std::pair{-HalfHeight, OwnEnd}, std::pair{HalfHeight, FarEnd}}) {
+        mesh.AddQuad({Vertex{{-FieldEdge, 0}, Middle}, Vertex{{-FieldEdge, y}, color}, Vertex{{FieldEdge, y}, color},
+                      Vertex{{FieldEdge, 0}, Middle}});
+    }
+}
+
+void AddStars(Node& parent, const Sprite& sprite, int count, float largest) {
+    constexpr Color Starlight = Color::Hex(0xc9c4f2);
+    const Rect sky = Strip(-FieldEdge, FieldEdge);
+
+    MeshRenderer& stars = AddLayer(parent, "Stars", "sprite", StarDepth);
+    stars.SetTexture(sprite.Page);
+
+    // The same constellations every night, one star to each band of the sky so that they never clump.
+    Dice dice(static_cast<uint64_t>(count));
+    for (int band = 0; band < count; ++band) {
+        const float across = dice.Fraction();
+        const float up = (static_cast<float>(band) + dice.Fraction()) / static_cast<float>(count);
+        const float brightness = dice.Between(0.45f, 1);
+        const Rect frame = Rect::Around(sky.At({across, up}), Vec2(largest * brightness));
+        stars.GetMesh().AddQuad(sprite.PaintedWithin(frame), sprite.Uv, {.Tint = Starlight.WithAlpha(brightness / 2)});
+    }
 }
 
 } // namespace
 
-Material& BuildCanyon(Node& parent) {
+Material& BuildCanyon(Node& parent, const InGameSprites& sprites) {
     AddSky(parent);
+    AddStars(parent, sprites.GetSprite("fx_dot"), 110, 0.1f);
+    AddStars(parent, sprites.GetSprite("fx_sparkle"), 14, 0.26f);
 
     Material& material = parent.GetEngine().GetGraphics().NewMaterial("canyon");
     material.SetTexture("_Middle", Picture(parent, "canyon_middle").Page);
     material.SetTexture("_Back", Picture(parent, "canyon_back").Page);
 
-    Mesh& mesh = AddLayer(parent, "Cliffs", material, Picture(parent, "canyon_front"), CanyonDepth).GetMesh();
-    AddStrip(mesh, -HiddenEdge, -CanyonInnerEdge);
-    AddStrip(mesh, CanyonInnerEdge, HiddenEdge);
+    MeshRenderer& cliffs = AddLayer(parent, "Cliffs", "canyon", CliffDepth);
+    cliffs.SetMaterial(material);
+    cliffs.SetTexture(Picture(parent, "canyon_front").Page);
+    for (const Rect& wall : {Strip(-CliffOuterEdge, -CliffInnerEdge), Strip(CliffInnerEdge, CliffOuterEdge)}) {
+        cliffs.GetMesh().AddQuad(wall, wall);
+    }
     return material;
 }
 
 void BuildSideWalls(Node& parent) {
-    const Sprite& stones = Picture(parent, "side_wall");
-    const Vec2 tile = stones.WorldSize();
-    const float rows = 2 * HalfHeight / tile.y;
-    const Material& material = parent.GetEngine().GetGraphics().SharedMaterial("sprite");
+    const Sprite& picture = Picture(parent, "side_wall");
+    const float outerEdge = FieldEdge + picture.WorldSize().x;
+    const float rows = 2 * HalfHeight / picture.WorldSize().y;
 
     // The picture is the left wall. The right one is its mirror image, moved along so that the joints differ.
     constexpr float RightWallShift = 0.37f;
-    Mesh& mesh = AddLayer(parent, "Stones", material, stones, SideWallDepth).GetMesh();
-    mesh.AddQuad({{-FieldEdge - tile.x, -HalfHeight}, {-FieldEdge, HalfHeight}}, {{0, 0}, {1, rows}});
-    mesh.AddQuad({{FieldEdge, -HalfHeight}, {FieldEdge + tile.x, HalfHeight}},
-                 {{1, RightWallShift}, {0, RightWallShift + rows}});
+    MeshRenderer& stones = AddLayer(parent, "Stones", "sprite", SideWallDepth);
+    stones.SetTexture(picture.Page);
+    stones.GetMesh().AddQuad(Strip(-outerEdge, -FieldEdge), {{0, 0}, {1, rows}});
+    stones.GetMesh().AddQuad(Strip(FieldEdge, outerEdge), {{1, RightWallShift}, {0, RightWallShift + rows}});
 }
 
 } // namespace vexa

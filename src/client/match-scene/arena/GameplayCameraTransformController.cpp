@@ -5,9 +5,14 @@
 #include "platform/engine/tween/Tweens.h"
 
 namespace vexa {
+namespace {
 
-GameplayCameraTransformController::GameplayCameraTransformController(Node& node, Camera& camera)
-    : Component(node), _camera(camera) {
+constexpr float CloseBackgroundScale = 0.6f;
+
+} // namespace
+
+GameplayCameraTransformController::GameplayCameraTransformController(Node& node, Camera& camera, Node& background)
+    : Component(node), _camera(camera), _background(background) {
     Disable();
 }
 
@@ -20,7 +25,7 @@ void GameplayCameraTransformController::SetSideAndAnimateCamera(const GameReadyA
     TurnTo(args.PlayerSide);
 
     const float offset = MaxCameraOffset * static_cast<float>(ToSign(args.PlayerSide));
-    const auto zoom = [this](float size) { _camera.SetSize(size); };
+    const auto zoom = [this](float size) { Zoom(size); };
     _transition = Play(Together(MoveYTo(GetNode(), offset, TransitionDuration, Ease::OutQuad),
                                 Animate(CamStartSize, CamSize, TransitionDuration, Ease::InOutExpo, zoom)));
 }
@@ -37,9 +42,16 @@ void GameplayCameraTransformController::Disable() {
 
 void GameplayCameraTransformController::Frame(float size) {
     _transition.Stop();
-    _camera.SetSize(size);
+    Zoom(size);
     _camera.GetNode().SetActive(true);
     GetNode().SetY(0);
+}
+
+void GameplayCameraTransformController::Zoom(float size) {
+    _camera.SetSize(size);
+
+    // The canyon is far off and grows less than the field does, which keeps its racing walls in the close view.
+    _background.SetScale(std::lerp(CloseBackgroundScale, 1.f, (size - CamStartSize) / (CamSize - CamStartSize)));
 }
 
 void GameplayCameraTransformController::TurnTo(GameSide side) {

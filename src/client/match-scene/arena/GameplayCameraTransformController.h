@@ -18,7 +18,7 @@ public:
     static constexpr float PreviewSize = 10.2f;
     static constexpr float TransitionDuration = 3;
 
-    GameplayCameraTransformController(Node& node, Camera& camera);
+    GameplayCameraTransformController(Node& node, Camera& camera, Node& background);
 
     /// Close up on the middle of the field.
     void InitializeZoomAnimation();
@@ -32,9 +32,11 @@ public:
 
 private:
     void Frame(float size);
+    void Zoom(float size);
     void TurnTo(GameSide side);
 
     Camera& _camera;
+    Node& _background;
     Tween _transition;
 };
 

@@ -31,7 +31,7 @@ TEST(Arena, ShowsEitherPlayerTheirOwnNexusAtTheBottomEvenAfterAShake) {
 
 TEST(Arena, WallsRaceAndRumbleUntilTheyAreBrakedFrontToBack) {
     ToolkitDriver driver;
-    auto& walls = driver.Root().AddChild("Canyon").Add<BackgroundWallManager>(driver.Kit.AudioPlayer);
+    auto& walls = driver.Root().AddChild("Canyon").Add<BackgroundWallManager>(driver.Kit);
     const auto racingLayers = [&] {
         const std::array before{walls.Offset(0).y, walls.Offset(1).y, walls.Offset(2).y};
         driver.Step();
@@ -58,7 +58,7 @@ TEST(Arena, WallsRaceAndRumbleUntilTheyAreBrakedFrontToBack) {
 
 TEST(Arena, WallsFlinchByTheBlowUnlessAHeavierOneIsShowing) {
     ToolkitDriver driver;
-    auto& walls = driver.Root().AddChild("Canyon").Add<BackgroundWallManager>(driver.Kit.AudioPlayer);
+    auto& walls = driver.Root().AddChild("Canyon").Add<BackgroundWallManager>(driver.Kit);
     walls.PlayIdleMovement();
 
     const struct {

@@ -1,6 +1,14 @@
 #include "client/home-menu/HomeMenuOrchestrator.h"
 
+#include "client/home-menu/background/BackgroundCanvas.h"
+#include "client/home-menu/bars/LowerBarDisplay.h"
+#include "client/home-menu/bars/UpperBarDisplay.h"
+#include "client/home-menu/matchmaking/MatchmakerDisplay.h"
 #include "client/home-menu/navigation/MenuTransition.h"
+#include "client/home-menu/notice/InConstructionPanel.h"
+#include "client/home-menu/placeholders/QuestDisplay.h"
+#include "client/home-menu/play/PlayMenuDisplay.h"
+#include "client/home-menu/rewards/RewardDisplayManager.h"
 #include "client/toolkit/Toolkit.h"
 #include "client/toolkit/sounds/MusicPlayer.h"
 
@@ -20,6 +28,7 @@ void HomeMenuOrchestrator::StartFromPlayScreen(bool withConstruction) {
     _musicPlayer.PlayMusic();
     _menu.Transition.InitializeWithPlayScreen();
     _menu.Transition.CanvasTransition(PopUpCanvas::InConstruction, withConstruction);
+    _menu.Screens.Rewards->CheckAndPlayGameRewardDeltas();
 }
 
 void HomeMenuOrchestrator::StartFromMatchmakingScreen() {
@@ -41,7 +50,23 @@ Screen& HomeMenuOrchestrator::Build(CanvasHolder canvas) {
     return _menu.Transition.ContentOf(canvas).Add<Screen>(_menu);
 }
 
-void HomeMenuOrchestrator::BuildFrame() {}
+void HomeMenuOrchestrator::BuildFrame() {
+    Node& root = GetNode();
+    root.AddChild("Background").Add<BackgroundCanvas>(_menu.Transition);
+    root.AddChild("LowerBar").Add<LowerBarDisplay>(_menu.Kit, _menu.Transition);
+    _menu.Screens.UpperBar = &root.AddChild("UpperBar").Add<UpperBarDisplay>(_menu);
+    _menu.Screens.Rewards = &root.AddChild("Rewards").Add<RewardDisplayManager>(_menu);
+
+    _menu.Screens.Play = &Build<PlayMenuDisplay>(MainCanvas::Play);
+    Listen(_menu.Screens.Play->SinglePlayClicked, [this] { SinglePlayerGameTriggered.Raise(); });
+    Listen(_menu.Screens.Play->MultiPlayClicked, [this] { MultiPlayerGameTriggered.Raise(); });
+
+    Build<MatchmakerDisplay>(BotCanvas::Matchmaking);
+    Build<InConstructionPanel>(PopUpCanvas::InConstruction);
+    Build<QuestDisplay>(TopCanvas::Quests);
+    BuildComingSoonLayout(_menu.Transition.ContentOf(MainCanvas::Club), _menu.Kit, "Club", "tab_club",
+                          "The clubhouse is still being built.");
+}
 
 void HomeMenuOrchestrator::BuildTeamScreens() {}
 

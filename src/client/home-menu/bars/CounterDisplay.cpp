@@ -1,0 +1,19 @@
+#include "client/home-menu/bars/CounterDisplay.h"
+
+#include "platform/engine/tween/Animation.h"
+
+namespace vexa {
+
+void CounterDisplay::SetAmount(int amount) {
+    _changeAnimation.Stop();
+    Show(amount);
+}
+
+void CounterDisplay::SetAnimatedAmount(int start, int end, float duration) {
+    _changeAnimation.Complete();
+
+    const auto showShare = [=, this](double share) { Show(static_cast<int>(std::lerp(start, end, share))); };
+    _changeAnimation = Play(Animate(0, 1, duration, Ease::OutQuad, showShare));
+}
+
+} // namespace vexa

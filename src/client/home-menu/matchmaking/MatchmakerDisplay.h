@@ -1,0 +1,27 @@
+#pragma once
+
+#include "client/data/matchmaking/MatchmakingState.h"
+#include "client/home-menu/matchmaking/MatchmakerLayout.h"
+#include "client/toolkit/sounds/ClipPlayer.h"
+
+namespace vexa {
+
+struct HomeMenuContext;
+
+/// Tells the player, in words and sounds, how the search for a match is going.
+class MatchmakerDisplay final : public Component {
+public:
+    MatchmakerDisplay(Node& node, HomeMenuContext& menu);
+
+private:
+    void OnMatchmakingStateUpdated(MatchmakingStep step);
+    void ReportFailure(std::string_view text);
+    void OnUpdate() override;
+
+    HomeMenuContext& _menu;
+    MatchmakerLayout _layout;
+    ClipPlayer _matchPendingClip;
+    float _time = 0;
+};
+
+} // namespace vexa

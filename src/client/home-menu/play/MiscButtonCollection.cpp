@@ -1,0 +1,45 @@
+#include "client/home-menu/play/MiscButtonCollection.h"
+
+#include "client/home-menu/HomeMenuContext.h"
+#include "client/home-menu/play/PlayMenuLayout.h"
+#include "client/toolkit/Toolkit.h"
+
+namespace vexa {
+namespace {
+
+struct AddOn {
+    std::string_view Name;
+    AddonNavigationType Icon;
+};
+
+constexpr AddOn AddOns[] = {
+    {"News", AddonNavigationType::News},
+    {"Gifts", AddonNavigationType::Gifts},
+    {"MatchHistory", AddonNavigationType::MatchHistory},
+    {"Ranking", AddonNavigationType::Ranking},
+    {"Friends", AddonNavigationType::Friends},
+    {"Options", AddonNavigationType::Options},
+};
+
+} // namespace
+
+MiscButtonCollection::MiscButtonCollection(Node& node, HomeMenuContext& menu, ButtonBase& openButton)
+    : ButtonCollectionBase(node, &openButton) {
+    Listen(CanvasStateOf(node).CanvasStateChanged, [this] { ForceCloseButtons(); });
+    Listen(MovementStarted,
+           [&menu](bool isOpening) { menu.Kit.AudioPlayer.PlaySound(isOpening ? ClipType::Open : ClipType::Close); });
+
+    for (const AddOn& addOn : AddOns) {
+        const Sprite& icon = menu.Kit.UiSprites.GetAddonNavigationUiSprite(addOn.Icon);
+        const MiscButtonLayout entry = BuildMiscButtonLayout(node, menu.Kit, addOn.Name, icon);
+        _buttonTexts.push_back(&entry.Text);
+        AddButton(entry.Parts.Face, entry.Parts.Button, [&menu] { menu.Kit.AudioPlayer.PlaySound(ClipType::Open); });
+    }
+    ForceCloseButtons();
+}
+
+void MiscButtonCollection::SetTextState(bool state) {
+    for (Label* text : _buttonTexts) text->SetEnabled(state);
+}
+
+} // namespace vexa

@@ -1,0 +1,40 @@
+#include "client/home-menu/rewards/RewardFlights.h"
+
+#include <algorithm>
+
+namespace vexa {
+
+void RewardFlights::Launch(Flight flight) {
+    Emitter& emitter = TakeEmitter();
+    CanvasParticles& particles = emitter.Particles;
+
+    emitter.Callbacks.Clear();
+    const auto listen = [&emitter](Event<>& event, std::function<void()> callback) {
+        if (callback) emitter.Callbacks += event.Subscribe(std::move(callback));
+    };
+    listen(particles.FirstArrived, std::move(flight.OnFirstArrival));
+    listen(particles.Arrived, std::move(flight.OnEachArrival));
+    listen(particles.Stopped, std::move(flight.OnStop));
+    listen(particles.Stopped, [&particles] { particles.SetEnabled(false); });
+
+    particles.SetEnabled(true);
+    particles.GetNode().SetWorldPosition(flight.Source);
+    particles.Emit({.Picture = &flight.Picture,
+                    .Target = flight.Target,
+                    .Duration = flight.Duration,
+                    .Rate = flight.Rate,
+                    .Lifetime = Lifetime});
+}
+
+bool RewardFlights::IsIdle() const {
+    return std::ranges::all_of(_pool, IsFree);
+}
+
+RewardFlights::Emitter& RewardFlights::TakeEmitter() {
+    if (const auto free = std::ranges::find_if(_pool, IsFree); free != _pool.end()) return *free;
+
+    _pool.push_back({_parent.AddChild("Emitter").Add<CanvasParticles>()});
+    return _pool.back();
+}
+
+} // namespace vexa

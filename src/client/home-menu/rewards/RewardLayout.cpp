@@ -1,0 +1,45 @@
+#include "client/home-menu/rewards/RewardLayout.h"
+
+#include "client/home-menu/rewards/Sunburst.h"
+
+namespace vexa {
+namespace {
+
+constexpr float EntityShrinkDuration = 0.5f;
+
+/// A dark halo parts it from whatever screen lies behind.
+Node& AddStage(Node& screen, const Toolkit& kit, std::string name, float size) {
+    Node& stage = AddRect(screen, std::move(name), Place::Center({}, Vec2(size)));
+    Put<Image>(stage, "Halo", Place::Fill(-0.4f * size), &kit.InGameSprites.GetSprite("fx_glow")).SetColor(Colors::Ink);
+    Put<Sunburst>(stage, "Sunburst", Place::Fill(), kit, Color::Hex(0xfff3a6).WithAlpha(0.9f));
+    return stage;
+}
+
+} // namespace
+
+RewardLayout BuildRewardLayout(Node& screen, const Toolkit& kit) {
+    const UiKit ui(kit);
+    Node& flights = AddRect(screen, "Flights");
+    Node& cards = AddRect(screen, "Cards");
+    Node& entity = AddStage(screen, kit, "NewEntity", 1000);
+    Node& marble = AddStage(screen, kit, "NewMarble", 760);
+    Node& pass = AddStage(screen, kit, "NewPass", 940);
+    Node& picture = AddStage(screen, kit, "NewPicture", 760);
+
+    return {
+        .Flights = flights,
+        .Cards = cards,
+        .Entity = entity.Add<RewardPopUp>(EntityShrinkDuration),
+        .MainEntity = MainEntityView::Build(entity),
+        .MiniEntity = InGamePreviewView::Build(entity, {226, -210}, 0.8f),
+        .Marble = marble.Add<RewardPopUp>(),
+        .MarbleImage = ui.Icon(marble, "Marble", Place::Center({}, {320, 320})),
+        .MarbleCount = ui.Text(marble, "Count", Place::Center({110, -130}, {240, 90}), "", TextStyles::Headline),
+        .Pass = pass.Add<RewardPopUp>(),
+        .PassSplash = ui.Portrait(pass, "Splash", Place::Center({}, {560, 280})),
+        .ProfilePicture = picture.Add<RewardPopUp>(),
+        .ProfilePictureImage = ui.Portrait(picture, "Picture", Place::Center({}, {260, 260})),
+    };
+}
+
+} // namespace vexa

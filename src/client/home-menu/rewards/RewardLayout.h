@@ -1,0 +1,32 @@
+#pragma once
+
+#include "client/home-menu/displays/EntityItemDisplayHelper.h"
+#include "client/home-menu/rewards/RewardPopUp.h"
+#include "client/toolkit/layout/UiKit.h"
+
+namespace vexa {
+
+/// What pops up in the middle of the screen when something is gained. None of it takes touches.
+struct RewardLayout {
+    /// The parent of everything that flies; the cards lie in front of it.
+    Node& Flights;
+    Node& Cards;
+
+    RewardPopUp& Entity;
+    MainEntityView MainEntity;
+    InGamePreviewView MiniEntity;
+
+    RewardPopUp& Marble;
+    ImageRenderer& MarbleImage;
+    Label& MarbleCount;
+
+    RewardPopUp& Pass;
+    SplashRenderer& PassSplash;
+
+    RewardPopUp& ProfilePicture;
+    SplashRenderer& ProfilePictureImage;
+};
+
+RewardLayout BuildRewardLayout(Node& screen, const Toolkit& kit);
+
+} // namespace vexa

@@ -11,6 +11,7 @@
 #include "client/match-scene/overlays/GameResultManager.h"
 #include "client/match-scene/overlays/GameStateManager.h"
 #include "client/match-scene/overlays/GameTimelineEventDisplay.h"
+#include "client/match-scene/visuals/EntityVisualManager.h"
 #include "core/Errors.h"
 #include "core/GameLog.h"
 #include "platform/engine/scene/Engine.h"
@@ -40,6 +41,7 @@ GameSceneOrchestrator::GameSceneOrchestrator(Node& node, MatchSceneServices serv
       _services(std::move(services)),
       _arena(node, _services.Kit),
       _context{_services.Kit, _services.Data, _services.Ground, _services.Memo, *this, _arena.GameplayCamera},
+      _entityVisualManager(node.AddChild("Visuals").Add<EntityVisualManager>(_context)),
       _gameStateManager(node.AddChild("Controls").Add<GameStateManager>()),
       _countdownDisplay(_gameStateManager.GetNode().AddChild("Clock").Add<CountdownDisplay>(_context.Kit)),
       _gameTimelineEventDisplay(_gameStateManager.GetNode().AddChild("Banner").Add<GameTimelineEventDisplay>()),
@@ -70,6 +72,7 @@ void GameSceneOrchestrator::InitializeComponentsForFullScreenGame() {
 void GameSceneOrchestrator::TurnOffAll() {
     _matchSubscriptions.Clear();
     _arena.Disable();
+    _entityVisualManager.ResetLists();
     _connectionIssueDisplay.Disable();
     _countdownDisplay.Disable();
     _gameTimelineEventDisplay.Disable();
@@ -158,6 +161,7 @@ void GameSceneOrchestrator::StageField() {
     _arena.BackgroundWalls.PlayPreGameMovement();
     _arena.SideWalls.SetState(true);
     _gameStateManager.Initialize();
+    _entityVisualManager.ResetLists();
     _arena.CameraController.InitializeZoomAnimation();
 }
 
@@ -174,6 +178,7 @@ void GameSceneOrchestrator::OnGameReady(const GameReadyArgs& args) {
     _arena.CameraController.SetSideAndAnimateCamera(args);
     _gameIntroManager.SetVersusDisplayInfo(args);
     _gameResultManager.SetPlayerNames(args);
+    _entityVisualManager.SetGameSimulation(args.GameSimulation);
     _countdownDisplay.InitializeCountdownDisplay(args.GameSimulation);
     _gameTimelineEventDisplay.SetGameSimulation(args.GameSimulation);
 }
@@ -186,6 +191,7 @@ void GameSceneOrchestrator::OnGameStarted() {
 void GameSceneOrchestrator::OnPreviewReady(const GameReadyArgs& args) {
     _gameSimulation = &args.GameSimulation;
     _arena.CameraController.SetPreviewCamera(args);
+    _entityVisualManager.SetGameSimulation(args.GameSimulation);
 }
 
 } // namespace vexa

@@ -12,6 +12,7 @@ namespace vexa {
 
 class ConnectionIssueDisplay;
 class CountdownDisplay;
+class EntityVisualManager;
 class GameIntroManager;
 class GameResultManager;
 class GameStateManager;
@@ -83,6 +84,7 @@ private:
     Arena _arena;
     MatchSceneContext _context;
 
+    EntityVisualManager& _entityVisualManager;
     GameStateManager& _gameStateManager;
     CountdownDisplay& _countdownDisplay;
     GameTimelineEventDisplay& _gameTimelineEventDisplay;

@@ -5,7 +5,8 @@
 namespace vexa {
 
 void HyperLinker::OpenURL(LinkType link) const {
-    _engine.OpenLink(URLs.at(link));
+    const auto target = URLs.find(link);
+    if (target != URLs.end() && !target->second.empty()) _engine.OpenLink(target->second);
 }
 
 } // namespace vexa

@@ -17,7 +17,7 @@ public:
     /// Filled from the configuration at start-up.
     std::map<LinkType, std::string> URLs;
 
-    /// Throws for a link that has no address.
+    /// A link that has no address opens nothing.
     void OpenURL(LinkType link) const;
 
 private:

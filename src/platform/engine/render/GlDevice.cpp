@@ -203,7 +203,7 @@ void GlDevice::Bind(const Texture& texture, int unit) {
 }
 
 void GlDevice::Upload(const Texture& texture) {
-    Bitmap picture = texture._load ? texture._load() : texture._pixels;
+    Bitmap picture = texture.ReadPixels();
     if (picture.Pixels.empty()) picture = Bitmap(texture.Width(), texture.Height());
     picture.FlipRows();
 

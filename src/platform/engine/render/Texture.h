@@ -27,6 +27,9 @@ public:
     int Height() const { return _height; }
     Vec2 Size() const { return {_width, _height}; }
 
+    /// A copy of the picture.
+    Bitmap ReadPixels() const { return _load ? _load() : _pixels; }
+
     /// The kept pixels, which are uploaded again before the next draw. Their size must not change.
     Bitmap& Edit();
 

@@ -4,7 +4,7 @@
 
 namespace vexa {
 
-/// Chance for looks and sounds; it never decides a match. The same seed gives the same rolls.
+/// Chance for looks, sounds and seeds; no running match draws from it. The same seed gives the same rolls.
 class Dice {
 public:
     explicit Dice(uint64_t seed) : _state(seed) {}

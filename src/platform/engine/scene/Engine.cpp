@@ -1,5 +1,7 @@
 #include "platform/engine/scene/Engine.h"
 
+#include "core/GameLog.h"
+#include "platform/engine/assets/AssetError.h"
 #include "platform/engine/assets/AssetLoader.h"
 #include "platform/engine/audio/AudioEngine.h"
 #include "platform/engine/canvas/CanvasInput.h"
@@ -38,7 +40,14 @@ Engine::Engine(const Clock& clock, EngineSettings settings)
       _fonts(std::make_unique<FontLibrary>(_settings.AssetDirectory / "fonts")),
       _canvasInput(std::make_unique<CanvasInput>()),
       _scene(std::make_unique<Scene>(*this)) {
-    if (!_settings.IsOffscreen) GetWindow();
+    if (_settings.IsOffscreen) return;
+
+    Window& window = GetWindow();
+    try {
+        if (!_settings.Icon.empty()) window.SetIcon(_assets->LoadPicture(_settings.Icon).Page->ReadPixels());
+    } catch (const AssetError& error) {
+        GameLog::Warning("The window has no icon: {}", error.what());
+    }
 }
 
 Engine::~Engine() = default;

@@ -8,6 +8,8 @@ namespace vexa {
 
 struct EngineSettings {
     std::string Title;
+    /// The address of the window's picture, if it has one.
+    std::string Icon;
     /// In pixels. The window can be resized, but the picture keeps this shape.
     int Width = 540;
     int Height = 1170;

@@ -33,6 +33,12 @@ void StartVideo(bool isOffscreen) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot reach a display");
 
+    // Without a display SDL falls back on an unseen window, in which nobody could play.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+        throw std::runtime_error("There is no display to open a window on");
+    }
+
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -102,6 +108,13 @@ Rect Window::Picture() const {
     glm::ivec2 size(0);
     SDL_GL_GetDrawableSize(_window.get(), &size.x, &size.y);
     return Fitted(_shape, size);
+}
+
+void Window::SetIcon(Bitmap picture) {
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> icon(
+        SDL_CreateRGBSurfaceWithFormatFrom(picture.Pixels.data(), picture.Width, picture.Height, 32, picture.Width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    SDL_SetWindowIcon(_window.get(), icon.get());
 }
 
 void Window::PumpEvents(Engine& engine) {

@@ -12,6 +12,7 @@ namespace vexa {
 
 class Engine;
 class GlDevice;
+struct Bitmap;
 
 /// The window (or its unseen stand-in) with its drawing context, and the machine's other doors to the player.
 class Window {
@@ -25,6 +26,8 @@ public:
 
     /// The largest part of the window that has the game's shape, in pixels.
     Rect Picture() const;
+
+    void SetIcon(Bitmap picture);
 
     /// Hands what the player did to the engine's pointer and keyboard.
     void PumpEvents(Engine& engine);

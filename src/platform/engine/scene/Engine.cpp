@@ -7,6 +7,7 @@
 #include "platform/engine/canvas/CanvasInput.h"
 #include "platform/engine/render/GlDevice.h"
 #include "platform/engine/render/Graphics.h"
+#include "platform/engine/render/Sprite.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/Window.h"
 #include "platform/engine/text/FontLibrary.h"

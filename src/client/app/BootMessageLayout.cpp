@@ -1,0 +1,42 @@
+#include "client/app/BootMessageLayout.h"
+
+#include "client/toolkit/layout/CanvasOrder.h"
+#include "client/toolkit/layout/Styles.h"
+#include "platform/engine/assets/AssetError.h"
+#include "platform/engine/assets/AssetLoader.h"
+#include "platform/engine/canvas/Canvas.h"
+#include "platform/engine/canvas/Image.h"
+#include "platform/engine/canvas/Label.h"
+#include "platform/engine/canvas/Place.h"
+#include "platform/engine/scene/Engine.h"
+
+namespace vexa {
+namespace {
+
+// This screen reports missing assets, so it must come up without its own.
+Node& AddPicture(Node& screen, const std::string& address, const Place& place) {
+    Node& node = AddRect(screen, address, place);
+    try {
+        node.Add<Image>(&screen.GetEngine().Assets().LoadPicture(address));
+    } catch (const AssetError&) {
+        node.SetActive(false);
+    }
+    return node;
+}
+
+} // namespace
+
+BootMessageLayout BuildBootMessageLayout(Node& screen) {
+    screen.Add<Canvas>(CanvasOrder::Toasts);
+    AddPicture(screen, "boot_backdrop", Place::Inside(Anchor::CenterBottom, {}, {640, 1600}));
+
+    TextStyle errorStyle = TextStyles::Body;
+    errorStyle.VerticalAlign = TextVerticalAlign::Top;
+    return {
+        .Logo = AddPicture(screen, "logo", Place::Around(Anchor::CenterTop, {0, -270}, {560, 367})),
+        .BootStateText = Put<Label>(screen, "State", Place::Strip(StretchAnchor::BottomStretch, 130, 50, 20), "", TextStyles::Heading),
+        .ErrorMessageText = Put<Label>(screen, "Error", Place::Strip(StretchAnchor::BottomStretch, 14, 112, 20), "", errorStyle),
+    };
+}
+
+} // namespace vexa

@@ -1,0 +1,120 @@
+#include "client/app/Configuration.h"
+
+#include "platform/storage/Cipher.h"
+#include "platform/storage/Files.h"
+
+#include <fmt/core.h>
+#include <toml++/toml.h>
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+namespace vexa {
+namespace {
+
+constexpr int SmallestWidth = 180;
+constexpr int LargestHeight = 4096;
+
+const std::map<std::string, LinkType> LinkKeys{{"links.chat", LinkType::DorvoDiscord},
+                                               {"links.videos", LinkType::DorvoYouTube},
+                                               {"links.announcements", LinkType::DorvoTwitter},
+                                               {"links.artist", LinkType::TessivTwitter}};
+
+std::optional<int> ParseInt(std::string_view text) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+}
+
+std::string CheckedHost(std::string address) {
+    const size_t colon = address.rfind(':');
+    const std::string host = address.substr(0, colon);
+    const int port = colon == std::string::npos ? 443 : ParseInt(address.substr(colon + 1)).value_or(0);
+    const auto isHostLetter = [](unsigned char letter) { return std::isalnum(letter) || letter == '.' || letter == '-'; };
+    if (host.empty() || !std::ranges::all_of(host, isHostLetter) || port < 1 || port > UINT16_MAX) {
+        throw ConfigurationError(fmt::format("\"{}\" is not an address such as 192.168.1.20:7000", address));
+    }
+    return address;
+}
+
+std::string CheckedKey(std::string key) {
+    try {
+        if (!key.empty()) Cipher::FromBase64Key(key);
+    } catch (const CipherError&) {
+        throw ConfigurationError("it must be the Base64 text of 16 bytes");
+    }
+    return key;
+}
+
+std::string CheckedLink(std::string target) {
+    if (!target.empty() && !target.starts_with("https://") && !target.starts_with("http://")) {
+        throw ConfigurationError("it must begin with https:// or http://");
+    }
+    return target;
+}
+
+void Set(Configuration& config, const std::string& key, std::string value, const std::filesystem::path& folder) {
+    if (key == "file_key") {
+        config.Data.FileKey = CheckedKey(std::move(value));
+    } else if (key == "title_id") {
+        config.Data.TitleId = std::move(value);
+    } else if (key == "server") {
+        config.SetServer(std::move(value));
+    } else if (key == "server_cert") {
+        config.ServerCertificate = folder / value;
+    } else if (key == "ticket_server") {
+        config.Data.CommunicatorDomain = CheckedHost(std::move(value));
+    } else if (LinkKeys.contains(key)) {
+        config.Links[LinkKeys.at(key)] = CheckedLink(std::move(value));
+    } else {
+        throw ConfigurationError("there is no such setting");
+    }
+}
+
+void SetAll(Configuration& config, const toml::table& table, const std::string& prefix, const std::filesystem::path& file) {
+    for (const auto& [name, value] : table) {
+        const std::string key = prefix + std::string(name.str());
+        if (const toml::table* section = value.as_table()) {
+            SetAll(config, *section, key + ".", file);
+            continue;
+        }
+        try {
+            if (!value.is_string()) throw ConfigurationError("it must be a text in quotes");
+            Set(config, key, value.ref<std::string>(), file.parent_path());
+        } catch (const ConfigurationError& error) {
+            throw ConfigurationError(fmt::format("{}: {}: {}", file.string(), key, error.what()));
+        }
+    }
+}
+
+} // namespace
+
+void Configuration::Read(const std::filesystem::path& file) {
+    try {
+        SetAll(*this, toml::parse(ReadWholeFile(file)), "", file);
+    } catch (const toml::parse_error& error) {
+        // The parser's own description quotes the line, which may hold the file key.
+        throw ConfigurationError(fmt::format("{}: line {} is not valid TOML", file.string(), error.source().begin.line));
+    } catch (const std::system_error& error) {
+        throw ConfigurationError(fmt::format("{}: {}", file.string(), error.code().message()));
+    }
+}
+
+void Configuration::SetSize(std::string_view size) {
+    const size_t cross = size.find('x');
+    const int width = ParseInt(size.substr(0, cross)).value_or(0);
+    const int height = cross == size.npos ? 0 : ParseInt(size.substr(cross + 1)).value_or(0);
+    if (width < SmallestWidth || height <= width || height > LargestHeight) {
+        throw ConfigurationError(fmt::format("\"{}\" is not an upright size such as 540x1170 (at least {} wide, at most {} high)",
+                                             size, SmallestWidth, LargestHeight));
+    }
+    Width = width;
+    Height = height;
+}
+
+void Configuration::SetServer(std::string address) {
+    Server = CheckedHost(std::move(address));
+}
+
+} // namespace vexa

@@ -1,0 +1,66 @@
+#include "client/app/Game.h"
+
+#include "client/app/BootMessageDisplay.h"
+#include "client/app/Coordinator.h"
+#include "client/home-menu/HomeMenuOrchestrator.h"
+#include "client/match-scene/GameSceneOrchestrator.h"
+#include "client/toolkit/overlays/GroundDesignManager.h"
+#include "client/toolkit/overlays/MemoDisplay.h"
+#include "platform/engine/scene/Engine.h"
+
+#include <climits>
+
+namespace vexa {
+namespace {
+
+DataSettings DataSettingsOf(const Configuration& config) {
+    DataSettings settings = config.Data;
+    if (settings.CommunicatorDomain.empty()) settings.CommunicatorDomain = config.Server;
+    return settings;
+}
+
+} // namespace
+
+Game::Game(Engine& engine, IHttpClient& http, INetwork& network, const Configuration& config)
+    : _engine(engine), _network(network), _settings(config.Data.DataDirectory / "settings.json"), _backend(http, config.Server),
+      _signIn(config.Data.DataDirectory / "sign-in.secret"),
+      _data(engine.GetScheduler(), _backend, _signIn, http, DataSettingsOf(config)), _kit(engine, _settings) {
+    _kit.HyperLinker.URLs = config.Links;
+    LoadBootScene();
+}
+
+// The screens' tasks and a running match use our members, so they end first.
+Game::~Game() {
+    if (_coordinator) _coordinator->GameScene().TurnOffAll();
+    _engine.Root().DestroyChildren();
+}
+
+Task<> Game::Save() {
+    if (_coordinator) co_await _data.Updater.UpdateProfileAndInventoryIfNeeded();
+}
+
+void Game::LoadBootScene() {
+    Node& scene = _engine.Root().AddChild("Boot");
+    auto& booter = scene.Add<Booter>(_kit, _data);
+    scene.Add<BootMessageDisplay>(booter);
+    booter.Finished.Subscribe([this, &scene] { LoadGameScene(scene); }).Detach();
+}
+
+void Game::LoadGameScene(Node& bootScene) {
+    Node& scene = _engine.Root().AddChild("Game");
+    try {
+        auto& ground = scene.AddChild("Ground").Add<GroundDesignManager>();
+        auto& memo = scene.AddChild("Toasts").Add<MemoDisplay>();
+        const auto newSeed = [this] { return static_cast<uint32_t>(_engine.GetDice().Roll(1, INT_MAX)); };
+        auto& match = scene.AddChild("Match").Add<GameSceneOrchestrator>(MatchSceneServices{_kit, _data, ground, memo, _network, newSeed});
+        auto& menu = scene.AddChild("Menu").Add<HomeMenuOrchestrator>(HomeMenuServices{_kit, _data, ground, memo});
+        _coordinator = &scene.Add<Coordinator>(Coordinator::Parts{_kit, _data, menu, match, ground, memo});
+    } catch (...) {
+        // The boot screen stays, to say what went wrong.
+        scene.Destroy();
+        throw;
+    }
+    bootScene.Destroy();
+}
+
+} // namespace vexa

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "client/app/Configuration.h"
+#include "client/data/DataContext.h"
+#include "client/toolkit/Toolkit.h"
+#include "platform/backend/HttpBackendClient.h"
+#include "platform/backend/InstallationSignIn.h"
+#include "platform/storage/SettingsStore.h"
+
+namespace vexa {
+
+class Coordinator;
+class INetwork;
+class Node;
+
+/// One whole client: it fills an engine's scene, boots, and from then on plays as the engine is stepped.
+class Game {
+public:
+    /// The engine and the two connections must outlive it, and `config.Server` must name a backend.
+    Game(Engine& engine, IHttpClient& http, INetwork& network, const Configuration& config);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+    ~Game();
+
+    /// Sends whatever the backend has not heard yet. Await it before closing.
+    Task<> Save();
+
+    Toolkit& Kit() { return _kit; }
+    DataContext& Data() { return _data; }
+    /// Null until the boot is through.
+    Coordinator* GetCoordinator() const { return _coordinator; }
+
+private:
+    void LoadBootScene();
+    void LoadGameScene(Node& bootScene);
+
+    Engine& _engine;
+    INetwork& _network;
+    SettingsStore _settings;
+    HttpBackendClient _backend;
+    InstallationSignIn _signIn;
+    DataContext _data;
+    Toolkit _kit;
+    Coordinator* _coordinator = nullptr;
+};
+
+} // namespace vexa

@@ -6,19 +6,23 @@
 namespace vexa {
 namespace {
 
-constexpr std::array StateTexts{"Logging in...",       "Failed to login...", "Initializing data...", "Failed to initialize data...",
-                                "Initializing assets", "Failed to initialize assets"};
+constexpr std::array StateTexts{"Logging in...",        "Failed to login...",
+                                "Initializing data...", "Failed to initialize data...",
+                                "Initializing assets",  "Failed to initialize assets"};
 
 } // namespace
 
-BootMessageDisplay::BootMessageDisplay(Node& node, const Booter& booter) : Component(node), _layout(BuildBootMessageLayout(node)) {
+BootMessageDisplay::BootMessageDisplay(Node& node, const Booter& booter)
+    : Component(node), _layout(BuildBootMessageLayout(node)) {
     Listen(booter.BootStateChanged, [this](BootState state, const std::string& error) { Show(state, error); });
-    Play(Sequence(ScaleTo(_layout.Logo, 1.03f, 1, Ease::InOutSine), ScaleTo(_layout.Logo, 1, 1, Ease::InOutSine)).Looped());
+    Play(Sequence(ScaleTo(_layout.Logo, 1.03f, 1, Ease::InOutSine), ScaleTo(_layout.Logo, 1, 1, Ease::InOutSine))
+             .Looped());
 }
 
 void BootMessageDisplay::Show(BootState state, const std::string& error) {
     _layout.ErrorMessageText.SetText(error);
-    if (const auto index = static_cast<size_t>(state); index < StateTexts.size()) _layout.BootStateText.SetText(StateTexts[index]);
+    if (const auto index = static_cast<size_t>(state); index < StateTexts.size())
+        _layout.BootStateText.SetText(StateTexts[index]);
 }
 
 } // namespace vexa

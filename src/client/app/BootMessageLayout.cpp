@@ -34,8 +34,10 @@ BootMessageLayout BuildBootMessageLayout(Node& screen) {
     errorStyle.VerticalAlign = TextVerticalAlign::Top;
     return {
         .Logo = AddPicture(screen, "logo", Place::Around(Anchor::CenterTop, {0, -270}, {560, 367})),
-        .BootStateText = Put<Label>(screen, "State", Place::Strip(StretchAnchor::BottomStretch, 130, 50, 20), "", TextStyles::Heading),
-        .ErrorMessageText = Put<Label>(screen, "Error", Place::Strip(StretchAnchor::BottomStretch, 14, 112, 20), "", errorStyle),
+        .BootStateText = Put<Label>(screen, "State", Place::Strip(StretchAnchor::BottomStretch, 130, 50, 20), "",
+                                    TextStyles::Heading),
+        .ErrorMessageText =
+            Put<Label>(screen, "Error", Place::Strip(StretchAnchor::BottomStretch, 14, 112, 20), "", errorStyle),
     };
 }
 

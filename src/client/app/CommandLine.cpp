@@ -28,7 +28,8 @@ std::variant<Configuration, std::string> ReadCommandLine(std::vector<std::string
     CLI::App app("Yurra Vexa: fling your cards across the canyon at your opponent's nexus.", "vexa");
     app.set_version_flag("--version", "Yurra Vexa " VEXA_VERSION);
     app.add_option("--data-dir", dataDirectory, "Where progress is kept [$XDG_DATA_HOME/vexa]")->type_name("DIR");
-    app.add_option("--config", settingsFile, "Settings as in vexa.example.toml [vexa.toml in the data directory]")->type_name("FILE");
+    app.add_option("--config", settingsFile, "Settings as in vexa.example.toml [vexa.toml in the data directory]")
+        ->type_name("FILE");
     app.add_option("--size", size, "The window's size [540x1170, or less to fit the desktop]")->type_name("WxH");
     app.add_option("--server", server, "Play on a vexa-services instead of by yourself")->type_name("HOST:PORT");
     app.add_option("--server-cert", certificate, "That server's certificate.pem")->type_name("FILE");

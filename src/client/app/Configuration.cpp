@@ -31,7 +31,9 @@ std::string CheckedHost(std::string address) {
     const size_t colon = address.rfind(':');
     const std::string host = address.substr(0, colon);
     const int port = colon == std::string::npos ? 443 : ParseInt(address.substr(colon + 1)).value_or(0);
-    const auto isHostLetter = [](unsigned char letter) { return std::isalnum(letter) || letter == '.' || letter == '-'; };
+    const auto isHostLetter = [](unsigned char letter) {
+        return std::isalnum(letter) || letter == '.' || letter == '-';
+    };
     if (host.empty() || !std::ranges::all_of(host, isHostLetter) || port < 1 || port > UINT16_MAX) {
         throw ConfigurationError(fmt::format("\"{}\" is not an address such as 192.168.1.20:7000", address));
     }
@@ -72,7 +74,8 @@ void Set(Configuration& config, const std::string& key, std::string value, const
     }
 }
 
-void SetAll(Configuration& config, const toml::table& table, const std::string& prefix, const std::filesystem::path& file) {
+void SetAll(Configuration& config, const toml::table& table, const std::string& prefix,
+            const std::filesystem::path& file) {
     for (const auto& [name, value] : table) {
         const std::string key = prefix + std::string(name.str());
         if (const toml::table* section = value.as_table()) {
@@ -95,7 +98,8 @@ void Configuration::Read(const std::filesystem::path& file) {
         SetAll(*this, toml::parse(ReadWholeFile(file)), "", file);
     } catch (const toml::parse_error& error) {
         // The parser's own description quotes the line, which may hold the file key.
-        throw ConfigurationError(fmt::format("{}: line {} is not valid TOML", file.string(), error.source().begin.line));
+        throw ConfigurationError(
+            fmt::format("{}: line {} is not valid TOML", file.string(), error.source().begin.line));
     } catch (const std::system_error& error) {
         throw ConfigurationError(fmt::format("{}: {}", file.string(), error.code().message()));
     }
@@ -106,8 +110,9 @@ void Configuration::SetSize(std::string_view size) {
     const int width = ParseInt(size.substr(0, cross)).value_or(0);
     const int height = cross == size.npos ? 0 : ParseInt(size.substr(cross + 1)).value_or(0);
     if (width < SmallestWidth || height <= width || height > LargestHeight) {
-        throw ConfigurationError(fmt::format("\"{}\" is not an upright size such as 540x1170 (at least {} wide, at most {} high)",
-                                             size, SmallestWidth, LargestHeight));
+        throw ConfigurationError(
+            fmt::format("\"{}\" is not an upright size such as 540x1170 (at least {} wide, at most {} high)", size,
+                        SmallestWidth, LargestHeight));
     }
     Width = width;
     Height = height;

@@ -16,8 +16,13 @@ namespace {
 
 using MatchArgs = GameSceneInitializationArgs;
 
-constexpr std::array StepNames{"None",           "Creating Ticket",      "Searching For Match", "Server Is Deploying",
-                               "Server Is Ready", "Create Ticket Failed", "Match Find Failed"};
+constexpr std::array StepNames{"None",
+                               "Creating Ticket",
+                               "Searching For Match",
+                               "Server Is Deploying",
+                               "Server Is Ready",
+                               "Create Ticket Failed",
+                               "Match Find Failed"};
 
 } // namespace
 
@@ -25,11 +30,13 @@ Coordinator::Coordinator(Node& node, Parts parts) : Component(node), _parts(part
     HomeMenuOrchestrator& menu = parts.HomeMenu;
     Listen(menu.SinglePlayerGameTriggered, [this] { PlayBehindGround(MatchArgs::Single()); });
     Listen(menu.MultiPlayerGameTriggered, [this] { OnMultiPlayerGameTriggered(); });
-    Listen(menu.MatchReplayTriggered, [this](const MatchReplayEntry& replay) { PlayBehindGround(MatchArgs::Replay(replay)); });
+    Listen(menu.MatchReplayTriggered,
+           [this](const MatchReplayEntry& replay) { PlayBehindGround(MatchArgs::Replay(replay)); });
     Listen(menu.PreviewFocused, [this](std::span<const PreviewEntry> entries) { OnPreviewFocused(entries); });
     Listen(menu.PreviewUnfocused, [this] { OnPreviewUnfocused(); });
     Listen(parts.GameScene.BackButtonTriggered, [this] { OnGameSceneBackButtonTriggered(); });
-    Listen(parts.Data.Matchmaker.MatchmakingStateUpdated, [this](const MatchmakingState& state) { OnMatchmakingStateUpdated(state); });
+    Listen(parts.Data.Matchmaker.MatchmakingStateUpdated,
+           [this](const MatchmakingState& state) { OnMatchmakingStateUpdated(state); });
     Listen(GetEngine().FocusChanged, [this](bool hasFocus) { OnFocusChanged(hasFocus); });
 }
 

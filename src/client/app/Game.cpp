@@ -22,9 +22,13 @@ DataSettings DataSettingsOf(const Configuration& config) {
 } // namespace
 
 Game::Game(Engine& engine, IHttpClient& http, INetwork& network, const Configuration& config)
-    : _engine(engine), _network(network), _settings(config.Data.DataDirectory / "settings.json"), _backend(http, config.Server),
+    : _engine(engine),
+      _network(network),
+      _settings(config.Data.DataDirectory / "settings.json"),
+      _backend(http, config.Server),
       _signIn(config.Data.DataDirectory / "sign-in.secret"),
-      _data(engine.GetScheduler(), _backend, _signIn, http, DataSettingsOf(config)), _kit(engine, _settings) {
+      _data(engine.GetScheduler(), _backend, _signIn, http, DataSettingsOf(config)),
+      _kit(engine, _settings) {
     _kit.HyperLinker.URLs = config.Links;
     LoadBootScene();
 }
@@ -52,7 +56,8 @@ void Game::LoadGameScene(Node& bootScene) {
         auto& ground = scene.AddChild("Ground").Add<GroundDesignManager>();
         auto& memo = scene.AddChild("Toasts").Add<MemoDisplay>();
         const auto newSeed = [this] { return static_cast<uint32_t>(_engine.GetDice().Roll(1, INT_MAX)); };
-        auto& match = scene.AddChild("Match").Add<GameSceneOrchestrator>(MatchSceneServices{_kit, _data, ground, memo, _network, newSeed});
+        auto& match = scene.AddChild("Match").Add<GameSceneOrchestrator>(
+            MatchSceneServices{_kit, _data, ground, memo, _network, newSeed});
         auto& menu = scene.AddChild("Menu").Add<HomeMenuOrchestrator>(HomeMenuServices{_kit, _data, ground, memo});
         _coordinator = &scene.Add<Coordinator>(Coordinator::Parts{_kit, _data, menu, match, ground, memo});
     } catch (...) {

@@ -21,13 +21,18 @@ constexpr auto LongestSave = 3s;
 constexpr int BadUsageStatus = 2;
 
 EngineSettings WindowFor(const Configuration& config) {
-    return {.Title = "Yurra Vexa", .Icon = "window_icon", .Width = config.Width, .Height = config.Height, .Seed = std::random_device()()};
+    return {.Title = "Yurra Vexa",
+            .Icon = "window_icon",
+            .Width = config.Width,
+            .Height = config.Height,
+            .Seed = std::random_device()()};
 }
 
 std::string ReadCertificate(const std::filesystem::path& file) {
     if (file.empty()) return {};
     std::string text = ReadWholeFile(file);
-    if (text.find("-----BEGIN CERTIFICATE-----") == text.npos) throw ConfigurationError(file.string() + " is not a certificate");
+    if (text.find("-----BEGIN CERTIFICATE-----") == text.npos)
+        throw ConfigurationError(file.string() + " is not a certificate");
     return text;
 }
 

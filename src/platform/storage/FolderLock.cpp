@@ -1,16 +1,18 @@
 #include "platform/storage/FolderLock.h"
 
+#include <fcntl.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
-#include <fcntl.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace vexa {
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
-    const auto failure = [&](std::error_code error) { return std::system_error(error, "Cannot use the folder " + folder.string()); };
+    const auto failure = [&](std::error_code error) {
+        return std::system_error(error, "Cannot use the folder " + folder.string());
+    };
 
     std::error_code error;
     if (std::filesystem::create_directories(folder, error)) {
@@ -23,7 +25,8 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
 
     error.assign(errno, std::generic_category());
     if (_descriptor >= 0) close(_descriptor);
-    if (error == std::errc::operation_would_block) throw std::runtime_error("Another running game is using " + folder.string());
+    if (error == std::errc::operation_would_block)
+        throw std::runtime_error("Another running game is using " + folder.string());
     throw failure(error);
 }
 

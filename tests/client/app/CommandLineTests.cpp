@@ -57,13 +57,15 @@ TEST_F(CommandLine, WhatCannotBeUsedGetsOneLineThatShowsNoSecret) {
     };
     for (const auto& [options, settings, complaint] : cases) {
         EXPECT_THAT([&] { Read(options, settings); },
-                    testing::ThrowsMessage<ConfigurationError>(AllOf(HasSubstr(complaint), Not(HasSubstr("\n")), Not(HasSubstr("hush")))));
+                    testing::ThrowsMessage<ConfigurationError>(
+                        AllOf(HasSubstr(complaint), Not(HasSubstr("\n")), Not(HasSubstr("hush")))));
     }
 }
 
 TEST_F(CommandLine, ADataDirectoryServesOneGameAtATime) {
     std::optional<FolderLock> first(folder / "data");
-    EXPECT_THAT([&] { FolderLock(folder / "data"); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("Another running game")));
+    EXPECT_THAT([&] { FolderLock(folder / "data"); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("Another running game")));
 
     first.reset();
     EXPECT_NO_THROW(FolderLock(folder / "data"));

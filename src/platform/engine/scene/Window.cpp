@@ -112,7 +112,8 @@ Rect Window::Picture() const {
 
 void Window::SetIcon(Bitmap picture) {
     const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> icon(
-        SDL_CreateRGBSurfaceWithFormatFrom(picture.Pixels.data(), picture.Width, picture.Height, 32, picture.Width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_CreateRGBSurfaceWithFormatFrom(picture.Pixels.data(), picture.Width, picture.Height, 32, picture.Width * 4,
+                                           SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
     SDL_SetWindowIcon(_window.get(), icon.get());
 }

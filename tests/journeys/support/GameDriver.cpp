@@ -1,0 +1,54 @@
+#include "tests/journeys/support/GameDriver.h"
+
+namespace vexa {
+namespace {
+
+EngineSettings ScreenOf(const JourneySettings& settings) {
+    return {.Width = 540, .Height = settings.ScreenHeight};
+}
+
+} // namespace
+
+GameDriver::GameDriver(JourneySettings settings)
+    : SceneDriver(ScreenOf(settings)), _settings(settings), _services(std::make_shared<InMemoryServices>(GetClock())) {
+    _tasks.Start(RunServices());
+    Install();
+}
+
+GameDriver::GameDriver(GameDriver& partner, JourneySettings settings)
+    : SceneDriver(partner, ScreenOf(settings)), _settings(settings), _services(partner._services) {
+    Install();
+}
+
+void GameDriver::Restart() {
+    Finish(_game->Save());
+    Kill();
+    Step();
+    Open();
+}
+
+void GameDriver::Open() {
+    Launch();
+    if (!RunUntil([this] { return _game->GetCoordinator() != nullptr; }))
+        throw std::runtime_error("The game did not boot");
+    Step(2);
+    if (!_settings.KeepsNotice && IsShown("InConstruction/Ok")) Tap("InConstruction/Ok");
+}
+
+void GameDriver::Launch() {
+    _game.emplace(GetEngine(), *_services, _line, Configuration{.Data = {_folder.Path()}, .Server = "services"});
+}
+
+void GameDriver::Install() {
+    SettingsStore(_folder / "settings.json").SetInt("tutorial_state", static_cast<int>(_settings.Tutorial));
+    Open();
+}
+
+Task<> GameDriver::RunServices() {
+    for (;;) {
+        _services->Update();
+        co_await GetEngine().GetScheduler().NextFrame();
+    }
+}
+
+} // namespace vexa

@@ -5,7 +5,7 @@ namespace vexa {
 class Label;
 class Node;
 
-/// The boot screen: the logo over the night canyon, and two lines of news below it.
+/// The boot screen: the logo over three of the cast, and two lines of news below it.
 struct BootMessageLayout {
     Node& Logo;
     Label& BootStateText;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/TaskScope.h"
+#include "shared/functions/FriendFunctions.h"
 #include "shared/records/EIT.h"
 
 #include <cstdint>
@@ -9,7 +10,6 @@
 
 namespace vexa {
 
-enum class ManageFriendType : uint8_t;
 enum class MarblePurchaseCount;
 enum class VexaPassCol;
 struct CrushInventoryActionState;

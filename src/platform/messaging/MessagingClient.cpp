@@ -25,6 +25,9 @@ void MessagingClient::Connect(std::string address, int maxAttempts, Message conn
     if (_state == State::Connecting) return;
     if (_state == State::Connected) return ConnectionFailed.Raise(RejectReason::AlreadyConnected, Message());
 
+    // A new socket: the old one may be broken, and a late goodbye to it would end the new link as it opens.
+    _transport.reset();
+
     _state = State::Connecting;
     _address = std::move(address);
     _connectionData = std::move(connectionData);

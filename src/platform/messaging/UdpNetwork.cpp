@@ -11,9 +11,7 @@ namespace {
 
 constexpr size_t ChannelCount = 1;
 constexpr size_t MaxPacketBytes = 128 * 1024;
-
-/// A client's closed links may still be saying goodbye while it opens the next.
-constexpr size_t ClientLinkCount = 8;
+constexpr size_t ClientLinkCount = 1;
 
 /// Longer than the silence that the layer above allows, so a line that is cut shows as a time-out there, and only
 /// one that is up but keeps losing reliable packets is given up here.

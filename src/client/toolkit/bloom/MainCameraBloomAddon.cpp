@@ -2,6 +2,7 @@
 
 #include "client/toolkit/bloom/FastBloomCamera.h"
 #include "client/toolkit/bloom/QualityBloomCamera.h"
+#include "client/toolkit/effects/SortingLayerIds.h"
 #include "platform/engine/render/Graphics.h"
 #include "platform/engine/scene/Engine.h"
 
@@ -19,6 +20,9 @@ MainCameraBloomAddon::MainCameraBloomAddon(Node& node, BloomMode mode)
       _mainCamera(*node.Get<Camera>()),
       _bloomCamera(node.AddChild("Bloom Camera").Add<Camera>()),
       _additiveMaterial(GetEngine().GetGraphics().SharedMaterial("bloom-add")) {
+    // Bars and numbers must stay readable in the middle of an explosion.
+    _mainCamera.SetLastProcessedLayer(SortingLayerIds::Visuals);
+
     _bloomCamera.SetMask(GlowMask);
     _bloomCamera.SetEnabled(false);
     if (mode == BloomMode::Fast) _bloomCamera.GetNode().Add<FastBloomCamera>();

@@ -3,6 +3,8 @@
 #include "platform/engine/render/Graphics.h"
 #include "platform/engine/scene/Engine.h"
 
+#include <climits>
+
 namespace vexa {
 
 Vec2 Camera::PixelSize() const {
@@ -26,9 +28,18 @@ Vec2 Camera::WorldToScreen(Vec2 worldPosition) const {
 void Camera::Render(Batcher& batcher) {
     batcher.SetTarget(_target.get());
     if (_background || _target) batcher.Clear(_background.value_or(Color::Clear()));
-    batcher.SetView(VisibleArea(), GetNode().ToWorld());
-    _sawNothing = GetEngine().GetGraphics().DrawWorld(batcher, _mask) == 0;
+
+    const auto draw = [&](int firstLayer, int lastLayer) {
+        batcher.SetView(VisibleArea(), GetNode().ToWorld());
+        return GetEngine().GetGraphics().DrawWorld(batcher, _mask, firstLayer, lastLayer);
+    };
+    _sawNothing = draw(INT_MIN, _lastProcessedLayer.value_or(INT_MAX)) == 0;
     Rendered.Raise(batcher);
+
+    if (_lastProcessedLayer) {
+        batcher.SetTarget(_target.get());
+        draw(*_lastProcessedLayer + 1, INT_MAX);
+    }
 }
 
 } // namespace vexa

@@ -29,6 +29,9 @@ public:
     void SetBackground(std::optional<Color> color) { _background = color; }
     void SetMask(uint32_t mask) { _mask = mask; }
 
+    /// The sorting layers in front of this one are drawn after `Rendered`, and so escape post-processing.
+    void SetLastProcessedLayer(int layer) { _lastProcessedLayer = layer; }
+
     /// None means the screen.
     const std::shared_ptr<RenderTexture>& Target() const { return _target; }
     void SetTarget(std::shared_ptr<RenderTexture> target) { _target = std::move(target); }
@@ -48,6 +51,7 @@ private:
     float _size;
     std::optional<Color> _background;
     uint32_t _mask = Renderer::DefaultMask;
+    std::optional<int> _lastProcessedLayer;
     std::shared_ptr<RenderTexture> _target;
     bool _sawNothing = true;
 };

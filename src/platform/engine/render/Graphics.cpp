@@ -68,10 +68,10 @@ int Graphics::DrawFrame(RenderDevice& device, float time) {
 }
 
 // Renderers of equal depth are grouped by what they draw with, and within a group the newest is on top.
-size_t Graphics::DrawWorld(Batcher& batcher, uint32_t mask) {
+size_t Graphics::DrawWorld(Batcher& batcher, uint32_t mask, int firstLayer, int lastLayer) {
     _sorted.clear();
     for (Renderer* renderer : _renderers) {
-        if ((renderer->_mask & mask) == 0) continue;
+        if ((renderer->_mask & mask) == 0 || renderer->_layer < firstLayer || renderer->_layer > lastLayer) continue;
 
         const auto material = static_cast<uint64_t>(renderer->GetMaterial().Id());
         const uint64_t texture = RankOf(renderer->MainTexture());

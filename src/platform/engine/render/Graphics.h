@@ -31,8 +31,9 @@ public:
     /// Draws every live view, and gives the number of draw calls.
     int DrawFrame(RenderDevice& device, float time);
 
-    /// For cameras: draws the live renderers whose mask overlaps `mask`, back to front, and counts them.
-    size_t DrawWorld(Batcher& batcher, uint32_t mask);
+    /// For cameras: draws the live renderers of these layers whose mask overlaps `mask`, back to front, and counts
+    /// them.
+    size_t DrawWorld(Batcher& batcher, uint32_t mask, int firstLayer, int lastLayer);
 
 private:
     friend class Renderer;

@@ -24,6 +24,7 @@ void BeamSpellVisual::ActivateEntityVisual() {
     auto& beam = SpawnOnVisual<TextureScroller>(VisualItemType::BeamTextureScroll, Vec2(0), angle);
     _beamLineEffect = beam;
     beam.GetNode().SetScale({glm::length(direction) * (FarEnd - NearEnd), ToFloat(_spell.BeamSize().Y)});
+    beam.SetColor(0, SideColor());
     beam.SetScrollSpeed(ScrollSpeed);
     beam.SetTextureScale(TextureScale);
     ForcePosition(start + direction * ((NearEnd + FarEnd) / 2));

@@ -7,6 +7,7 @@ uniform vec4 _Alpha, _Offset, _Color1;
 uniform vec4 _Size, _Center;
 
 const vec3 Ink = vec3(0.106, 0.078, 0.2);
+const vec3 Haze = vec3(0.7, 0.65, 0.9);
 const float RayCount = 14.0;
 const float WaveWidth = 0.06;
 
@@ -26,5 +27,5 @@ vec4 Shade() {
     float light = lit * fade * (0.5 + fade * fade * 1.2 + ray * 0.9) + wave * 3.0;
 
     float cover = min(light * _Color1.a, 1.0);
-    return vec4(_Color1.rgb, 1.0) * cover + vec4(Ink, 1.0) * _Alpha.x * (1.0 - cover);
+    return vec4(mix(_Color1.rgb, Haze, 0.2), 1.0) * cover + vec4(Ink, 1.0) * _Alpha.x * (1.0 - cover);
 }

@@ -16,6 +16,7 @@ constexpr float IconLocations[MainCanvasCount][MainCanvasCount] = {
     {0.115f, 0.29f, 0.465f, 0.64f, 0.85f},
 };
 
+constexpr float HiddenBelow = -200;
 constexpr float SelectedScale = 1.15f;
 // The selected icon rises to make room for its caption.
 constexpr float IconY = -10;
@@ -35,10 +36,16 @@ LowerBarDisplay::LowerBarDisplay(Node& node, const Toolkit& kit, MenuTransition&
     }
 
     Listen(transition.MenuSwitched, [this](bool isOn) { _canvas.SetEnabled(isOn); });
-    Listen(transition.BarsMoved, [this](float offset) { _layout.Bar.SetY(offset); });
+    Listen(transition.BarsMoved, [this](float offset) { SetYOffset(offset); });
     Listen(transition.PagesMoved, std::bind_front(&LowerBarDisplay::SetButtonDisplay, this));
     Listen(transition.PageChosen, [this](MainCanvas page) { ForceSetCurrentCanvas(page); });
     Listen(transition.PageReached, [this](MainCanvas page) { SetIconText(page); });
+}
+
+void LowerBarDisplay::SetYOffset(float offset) {
+    // The bar reaches beyond its rectangle, so it would peep in from where it is parked.
+    Node& bar = _layout.Bar.SetY(offset);
+    bar.SetActive(offset > HiddenBelow && offset + bar.Size().y < GetNode().Size().y);
 }
 
 void LowerBarDisplay::SetButtonDisplay(MainCanvas main, MainCanvas next, float time) {

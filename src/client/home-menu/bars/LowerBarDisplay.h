@@ -13,6 +13,7 @@ public:
     LowerBarDisplay(Node& node, const Toolkit& kit, MenuTransition& transition);
 
 private:
+    void SetYOffset(float offset);
     void SetButtonDisplay(MainCanvas main, MainCanvas next, float time);
     void ForceSetCurrentCanvas(MainCanvas page);
     void SetIconText(MainCanvas page);

@@ -125,6 +125,7 @@ void MenuTransition::CanvasTransition(BotCanvas type, bool forceInstant) {
 void MenuTransition::CanvasTransition(PopUpCanvas canvas, bool state) {
     if (state && IsMoving() && canvas != PopUpCanvas::LoadScreen) return;
 
+    if (state) SettleCaughtPages();
     _canvases[canvas].SetCanvasState(state);
 }
 
@@ -227,10 +228,13 @@ void MenuTransition::FinishHorizontalMove() {
     TurnOffPrevious();
 }
 
-void MenuTransition::BeginVerticalMove(CanvasHolder target) {
-    // A finger may have caught the pages in flight.
-    if (IsOnPages()) FinishHorizontalMove();
+/// A finger that catches the pages in flight may land on a button.
+void MenuTransition::SettleCaughtPages() {
+    if (IsOnPages() && !IsMoving()) FinishHorizontalMove();
+}
 
+void MenuTransition::BeginVerticalMove(CanvasHolder target) {
+    SettleCaughtPages();
     _kit.AudioPlayer.PlaySound(ClipType::Swipe);
     _previousCanvas = std::exchange(_targetCanvas, target);
     _canvases[*_previousCanvas].Broadcaster().BroadcastVerticalMovement(false);

@@ -74,6 +74,7 @@ private:
     void ChangeOffsetX(float offset);
     void MoveCanvasHorizontal(float startOffset, float duration);
     void FinishHorizontalMove();
+    void SettleCaughtPages();
 
     void BeginVerticalMove(CanvasHolder target);
     void ChangeOffsetY(float y, float direction);

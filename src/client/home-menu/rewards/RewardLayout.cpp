@@ -11,7 +11,9 @@ constexpr float EntityShrinkDuration = 0.5f;
 Node& AddStage(Node& screen, const Toolkit& kit, std::string name, float size) {
     Node& stage = AddRect(screen, std::move(name), Place::Center({}, Vec2(size)));
     Put<Image>(stage, "Halo", Place::Fill(-0.4f * size), &kit.InGameSprites.GetSprite("fx_glow")).SetColor(Colors::Ink);
-    Put<Sunburst>(stage, "Sunburst", Place::Fill(), kit, Color::Hex(0xfff3a6).WithAlpha(0.9f));
+    Put<Sunburst>(stage, "OuterRays", Place::Fill(), kit, Color::Hex(0xf04be0)).GetNode().SetRotation(15);
+    Put<Sunburst>(stage, "InnerRays", Place::Fill(), kit, Colors::Yellow);
+    Put<Sunburst>(stage, "Core", Place::Fill(0.08f * size), kit, Colors::Paper);
     return stage;
 }
 
@@ -26,6 +28,9 @@ RewardLayout BuildRewardLayout(Node& screen, const Toolkit& kit) {
     Node& pass = AddStage(screen, kit, "NewPass", 940);
     Node& picture = AddStage(screen, kit, "NewPicture", 760);
 
+    SplashRenderer& splash = ui.Portrait(pass, "Splash", Place::Center({}, {560, 280}));
+    ui.Text(pass, "Title", Place::Center({-175, 0}, {180, 200}), "Vexa\nPass", TextStyles::Headline.Sized(64));
+
     return {
         .Flights = flights,
         .Cards = cards,
@@ -36,7 +41,7 @@ RewardLayout BuildRewardLayout(Node& screen, const Toolkit& kit) {
         .MarbleImage = ui.Icon(marble, "Marble", Place::Center({}, {320, 320})),
         .MarbleCount = ui.Text(marble, "Count", Place::Center({110, -130}, {240, 90}), "", TextStyles::Headline),
         .Pass = pass.Add<RewardPopUp>(),
-        .PassSplash = ui.Portrait(pass, "Splash", Place::Center({}, {560, 280})),
+        .PassSplash = splash,
         .ProfilePicture = picture.Add<RewardPopUp>(),
         .ProfilePictureImage = ui.Portrait(picture, "Picture", Place::Center({}, {260, 260})),
     };

@@ -2,6 +2,7 @@
 
 #include "client/data/DataContext.h"
 #include "client/home-menu/HomeMenuContext.h"
+#include "client/toolkit/Toolkit.h"
 #include "core/GameLog.h"
 
 namespace vexa {
@@ -60,6 +61,19 @@ bool PlayerActions::Fails(const LoadResult<>& result) const {
     GameLog::Error("{}", result.ErrorString());
     _menu.Navigation.SetMemoMessage(result.ErrorString());
     return true;
+}
+
+bool PlayerActions::Refuses(const LoadResult<>& check, std::string_view refusal) const {
+    if (check.IsSuccess()) return false;
+
+    GameLog::Info("{}", refusal);
+    _menu.Kit.AudioPlayer.PlayReusableSound(ClipType::Error);
+    return Fails(check);
+}
+
+PurchaseConfirmationDisplay& PlayerActions::Confirmation() const {
+    _menu.Navigation.CanvasTransitionProxy(PopUpCanvas::PurchaseConfirmation, true);
+    return *_menu.Screens.PurchaseConfirmation;
 }
 
 } // namespace vexa

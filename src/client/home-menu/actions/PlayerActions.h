@@ -10,6 +10,7 @@
 
 namespace vexa {
 
+class PurchaseConfirmationDisplay;
 enum class MarblePurchaseCount;
 enum class VexaPassCol;
 struct CrushInventoryActionState;
@@ -50,6 +51,13 @@ public:
     void InitializeNews();
 
 private:
+    /// Opens the confirmation, for the caller to fill.
+    PurchaseConfirmationDisplay& Confirmation() const;
+
+    /// Slides the crush in at once, and lets it reveal the contents when the backend has drawn them.
+    Task<> ProcessMarbleCrushAndHandleAnimation(MarblePointer marble, int count, OnSuccess onSuccess,
+                                                CrushInventoryActionState state);
+
     Task<> AwaitFriendAnswer(ManageFriendType type, std::string entityId, std::function<void()> then);
 
     template <class T>
@@ -57,6 +65,8 @@ private:
 
     /// Logs and toasts an error.
     bool Fails(const LoadResult<void>& result) const;
+    /// The same for the check before a purchase, which also logs `refusal` and sounds.
+    bool Refuses(const LoadResult<void>& check, std::string_view refusal) const;
 
     HomeMenuContext& _menu;
     TaskScope _tasks;

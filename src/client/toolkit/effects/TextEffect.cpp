@@ -50,6 +50,7 @@ void TextEffect::AnimateSize(int value, int startingSize, int endingSize, Color 
 void TextEffect::CleanUp() {
     SetText("");
     SetColor(Color::White());
+    SetInk(TextStyle().Ink);
     SetFontSize(WorldLabel::FontSizePerUnit);
 }
 

@@ -17,6 +17,7 @@ public:
     void SetFontSize(float size) { _label.SetFontSize(size); }
     Color GetColor() const { return _label.GetColor(); }
     void SetColor(Color color) { _label.SetColor(color); }
+    void SetInk(Color ink) { _label.SetInk(ink); }
     float Width() const { return _label.PreferredWidth(); }
 
     using VisualItem::PlayEffect;

@@ -5,7 +5,7 @@
 
 namespace vexa {
 
-/// A text in the world, centred on its node. Its colour fills the letters; the stroke stays ink.
+/// A text in the world, centred on its node. Its colour fills the letters, but not their stroke.
 class WorldLabel final : public Renderer {
 public:
     /// At this font size an em is one world unit.
@@ -18,6 +18,8 @@ public:
 
     float FontSize() const { return _fontSize; }
     void SetFontSize(float size) { _fontSize = size; }
+
+    void SetInk(Color ink) { _block.SetStyle(_block.Style().With(&TextStyle::Ink, ink)); }
 
     /// In the node's own units.
     float PreferredWidth() const;

@@ -1,6 +1,8 @@
 #include "client/match-scene/GameSceneOrchestrator.h"
 
 #include "client/data/DataContext.h"
+#include "client/match-scene/ToFixed.h"
+#include "client/match-scene/input/GameInputManager.h"
 #include "client/match-scene/managers/GameManagerMulti.h"
 #include "client/match-scene/managers/GameManagerPreview.h"
 #include "client/match-scene/managers/GameManagerReplay.h"
@@ -11,25 +13,22 @@
 #include "client/match-scene/overlays/GameResultManager.h"
 #include "client/match-scene/overlays/GameStateManager.h"
 #include "client/match-scene/overlays/GameTimelineEventDisplay.h"
+#include "client/match-scene/tutorial/DragTutorialManager.h"
+#include "client/match-scene/tutorial/GameManagerTutorial.h"
 #include "client/match-scene/visuals/EntityVisualManager.h"
 #include "core/Errors.h"
 #include "core/GameLog.h"
+#include "platform/engine/canvas/Place.h"
 #include "platform/engine/scene/Engine.h"
 
 namespace vexa {
 namespace {
 
-/// The one place where a float becomes part of a match. What is packed from it is the same on every peer.
-F64 ToFixed(float value) {
-    return F64::FromRaw(static_cast<int64_t>(value * 0x1p32f));
-}
-
 GameInput PackInput(GameInputType gameInputType, GameSide side, int memberIndex, float amplitude, Vec2 direction) {
     switch (gameInputType) {
     case GameInputType::EntityTap: return GameInput::EntityTapInput(side, memberIndex);
     case GameInputType::EntitySummon:
-        return GameInput::EntitySummonInput(side, memberIndex, ToFixed(amplitude),
-                                            {ToFixed(direction.x), ToFixed(direction.y)});
+        return GameInput::EntitySummonInput(side, memberIndex, ToFixed(amplitude), ToFixed(direction));
     }
     throw ArgumentOutOfRange("gameInputType");
 }
@@ -43,6 +42,8 @@ GameSceneOrchestrator::GameSceneOrchestrator(Node& node, MatchSceneServices serv
       _context{_services.Kit, _services.Data, _services.Ground, _services.Memo, *this, _arena.GameplayCamera},
       _entityVisualManager(node.AddChild("Visuals").Add<EntityVisualManager>(_context)),
       _gameStateManager(node.AddChild("Controls").Add<GameStateManager>()),
+      _gameInputManager(AddRect(_gameStateManager.GetNode(), "Hand").Add<GameInputManager>(_context)),
+      _dragTutorialManager(node.AddChild("Hints").Add<DragTutorialManager>(_context, _gameInputManager)),
       _countdownDisplay(_gameStateManager.GetNode().AddChild("Clock").Add<CountdownDisplay>(_context.Kit)),
       _gameTimelineEventDisplay(_gameStateManager.GetNode().AddChild("Banner").Add<GameTimelineEventDisplay>()),
       _gameIntroManager(node.AddChild("Intro").Add<GameIntroManager>(_context)),
@@ -73,6 +74,8 @@ void GameSceneOrchestrator::TurnOffAll() {
     _matchSubscriptions.Clear();
     _arena.Disable();
     _entityVisualManager.ResetLists();
+    _gameInputManager.Disable();
+    _dragTutorialManager.TurnOff();
     _connectionIssueDisplay.Disable();
     _countdownDisplay.Disable();
     _gameTimelineEventDisplay.Disable();
@@ -155,6 +158,12 @@ void GameSceneOrchestrator::InitializePreview(const std::vector<PreviewEntry>& e
 void GameSceneOrchestrator::InitializeTutorial(TutorialStage stage) {
     StageField();
     _gameIntroManager.InitializeTutorialIntro(stage);
+    _dragTutorialManager.Initialize(stage);
+
+    const TeamSetup team =
+        TeamSetup::FromTeam(_context.Data.Profile.CurrentTeam(), _context.Data.Inventory.EntityItemInstances);
+    PlayFullScreen(std::make_unique<GameManagerTutorial>(stage, team, GetEngine().GetClock(), _services.NewSeed()));
+    _matchSubscriptions += _gameManager->GameStarted.Sub([this] { _dragTutorialManager.Activate(); });
 }
 
 void GameSceneOrchestrator::StageField() {
@@ -163,20 +172,21 @@ void GameSceneOrchestrator::StageField() {
     _gameStateManager.Initialize();
     _entityVisualManager.ResetLists();
     _arena.CameraController.InitializeZoomAnimation();
+    _gameInputManager.DisableCanvas();
 }
 
 void GameSceneOrchestrator::PlayFullScreen(std::unique_ptr<IGameManager> manager) {
     _gameManager = std::move(manager);
     _matchSubscriptions += _gameManager->GameReady.Sub([this](const GameReadyArgs& args) { OnGameReady(args); });
     _matchSubscriptions += _gameManager->GameStarted.Sub([this] { OnGameStarted(); });
-    _matchSubscriptions +=
-        _gameManager->GameEnded.Sub([this](const GameEndedArgs& args) { _gameResultManager.OnGameEnded(args); });
+    _matchSubscriptions += _gameManager->GameEnded.Sub([this](const GameEndedArgs& args) { OnGameEnded(args); });
 }
 
 void GameSceneOrchestrator::OnGameReady(const GameReadyArgs& args) {
     _gameSimulation = &args.GameSimulation;
     _arena.CameraController.SetSideAndAnimateCamera(args);
     _gameIntroManager.SetVersusDisplayInfo(args);
+    _gameInputManager.SetTeamInformation(args);
     _gameResultManager.SetPlayerNames(args);
     _entityVisualManager.SetGameSimulation(args.GameSimulation);
     _countdownDisplay.InitializeCountdownDisplay(args.GameSimulation);
@@ -184,8 +194,16 @@ void GameSceneOrchestrator::OnGameReady(const GameReadyArgs& args) {
 }
 
 void GameSceneOrchestrator::OnGameStarted() {
+    _gameInputManager.ListenToInput();
+    _gameInputManager.EnableCanvasAndAnimateUpwards();
     _arena.BackgroundWalls.StopPreGameMovement();
     _gameIntroManager.SetGameStartedFlag();
+}
+
+void GameSceneOrchestrator::OnGameEnded(const GameEndedArgs& args) {
+    _gameInputManager.StopListeningToInput();
+    _dragTutorialManager.TurnOff();
+    _gameResultManager.OnGameEnded(args);
 }
 
 void GameSceneOrchestrator::OnPreviewReady(const GameReadyArgs& args) {

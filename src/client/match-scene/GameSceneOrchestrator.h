@@ -12,7 +12,9 @@ namespace vexa {
 
 class ConnectionIssueDisplay;
 class CountdownDisplay;
+class DragTutorialManager;
 class EntityVisualManager;
+class GameInputManager;
 class GameIntroManager;
 class GameResultManager;
 class GameStateManager;
@@ -78,6 +80,7 @@ private:
     void PlayFullScreen(std::unique_ptr<IGameManager> manager);
     void OnGameReady(const GameReadyArgs& args);
     void OnGameStarted();
+    void OnGameEnded(const GameEndedArgs& args);
     void OnPreviewReady(const GameReadyArgs& args);
 
     MatchSceneServices _services;
@@ -86,6 +89,8 @@ private:
 
     EntityVisualManager& _entityVisualManager;
     GameStateManager& _gameStateManager;
+    GameInputManager& _gameInputManager;
+    DragTutorialManager& _dragTutorialManager;
     CountdownDisplay& _countdownDisplay;
     GameTimelineEventDisplay& _gameTimelineEventDisplay;
     GameIntroManager& _gameIntroManager;

@@ -3,6 +3,7 @@
 #include "client/home-menu/background/BackgroundCanvas.h"
 #include "client/home-menu/bars/LowerBarDisplay.h"
 #include "client/home-menu/bars/UpperBarDisplay.h"
+#include "client/home-menu/confirmation/PurchaseConfirmationDisplay.h"
 #include "client/home-menu/matchmaking/MatchmakerDisplay.h"
 #include "client/home-menu/navigation/MenuTransition.h"
 #include "client/home-menu/notice/InConstructionPanel.h"
@@ -70,7 +71,9 @@ void HomeMenuOrchestrator::BuildFrame() {
 
 void HomeMenuOrchestrator::BuildTeamScreens() {}
 
-void HomeMenuOrchestrator::BuildShopScreens() {}
+void HomeMenuOrchestrator::BuildShopScreens() {
+    _menu.Screens.PurchaseConfirmation = &Build<PurchaseConfirmationDisplay>(PopUpCanvas::PurchaseConfirmation);
+}
 
 void HomeMenuOrchestrator::BuildPanels() {}
 

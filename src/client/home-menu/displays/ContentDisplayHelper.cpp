@@ -34,12 +34,6 @@ void ShowCard(const Toolkit& kit, const ContentSlot& slot, const EntityDisplayDa
     slot.Card.SetVertexColor(RarityColors::Get(card.Rarity()));
 }
 
-const Sprite* PileOf(const Toolkit& kit, CurrencyType currency, int amount) {
-    // Friend points come in no piles.
-    if (currency == CurrencyType::FriendPoint) return &kit.UiSprites.GetSprite("friend_point");
-    return kit.Headshots.GetCurrencySprite(currency, CurrencyCountToIndex::Convert(currency, amount));
-}
-
 } // namespace
 
 ContentSlot ContentSlot::Build(Node& parent, const Toolkit& kit, const Place& picture, const Place& title,
@@ -59,6 +53,12 @@ ContentSlot ContentSlot::Build(Node& parent, const Toolkit& kit, const Place& pi
 
 void ContentSlot::Hide() const {
     SetAllEnabled(*this, false);
+}
+
+const Sprite* ContentDisplayHelper::PileOf(const Toolkit& kit, CurrencyType currency, int amount) {
+    // Friend points come in no piles.
+    if (currency == CurrencyType::FriendPoint) return &kit.UiSprites.GetSprite("friend_point");
+    return kit.Headshots.GetCurrencySprite(currency, CurrencyCountToIndex::Convert(currency, amount));
 }
 
 void ContentDisplayHelper::DisplayContent(const Toolkit& kit, const Content& content, const ContentSlot& slot) {

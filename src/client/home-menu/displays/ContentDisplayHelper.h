@@ -22,6 +22,9 @@ struct ContentSlot {
 
 namespace ContentDisplayHelper {
 
+/// The picture of an amount of a currency.
+const Sprite* PileOf(const Toolkit& kit, CurrencyType currency, int amount);
+
 /// Empty content switches all of the slot on and leaves it as it was.
 void DisplayContent(const Toolkit& kit, const Content& content, const ContentSlot& slot);
 

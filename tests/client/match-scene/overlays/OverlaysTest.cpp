@@ -51,6 +51,7 @@ TEST(MatchIntro, TheTutorialsCardWaitsForAFreshTap) {
     game.Release();
     game.Run(2);
     EXPECT_EQ(game.TextOf("TutorialCard/Explanation"), "Here is the final challenge!");
+    game.SavePicture("match-intro-tutorial");
 
     game.Tap(Vec2(600, 100));
     game.Run(1);
@@ -99,6 +100,7 @@ TEST(ResultScreen, CountsOnlyWhatChangedAndSignsALossOnce) {
     EXPECT_EQ(game.TextOf("Rewards/Trophies/Count"), "140");
     EXPECT_EQ(game.TextOf("Rewards/Trophies/Bonus"), "-20");
     EXPECT_EQ(game.TextOf("Rewards/Coins/Bonus"), "+5");
+    game.SavePicture("match-rewards");
     EXPECT_FALSE(game.IsShown("Rewards/PassPoints"));
     EXPECT_FALSE(game.IsShown("Result/OK"));
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "client/match-scene/visuals/F64Extensions.h"
 #include "client/match-scene/visuals/PositionQueue.h"
 #include "client/match-scene/visuals/VisualContext.h"
 #include "client/match-scene/visuals/status-bar/EntityStatusBarVisual.h"
@@ -8,6 +7,7 @@
 #include "client/toolkit/effects/EffectRef.h"
 #include "client/toolkit/effects/ParticleEffectItem.h"
 #include "client/toolkit/effects/SpriteEffect.h"
+#include "client/toolkit/helpers/F64Extensions.h"
 #include "client/toolkit/sounds/ClipPlayer.h"
 #include "client/toolkit/sounds/ClipType.h"
 #include "platform/engine/scene/Node.h"

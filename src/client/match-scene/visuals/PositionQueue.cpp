@@ -1,6 +1,6 @@
 #include "client/match-scene/visuals/PositionQueue.h"
 
-#include "client/match-scene/visuals/F64Extensions.h"
+#include "client/toolkit/helpers/F64Extensions.h"
 #include "simulation/TickRate.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "client/match-scene/visuals/jumpers/JumpingColliderSkeletonAnimationManager.h"
 
-#include "client/match-scene/visuals/F64Extensions.h"
+#include "client/toolkit/helpers/F64Extensions.h"
 #include "simulation/SimulationPanels.h"
 
 #include <algorithm>

@@ -9,13 +9,13 @@ void Prepare() {
 }
 #else
 const float PlainOutline = 0.05;
-const vec3 Highlight = vec3(1.0, 0.953, 0.65);
+const vec3 Highlight = vec3(1.0, 0.816, 0.18);
 
 // Colour rises in a card as its elixir gathers, and lights up when all is there.
 vec3 WithFill(vec3 color) {
     float pixel = max(fwidth(Uv1.y), 0.0001);
     float height = Uv1.y - Uv1.z;
-    vec3 gathering = mix(Toned(color, true, true) * 0.62, color * vec3(0.7, 0.66, 0.8), Cover(height, pixel));
+    vec3 gathering = mix(Toned(color, false, true) * vec3(0.5, 0.46, 0.72), color * vec3(0.72, 0.68, 0.82), Cover(height, pixel));
     gathering = mix(gathering, vec3(0.941, 0.294, 0.878), Cover(abs(height) - 0.03, pixel));
     return Uv1.z >= 1.0 ? color : gathering;
 }

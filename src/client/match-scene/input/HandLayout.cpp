@@ -41,7 +41,7 @@ ElixirGaugeLayout AddGauge(const UiKit& ui, Node& panel, const CardSelectDimensi
 GameCardLayout AddCard(const Toolkit& kit, Node& panel, const CardSelectDimensions& sizes, int slot) {
     Node& card = AddRect(panel, fmt::format("Card{}", slot),
                          Place::Around(Anchor::CenterBottom, sizes.CardPosition(slot), sizes.CardSize));
-    const Place corner = Place::Around(Anchor::LeftTop, Vec2(12, -20) * sizes.Scale, sizes.CardElixirIconSize);
+    const Place corner = Place::Around(Anchor::LeftTop, Vec2(15, -20) * sizes.Scale, sizes.CardElixirIconSize);
     return {
         .Root = card,
         .Renderer = card.Add<GameCardRenderer>(),

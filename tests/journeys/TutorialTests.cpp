@@ -1,0 +1,60 @@
+#include "client/toolkit/buttons/ButtonBase.h"
+#include "tests/client/match-scene/support/HandDriver.h"
+#include "tests/core/CapturedLog.h"
+#include "tests/journeys/support/GameDriver.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+namespace vexa {
+namespace {
+
+void DismissIntro(GameDriver& game) {
+    ASSERT_TRUE(
+        game.RunUntil([&] { return game.IsShown("TutorialCard") && game.Find("TutorialCard").Position().x == 0; }));
+    game.Step();
+    game.Tap("TutorialCard");
+    ASSERT_TRUE(game.RunUntil([&] { return game.IsShown("Hand/Panel"); }));
+}
+
+/// Launches whatever is ready, straight at the opponent's nexuses, until the match is over.
+void PlayToTheEnd(GameDriver& game, HandDriver& hand) {
+    const GameSimulation& simulation = *game.MatchScene().TryGetSimulation();
+    for (int slot = 0; !simulation.IsCompleted(); slot = (slot + 1) % 3) {
+        if (hand.IsReady(slot)) hand.Play(slot, {0.2f, 6});
+        game.Run(0.5);
+    }
+}
+
+TEST(FirstLaunch, LeadsThroughThreeTutorialMatchesToThePlayScreen) {
+    const CapturedLog log;
+    GameDriver game({.Tutorial = TutorialState::PartOne});
+    HandDriver hand(game, game.MatchScene());
+
+    for (const TutorialState next : {TutorialState::PartTwo, TutorialState::PartThree, TutorialState::Completed}) {
+        const int stage = static_cast<int>(next);
+        SCOPED_TRACE(stage);
+        if (next != TutorialState::PartTwo) game.Tap("Home/Play");
+        ASSERT_NO_FATAL_FAILURE(DismissIntro(game));
+
+        game.Run(0.9);
+        game.SavePicture(fmt::format("tutorial-{}-tap", stage));
+        hand.Select(0);
+        game.Run(0.8);
+        game.SavePicture(fmt::format("tutorial-{}-drag", stage));
+
+        PlayToTheEnd(game, hand);
+        if (next == TutorialState::PartTwo)
+            EXPECT_EQ(game.MatchScene().TryGetSimulation()->Result(), CompletedState::BottomWin);
+        ASSERT_TRUE(game.RunUntil(
+            [&] { return game.IsShown("Result/OK") && game.Find("Result/OK").Get<ButtonBase>()->IsEnabled(); }));
+        game.Tap("Result/OK");
+        game.Run(2);
+        EXPECT_EQ(game.Kit().TutorialStateManager.GetTutorialState(), next);
+        EXPECT_TRUE(game.IsShown("Home/Play"));
+    }
+    EXPECT_THAT(log.Errors, testing::IsEmpty());
+}
+
+} // namespace
+} // namespace vexa

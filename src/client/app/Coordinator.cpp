@@ -2,6 +2,7 @@
 
 #include "client/data/DataContext.h"
 #include "client/home-menu/HomeMenuOrchestrator.h"
+#include "client/home-menu/stats/GameplayPreviewDisplay.h"
 #include "client/match-scene/GameSceneOrchestrator.h"
 #include "client/toolkit/EnumTable.h"
 #include "client/toolkit/Toolkit.h"
@@ -9,6 +10,7 @@
 #include "client/toolkit/overlays/MemoDisplay.h"
 #include "core/Errors.h"
 #include "core/GameLog.h"
+#include "platform/engine/render/Texture.h"
 #include "platform/engine/scene/Engine.h"
 
 namespace vexa {
@@ -106,6 +108,9 @@ void Coordinator::OnPreviewFocused(std::span<const PreviewEntry> entries) {
     if (_isGameplayPreviewPlaying) return GameLog::Error("GamePlayPreview is already playing. Returning");
 
     _isGameplayPreviewPlaying = true;
+    const GameplayPreviewDisplay& window = *_parts.HomeMenu.Context().Screens.GameplayPreview;
+    const glm::ivec2 size = window.CalculateTextureSize();
+    window.ApplyImage(_parts.GameScene.PreviewTexture().Initialize(size.x, size.y));
     _parts.GameScene.InitializeGame(MatchArgs::Preview({entries.begin(), entries.end()}));
 }
 

@@ -4,12 +4,17 @@
 #include "client/home-menu/bars/LowerBarDisplay.h"
 #include "client/home-menu/bars/UpperBarDisplay.h"
 #include "client/home-menu/confirmation/PurchaseConfirmationDisplay.h"
+#include "client/home-menu/displays/FullBodyEntityDisplay.h"
 #include "client/home-menu/matchmaking/MatchmakerDisplay.h"
 #include "client/home-menu/navigation/MenuTransition.h"
 #include "client/home-menu/notice/InConstructionPanel.h"
 #include "client/home-menu/placeholders/QuestDisplay.h"
 #include "client/home-menu/play/PlayMenuDisplay.h"
 #include "client/home-menu/rewards/RewardDisplayManager.h"
+#include "client/home-menu/stats/GameplayPreviewDisplay.h"
+#include "client/home-menu/stats/StatsDisplay.h"
+#include "client/home-menu/team/SelectedEntityItemManager.h"
+#include "client/home-menu/team/TeamGalleryDisplay.h"
 #include "client/toolkit/Toolkit.h"
 #include "client/toolkit/sounds/MusicPlayer.h"
 
@@ -69,7 +74,22 @@ void HomeMenuOrchestrator::BuildFrame() {
                           "The clubhouse is still being built.");
 }
 
-void HomeMenuOrchestrator::BuildTeamScreens() {}
+void HomeMenuOrchestrator::BuildTeamScreens() {
+    MenuScreens& screens = _menu.Screens;
+    screens.Figure = &GetNode().AddChild("Hero").Add<FullBodyEntityDisplay>(_menu.Kit);
+    Listen(_menu.Transition.FigureCanvasChanged,
+           std::bind_front(&FullBodyEntityDisplay::SetTargetCanvasStateBroadcaster, screens.Figure));
+
+    screens.SelectedEntity = &GetNode().Add<SelectedEntityItemManager>(_menu);
+    screens.SelectedEntity->AddCenterButton(AddFigureButton(_menu.Transition.ContentOf(MainCanvas::Play), _menu.Kit));
+
+    Build<TeamGalleryDisplay>(MainCanvas::Team);
+    screens.Stats = &Build<StatsDisplay>(TopCanvas::Stats);
+    screens.GameplayPreview = &screens.Stats->Preview();
+    Listen(screens.GameplayPreview->PreviewFocused,
+           [this](std::span<const PreviewEntry> entries) { PreviewFocused.Raise(entries); });
+    Listen(screens.GameplayPreview->PreviewUnfocused, [this] { PreviewUnfocused.Raise(); });
+}
 
 void HomeMenuOrchestrator::BuildShopScreens() {
     _menu.Screens.PurchaseConfirmation = &Build<PurchaseConfirmationDisplay>(PopUpCanvas::PurchaseConfirmation);

@@ -113,6 +113,7 @@ TEST_F(SharedDisplays, ARewardCardCountsItsPointsUpAndLeaves) {
 
 TEST_F(SharedDisplays, TheFigureTravelsWithTheCanvasThatItFollows) {
     auto& canvas = screen.Add<CanvasStateBroadcaster>();
+    canvas.BroadcastCanvasState(true);
     auto& figure = driver.Root().AddChild("Hero").Add<FullBodyEntityDisplay>(kit);
     figure.SetEntityDisplay(EIT::t_Yurra, 0);
     figure.SetTargetCanvasStateBroadcaster(&canvas);

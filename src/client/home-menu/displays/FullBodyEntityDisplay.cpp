@@ -4,6 +4,7 @@
 #include "client/toolkit/buttons/CanvasStateBroadcaster.h"
 #include "client/toolkit/helpers/SD.h"
 #include "client/toolkit/layout/UiKit.h"
+#include "platform/engine/tween/Tweens.h"
 
 namespace vexa {
 namespace {
@@ -13,7 +14,11 @@ constexpr int Order = (CanvasOrder::Ground + CanvasOrder::Screens) / 2;
 /// What is left free above the figure, for the bars and titles.
 constexpr float Headroom = 270;
 constexpr float TallestFigure = 570;
+constexpr float ChinHeight = 330;
 constexpr float LargestScale = 1.12f;
+
+constexpr float EntranceScale = 0.88f;
+constexpr float EntranceDuration = 0.25f;
 
 constexpr Vec2 InGamePosition(236, 62);
 constexpr float InGameScale = 0.72f;
@@ -30,7 +35,7 @@ Node& AddBody(Node& stage, const Toolkit& kit) {
         Put<Image>(stage, "GroundShadow", Place::Center({0, 4}, {400, 76}), &kit.InGameSprites.GetSprite("fx_shadow"));
     shade.SetStretched(true);
     shade.SetColor(Colors::Ink.WithAlpha(0.3f));
-    return stage.AddChild("Body");
+    return stage.AddChild("Body").SetY(ChinHeight);
 }
 
 } // namespace
@@ -38,18 +43,21 @@ Node& AddBody(Node& stage, const Toolkit& kit) {
 FullBodyEntityDisplay::FullBodyEntityDisplay(Node& node, Toolkit& kit)
     : Component(node),
       _kit(kit),
-      _baseRect(AddRect(node.Add<Canvas>(Order).GetNode(), "Offset")),
+      _baseRect(AddRect(node.Add<Canvas>(Order).GetNode(), "Offset").SetActive(false)),
       _stage(AddStage(_baseRect).SetActive(false)),
       _body(AddBody(_stage, kit)),
-      _main(MainEntityView::Build(_body, {0, -MainEntityView::FeetY})),
+      _main(MainEntityView::Build(_body, {0, -MainEntityView::FeetY - ChinHeight})),
       _inGame(InGamePreviewView::Build(_stage, InGamePosition, InGameScale)) {}
 
 void FullBodyEntityDisplay::SetEntityDisplay(EIT eit, uint8_t skinId) {
+    if (eit == _currentEntityType && skinId == _currentSkinId) return;
+
     _currentEntityType = eit;
     _currentSkinId = skinId;
-    _stage.Parent()->SetActive(eit != EIT::Null);
+    _baseRect.SetActive(eit != EIT::Null);
     EntityItemDisplayHelper::SetMainDisplay(_kit, eit, skinId, _main);
     EntityItemDisplayHelper::SetInGamePreviewDisplay(_kit, eit, skinId, _inGame);
+    _entrance.Replace(Play(ScaleTo(_main.Root.SetScale(EntranceScale), 1, EntranceDuration, Easing::Overshoot(2))));
 }
 
 void FullBodyEntityDisplay::SetTargetCanvasStateBroadcaster(const CanvasStateBroadcaster* broadcaster) {
@@ -59,10 +67,9 @@ void FullBodyEntityDisplay::SetTargetCanvasStateBroadcaster(const CanvasStateBro
     _following += broadcaster->OnSetOffset.Subscribe([this](Vec2 offset) { _baseRect.SetPosition(offset); });
     _following += broadcaster->CanvasStateChanged.Subscribe([this](bool isOn) { _stage.SetActive(isOn); });
 
-    // The canvas may have come on before it was followed.
-    const bool isOn = Canvas::Shows(broadcaster->GetNode());
-    _stage.SetActive(isOn);
-    if (isOn) _baseRect.SetPosition({broadcaster->CurrentXOffset(), 0});
+    // The canvas may have come on, or moved, before it was followed.
+    _stage.SetActive(broadcaster->IsOn());
+    _baseRect.SetPosition(broadcaster->Offset());
 }
 
 } // namespace vexa

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/home-menu/displays/EntityItemDisplayHelper.h"
+#include "platform/engine/tween/Tween.h"
 
 namespace vexa {
 
@@ -18,7 +19,7 @@ public:
     EIT EntityType() const { return _currentEntityType; }
     uint8_t SkinId() const { return _currentSkinId; }
 
-    /// Scales about the figure's feet.
+    /// Scales about the figure's chin, so that its face stays in sight.
     Node& Body() const { return _body; }
 
     /// `Null` shows nobody.
@@ -39,6 +40,7 @@ private:
 
     EIT _currentEntityType = EIT::Null;
     uint8_t _currentSkinId = 0;
+    Tween _entrance;
     Subscriptions _following;
 };
 

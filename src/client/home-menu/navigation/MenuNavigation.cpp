@@ -2,6 +2,8 @@
 
 #include "client/home-menu/HomeMenuContext.h"
 #include "client/home-menu/navigation/MenuTransition.h"
+#include "client/home-menu/stats/StatsDisplay.h"
+#include "client/home-menu/team/SelectedEntityItemManager.h"
 #include "client/toolkit/overlays/MemoDisplay.h"
 
 namespace vexa {
@@ -24,6 +26,21 @@ void MenuNavigation::CanvasTransitionProxy(PopUpCanvas canvas, bool state) const
 
 void MenuNavigation::BackTransitionProxy() const {
     _menu.Transition.CanvasTransitionBack();
+}
+
+void MenuNavigation::StatCanvasTransitionTeam(std::optional<int> seat, MainCanvas backCanvas) const {
+    if (_menu.Transition.IsMoving()) return;
+    if (!_menu.Screens.SelectedEntity->CurrentSelectedEntityItem()) return SetMemoMessage("Your team is empty");
+
+    if (seat) _menu.Screens.Stats->EnableTeamMemberMode(*seat);
+    CanvasTransitionProxy(TopCanvas::Stats, backCanvas);
+}
+
+void MenuNavigation::StatCanvasTransitionNonTeam(EIT eit, MainCanvas backCanvas) const {
+    if (_menu.Transition.IsMoving()) return;
+
+    _menu.Screens.Stats->EnableNonMemberMode(eit);
+    CanvasTransitionProxy(TopCanvas::Stats, backCanvas);
 }
 
 } // namespace vexa

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "client/home-menu/navigation/CanvasKinds.h"
+#include "shared/records/EIT.h"
 
+#include <optional>
 #include <string_view>
 
 namespace vexa {
@@ -22,6 +24,9 @@ public:
     void BackTransitionProxy() const;
 
     // The statistics screen.
+    /// Without a seat it keeps the card that it shows, and an empty team gets a toast instead.
+    void StatCanvasTransitionTeam(std::optional<int> seat, MainCanvas backCanvas) const;
+    void StatCanvasTransitionNonTeam(EIT eit, MainCanvas backCanvas) const;
 
     // The add-on panel.
 

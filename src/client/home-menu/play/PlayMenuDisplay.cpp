@@ -17,7 +17,10 @@ PlayMenuDisplay::PlayMenuDisplay(Node& node, HomeMenuContext& menu)
 
     Listen(_layout.SinglePlay.Clicked, [this] { AskForMatch(SinglePlayClicked); });
     Listen(_layout.MainPlay.Button.Clicked, [this] { AskForMatch(MultiPlayClicked); });
-    Listen(_layout.Stats.Clicked, [this] { Open(TopCanvas::Stats); });
+    Listen(_layout.Stats.Clicked, [this] {
+        _menu.Kit.AudioPlayer.PlaySound(ClipType::Click);
+        _menu.Navigation.StatCanvasTransitionTeam(std::nullopt, MainCanvas::Play);
+    });
     Listen(_layout.Trophies.Button.Clicked, [this] { Open(TopCanvas::TrophyReward); });
     Listen(_layout.Pass.Button.Clicked, [this] { Open(TopCanvas::VexaPass); });
     Listen(_layout.Quests.Clicked, [this] { Open(TopCanvas::Quests); });

@@ -70,7 +70,7 @@ TEST_F(PlayScreen, MatchmakingTellsEachStepAndHumsOnlyWhileItSearches) {
         EXPECT_EQ(TextOf("Matchmaking/Status"), text);
         EXPECT_EQ(IsPlaying(ClipType::MatchPending), hums) << text;
     }
-    EXPECT_TRUE(ShowsToast("Failed to Find Match"));
+    EXPECT_TRUE(IsPlaying(ClipType::Error));
 }
 
 TEST_F(PlayScreen, TheNoticeScrollsWithinItsLimitsUntilItIsDismissed) {

@@ -37,14 +37,10 @@ void MatchmakerDisplay::OnMatchmakingStateUpdated(MatchmakingStep step) {
         _layout.LoadingText.SetText("Found Match!");
         if (CanvasStateOf(GetNode()).IsOn()) audio.PlayReusableSound(ClipType::MatchFound);
         break;
-    case MatchmakingStep::CreateTicketFailed: ReportFailure("Failed to Create Ticket"); break;
-    case MatchmakingStep::MatchFindFailed: ReportFailure("Failed to Find Match"); break;
+    // The toast comes from whoever leads back to the play screen.
+    case MatchmakingStep::CreateTicketFailed:
+    case MatchmakingStep::MatchFindFailed: audio.PlayReusableSound(ClipType::Error); break;
     }
-}
-
-void MatchmakerDisplay::ReportFailure(std::string_view text) {
-    _menu.Kit.AudioPlayer.PlayReusableSound(ClipType::Error);
-    _menu.Navigation.SetMemoMessage(text);
 }
 
 void MatchmakerDisplay::OnUpdate() {

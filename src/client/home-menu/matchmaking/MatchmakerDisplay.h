@@ -15,7 +15,6 @@ public:
 
 private:
     void OnMatchmakingStateUpdated(MatchmakingStep step);
-    void ReportFailure(std::string_view text);
     void OnUpdate() override;
 
     HomeMenuContext& _menu;

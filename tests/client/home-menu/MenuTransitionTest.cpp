@@ -170,6 +170,23 @@ TEST_F(MenuTransitionTest, ThePlayScreenComesBackInPlaceFromMatchmaking) {
     EXPECT_FALSE(StateOf(BotCanvas::Matchmaking).IsOn());
 }
 
+TEST_F(MenuTransitionTest, TheFigureIsBackOnThePlayScreenAfterTheStatistics) {
+    const Vec2 home = Find("Pedestal").WorldPosition();
+    GoTo(Team);
+    EXPECT_FALSE(IsShown("Pedestal"));
+
+    Context().Navigation.StatCanvasTransitionTeam(0, Team);
+    Run(0.4);
+    EXPECT_EQ(Find("Pedestal").WorldPosition(), home);
+    Visit("Stats/Back");
+
+    Hold(500);
+    EXPECT_EQ(Find("Pedestal").WorldPosition(), home + Vec2(500 - MenuTransition::TotalWidth, 0));
+    LetGo(1000);
+    Run(0.7);
+    EXPECT_EQ(Find("Pedestal").WorldPosition(), home);
+}
+
 TEST_F(MenuTransitionTest, AnEarlyRequestToGoBackWaitsForTheSlideAndIsUsedOnce) {
     MenuTransitionBackToggler toggler(Transition(), StateOf(TopCanvas::Quests));
     Tap("QuestsButton");

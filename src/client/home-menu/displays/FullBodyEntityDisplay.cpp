@@ -4,6 +4,7 @@
 #include "client/toolkit/buttons/CanvasStateBroadcaster.h"
 #include "client/toolkit/helpers/SD.h"
 #include "client/toolkit/layout/UiKit.h"
+#include "platform/engine/assets/AssetLoader.h"
 #include "platform/engine/tween/Tweens.h"
 
 namespace vexa {
@@ -16,21 +17,26 @@ constexpr float Headroom = 270;
 constexpr float TallestFigure = 570;
 constexpr float ChinHeight = 330;
 constexpr float LargestScale = 1.12f;
+/// On a tall screen the pedestal comes out from behind the buttons.
+constexpr float HighestLift = 50;
 
 constexpr float EntranceScale = 0.88f;
 constexpr float EntranceDuration = 0.25f;
 
-constexpr Vec2 InGamePosition(236, 62);
+constexpr Vec2 InGamePosition(205, 50);
 constexpr float InGameScale = 0.72f;
 
 Node& AddStage(Node& parent) {
     const float room = SD(parent.GetEngine()).ScreenUiHeight - FullBodyEntityDisplay::FeetHeight - Headroom;
-    Node& stage =
-        AddRect(parent, "Stage", Place::Around(Anchor::CenterBottom, {0, FullBodyEntityDisplay::FeetHeight}, {}));
+    const float lift = std::clamp(room - LargestScale * TallestFigure, 0.0f, HighestLift);
+    Node& stage = AddRect(parent, "Stage",
+                          Place::Around(Anchor::CenterBottom, {0, FullBodyEntityDisplay::FeetHeight + lift}, {}));
     return stage.AddChild("Fit").SetScale(std::min(room / TallestFigure, LargestScale));
 }
 
 Node& AddBody(Node& stage, const Toolkit& kit) {
+    Put<Image>(stage, "Pedestal", Place::Center({0, -4}, {570, 166}), &kit.Engine.Assets().LoadPicture("pedestal"));
+
     auto& shade =
         Put<Image>(stage, "GroundShadow", Place::Center({0, 4}, {400, 76}), &kit.InGameSprites.GetSprite("fx_shadow"));
     shade.SetStretched(true);

@@ -32,14 +32,14 @@ MiscButtonCollection::MiscButtonCollection(Node& node, HomeMenuContext& menu, Bu
     for (const AddOn& addOn : AddOns) {
         const Sprite& icon = menu.Kit.UiSprites.GetAddonNavigationUiSprite(addOn.Icon);
         const MiscButtonLayout entry = BuildMiscButtonLayout(node, menu.Kit, addOn.Name, icon);
-        _buttonTexts.push_back(&entry.Text);
+        _buttonTexts.push_back(&entry.Tag);
         AddButton(entry.Parts.Face, entry.Parts.Button, [&menu] { menu.Kit.AudioPlayer.PlaySound(ClipType::Open); });
     }
     ForceCloseButtons();
 }
 
 void MiscButtonCollection::SetTextState(bool state) {
-    for (Label* text : _buttonTexts) text->SetEnabled(state);
+    for (Node* text : _buttonTexts) text->SetActive(state);
 }
 
 } // namespace vexa

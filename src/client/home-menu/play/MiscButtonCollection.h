@@ -7,7 +7,6 @@
 
 namespace vexa {
 
-class Label;
 struct HomeMenuContext;
 
 /// The list of add-ons that drops out of the play screen's corner button.
@@ -19,7 +18,7 @@ private:
     float CalculateOffset(int index) const override { return -ButtonCollectionBase::CalculateOffset(index); }
     void SetTextState(bool state) override;
 
-    std::vector<Label*> _buttonTexts;
+    std::vector<Node*> _buttonTexts;
 };
 
 } // namespace vexa

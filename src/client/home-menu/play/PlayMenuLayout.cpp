@@ -8,6 +8,7 @@ using Row = GlobalColorIndex;
 constexpr float HeaderTop = -128;
 constexpr Vec2 RoadButtonSize(246, 108);
 constexpr Vec2 MoreButtonSize(88, 88);
+constexpr float TagHeight = 52;
 
 constexpr float ActionsMiddle = 232;
 constexpr Vec2 SideButtonSize(124, 124);
@@ -92,8 +93,12 @@ MiscButtonLayout BuildMiscButtonLayout(Node& list, const Toolkit& kit, std::stri
     const ButtonParts button = ui.IconButton(list, std::string(name), Place::Center({}, MoreButtonSize), "");
     button.Icon.SetSprite(icon);
 
-    const Place beside = Place::Inside(Anchor::RightMiddle, {-MoreButtonSize.x - 10, 4}, {220, 36});
-    return {button, ui.Text(button.Root, "Label", beside, name, TextStyles::Normal.Aligned(TextAlign::Right))};
+    const Place beside = Place::Inside(Anchor::RightMiddle, {-MoreButtonSize.x - 6, 4}, {0, TagHeight});
+    auto& pill = Put<SplashRenderer>(button.Root, "Tag", beside, Row::Default1, CardShapes::Pill);
+    Node& tag = pill.GetNode();
+    const Label& text = ui.Text(tag, "Label", Place::Center({0, 1}, {}), name, TextStyles::Normal.Sized(26));
+    tag.SetSize({text.PreferredWidth() + TagHeight, TagHeight});
+    return {button, tag};
 }
 
 } // namespace vexa

@@ -35,7 +35,8 @@ struct PlayMenuLayout {
 /// One entry of the list of add-ons.
 struct MiscButtonLayout {
     ButtonParts Parts;
-    Label& Text;
+    /// Its name, on a pill to its left.
+    Node& Tag;
 };
 
 PlayMenuLayout BuildPlayMenuLayout(Node& screen, const Toolkit& kit);

@@ -1,6 +1,7 @@
 #include "client/data/DataContext.h"
 #include "client/home-menu/HomeMenuContext.h"
 #include "client/home-menu/confirmation/PurchaseConfirmationDisplay.h"
+#include "client/home-menu/navigation/MenuTransition.h"
 #include "client/home-menu/rewards/RewardDisplayManager.h"
 #include "client/home-menu/stats/StatsDisplay.h"
 
@@ -20,7 +21,7 @@ void PlayerActions::SetEntityUpgradeConfirmationDisplay(EIT eit, OnSuccess onUpg
 }
 
 void PlayerActions::SetEntityUpgradeConfirmationDisplayFromTeamCanvas(EIT eit) {
-    if (Fails(_menu.Data.Inventory.IsEntityUpgradable(eit))) return;
+    if (_menu.Transition.IsMoving() || Fails(_menu.Data.Inventory.IsEntityUpgradable(eit))) return;
 
     // The confirmation comes first: it could not open during the move.
     _menu.Screens.Stats->EnableNonMemberMode(eit);

@@ -243,8 +243,6 @@ TEST(TeamJourney, Pictures) {
     for (const auto& [height, shape] : {std::pair(960, "16x9"), std::pair(1200, "20x9")}) {
         TeamPlayer game({.ScreenHeight = height});
         const auto save = [&](std::string_view name) { game.SavePicture(fmt::format("{}-{}", name, shape)); };
-        game.Run(0.5);
-        save("play-figure");
         game.OpenTeam();
         save("team-new");
         game.Do({game.CardOf(t_Yurra)});

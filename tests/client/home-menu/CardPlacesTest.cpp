@@ -19,7 +19,8 @@ TEST(StatPanel, PanelsFillOneOrTwoCentredRows) {
     };
     for (const auto& positions : layouts) {
         const int count = static_cast<int>(positions.size());
-        for (int i = 0; i < count; ++i) EXPECT_EQ(StatPanel::GetPosition(i, count), positions[i]) << i << " of " << count;
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(StatPanel::GetPosition(i, count), positions[i]) << i << " of " << count;
     }
 }
 

@@ -61,6 +61,7 @@ void TeamGalleryDisplay::ChangeOffset(float offset) {
     _cardGallery.MoveReps(offset, true);
     _miscElementGroup.MoveElements(offset, true);
     _layout.ScrollPanels(offset);
+    _layout.BarBacking.SetScrolled(offset - Limits().Offset.Lower);
 }
 
 void TeamGalleryDisplay::ManualEnable() {

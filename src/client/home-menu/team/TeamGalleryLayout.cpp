@@ -133,6 +133,7 @@ TeamGalleryLayout BuildTeamGalleryLayout(Node& screen, const Toolkit& kit) {
         .Substitution = substitution,
         .SubstitutionCard = Put<TeamMemberCardDisplay>(waitingPlace, "Card", CardPlace(), kit),
         .CancelSubstitution = ui.TextButton(substitution, "Cancel", cancel, "Cancel", Red).Button,
+        .BarBacking = UpperBarBacking(screen),
     };
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/home-menu/bars/UpperBarBacking.h"
 #include "client/toolkit/layout/UiKit.h"
 
 #include <optional>
@@ -41,6 +42,8 @@ struct TeamGalleryLayout {
     Node& Substitution;
     TeamMemberCardDisplay& SubstitutionCard;
     ButtonBase& CancelSubstitution;
+
+    UpperBarBacking BarBacking;
 };
 
 TeamGalleryLayout BuildTeamGalleryLayout(Node& screen, const Toolkit& kit);

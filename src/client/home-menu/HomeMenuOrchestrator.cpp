@@ -4,13 +4,18 @@
 #include "client/home-menu/bars/LowerBarDisplay.h"
 #include "client/home-menu/bars/UpperBarDisplay.h"
 #include "client/home-menu/confirmation/PurchaseConfirmationDisplay.h"
+#include "client/home-menu/crush/CrushMarbleAnimation.h"
 #include "client/home-menu/displays/FullBodyEntityDisplay.h"
+#include "client/home-menu/marbles/MarbleShopGalleryDisplay.h"
 #include "client/home-menu/matchmaking/MatchmakerDisplay.h"
 #include "client/home-menu/navigation/MenuTransition.h"
 #include "client/home-menu/notice/InConstructionPanel.h"
 #include "client/home-menu/placeholders/QuestDisplay.h"
 #include "client/home-menu/play/PlayMenuDisplay.h"
 #include "client/home-menu/rewards/RewardDisplayManager.h"
+#include "client/home-menu/roads/PassGalleryDisplay.h"
+#include "client/home-menu/roads/TrophyGalleryDisplay.h"
+#include "client/home-menu/shop/ShopGalleryDisplay.h"
 #include "client/home-menu/stats/GameplayPreviewDisplay.h"
 #include "client/home-menu/stats/StatsDisplay.h"
 #include "client/home-menu/team/SelectedEntityItemManager.h"
@@ -93,6 +98,11 @@ void HomeMenuOrchestrator::BuildTeamScreens() {
 
 void HomeMenuOrchestrator::BuildShopScreens() {
     _menu.Screens.PurchaseConfirmation = &Build<PurchaseConfirmationDisplay>(PopUpCanvas::PurchaseConfirmation);
+    _menu.Screens.Shop = &Build<ShopGalleryDisplay>(MainCanvas::Shop);
+    Build<MarbleShopGalleryDisplay>(MainCanvas::MarbleShop);
+    _menu.Screens.Crush = &Build<CrushMarbleAnimation>(TopCanvas::CrushMarbleAnimationDisplay);
+    TrophyGalleryDisplay::Build(_menu.Transition.ContentOf(TopCanvas::TrophyReward), _menu);
+    PassGalleryDisplay::Build(_menu.Transition.ContentOf(TopCanvas::VexaPass), _menu);
 }
 
 void HomeMenuOrchestrator::BuildPanels() {}

@@ -19,6 +19,8 @@ UpperBarDisplay::UpperBarDisplay(Node& node, HomeMenuContext& menu)
     Listen(menu.Transition.BarsMoved, [this](float offset) { SetYOffset(offset); });
     Listen(menu.Data.Profile.DisplayNameUpdated, [this] { SetDisplayName(); });
     Listen(menu.Data.Profile.ProfilePictureIdUpdated, [this] { SetProfilePicture(); });
+    Listen(_layout.Coins.Button.Clicked, [&menu] { menu.Navigation.SetShopGalleryDisplayOffset(0); });
+    Listen(_layout.Gems.Button.Clicked, [&menu] { menu.Navigation.SetShopGalleryDisplayOffset(1); });
 
     _coins.SetAmount(menu.Data.Inventory.Balance(CurrencyType::Coin));
     _gems.SetAmount(menu.Data.Inventory.Balance(CurrencyType::Gem));

@@ -43,8 +43,8 @@ PurchaseConfirmationDisplay_Large BuildLarge(const UiKit& ui, Node& showcase) {
     Node& root = AddRect(showcase, "Large");
     return {
         {root, 600},
-        ui.Portrait(root, "Splash", Place::Center({0, 26}, {220, 220})),
-        InGamePreviewView::Build(root, {160, -20}, 0.8f),
+        ui.Portrait(root, "Splash", Place::Center({-76, 26}, {220, 220})),
+        InGamePreviewView::Build(root, {130, 10}, 1.2f),
         ui.Icon(root, "Image", Place::Center({0, 26}, {250, 250})),
         ui.Text(root, "Count", Place::Center({140, -60}, {150, 70}), {}, TextStyles::Title.Sized(56)),
         BuildCaption(ui, root, "Description", TextStyles::Heading),

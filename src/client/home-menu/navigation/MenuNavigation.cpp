@@ -2,6 +2,7 @@
 
 #include "client/home-menu/HomeMenuContext.h"
 #include "client/home-menu/navigation/MenuTransition.h"
+#include "client/home-menu/shop/ShopGalleryDisplay.h"
 #include "client/home-menu/stats/StatsDisplay.h"
 #include "client/home-menu/team/SelectedEntityItemManager.h"
 #include "client/toolkit/overlays/MemoDisplay.h"
@@ -22,6 +23,11 @@ void MenuNavigation::CanvasTransitionProxy(TopCanvas canvas, MainCanvas previous
 
 void MenuNavigation::CanvasTransitionProxy(PopUpCanvas canvas, bool state) const {
     _menu.Transition.CanvasTransition(canvas, state);
+}
+
+void MenuNavigation::SetShopGalleryDisplayOffset(int type) const {
+    CanvasTransitionProxy(MainCanvas::Shop);
+    _menu.Screens.Shop->ForceChangeOffset(type);
 }
 
 void MenuNavigation::BackTransitionProxy() const {

@@ -31,6 +31,8 @@ public:
     // The add-on panel.
 
     // The shop.
+    /// Goes to the shop, and scrolls to a group of its offers.
+    void SetShopGalleryDisplayOffset(int type) const;
 
 private:
     HomeMenuContext& _menu;

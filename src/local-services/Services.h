@@ -21,6 +21,7 @@ public:
     void Update();
 
     uint16_t Port() const { return _matches.Port(); }
+    PlayerStore& Players() { return _context.Players; }
 
 private:
     void Settle(const MatchOutcome& outcome);

@@ -250,7 +250,9 @@ TEST(TeamJourney, Pictures) {
 
         game.Do({"CardActions/Info"});
         save("stats");
-        game.Do({"Stats/Upgrade", "PurchaseConfirmation/Confirm"});
+        game.Do({"Stats/Upgrade"});
+        save("confirm-upgrade");
+        game.Do({"PurchaseConfirmation/Confirm"});
         game.Run(1);
         save("stats-upgrading");
         game.Run(2);

@@ -22,6 +22,9 @@ public:
     /// Answers a request at once, for a test that wants to send what no client would.
     services::ServiceResponse Answer(const services::ServiceRequest& request) { return _services.Answer(request); }
 
+    /// What the backend has stored.
+    services::PlayerStore& Players() { return _services.Players(); }
+
     /// Where the matches are.
     std::string Address() const { return "127.0.0.1:" + std::to_string(_services.Port()); }
 

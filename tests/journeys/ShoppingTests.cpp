@@ -1,0 +1,315 @@
+#include "client/home-menu/shop/ShopGalleryDisplay.h"
+#include "tests/journeys/Shopper.h"
+
+namespace vexa {
+
+namespace {
+
+using testing::HasSubstr;
+using Phase = Shopper::Phase;
+
+constexpr ShopItemPointer Pass{PurchaseType::Pass};
+constexpr ShopItemPointer FreeCoins{PurchaseType::Standard, 0, 0};
+constexpr ShopItemPointer GemsForCoins{PurchaseType::Standard, 0, 1};
+constexpr ShopItemPointer Portrait{PurchaseType::Standard, 0, 2};
+constexpr ShopItemPointer CardPoints{PurchaseType::Standard, 0, 3};
+constexpr ShopItemPointer WeeklySkin{PurchaseType::Standard, 1, 0};
+constexpr ShopItemPointer MonthlySkin{PurchaseType::Standard, 2, 0};
+constexpr ShopItemPointer SmallCoinPack{PurchaseType::Coin, 0, 0};
+
+/// Runs on the shortest and on the tallest screen, and takes pictures.
+class ShoppingOnEveryScreen : public testing::TestWithParam<int> {
+protected:
+    Shopper _player{{.ScreenHeight = GetParam()}};
+};
+
+INSTANTIATE_TEST_SUITE_P(Heights, ShoppingOnEveryScreen, testing::Values(960, 1200));
+
+TEST_P(ShoppingOnEveryScreen, EveryKindOfOfferIsBoughtAndKept) {
+    const struct {
+        ShopItemPointer Pointer;
+        ContentType Gives;
+        std::string Name;
+    } offers[] = {
+        {Pass, ContentType::Pass, "pass"},
+        {FreeCoins, ContentType::Currency, "free"},
+        {GemsForCoins, ContentType::Currency, "gems"},
+        {Portrait, ContentType::ProfilePicture, "portrait"},
+        {CardPoints, ContentType::EntityItemPoints, "points"},
+        {WeeklySkin, ContentType::Skin, "weekly"},
+        {MonthlySkin, ContentType::Skin, "monthly"},
+        {SmallCoinPack, ContentType::Currency, "coins"},
+    };
+    _player.BecomeRich();
+    _player.Go("LowerBar/ShopTab");
+
+    for (const auto& [pointer, gives, name] : offers) {
+        SCOPED_TRACE(name);
+        const ShopItem item = _player.Holdings().GetShopItem(pointer).value();
+        ASSERT_EQ(item.Content.Type, gives);
+
+        Inventory expected = _player.Holdings();
+        expected.SubtractCurrency(item.Cost);
+        expected.ProcessContent(item.Content);
+
+        const Node& offer = _player.Offer(pointer);
+        _player.Photograph("shop-" + name);
+        _player.Ask(offer);
+        _player.Photograph("confirm-" + name);
+        _player.Confirm();
+        _player.Run(2.5);
+
+        expected.StandardStore = _player.Holdings().StandardStore;
+        EXPECT_TRUE(expected == _player.Holdings());
+        EXPECT_EQ(_player.IsShown(offer.Name() + "/SoldOut"), pointer.PurchaseType == PurchaseType::Standard);
+        EXPECT_EQ(_player.Reads("UpperBar/Coins"), std::to_string(_player.Coins()));
+        EXPECT_EQ(_player.Reads("UpperBar/Gems"), std::to_string(_player.Gems()));
+    }
+
+    _player.ExpectSameHoldingsAfterRestart();
+    _player.Go("LowerBar/ShopTab");
+    EXPECT_FALSE(_player.IsShown(ShopItemElementDisplay::NodeName(Pass)));
+}
+
+TEST(Shopping, RefusalsAndSecondThoughtsCostNothing) {
+    Shopper player;
+    player.Become([](FlatGetDataResult& data) {
+        data.Currencies = {299, 200, 0, 0};
+        data.StandardStore->ShopGroups[0].ShopItems[FreeCoins.ShopItemIndex].PurchasesRemaining = 0;
+    });
+    const Inventory before = player.Holdings();
+    player.Go("LowerBar/ShopTab");
+
+    const std::pair<ShopItemPointer, const char*> refusals[] = {{GemsForCoins, "InsufficientFunds"},
+                                                                {FreeCoins, "ItemAlreadyPurchased"}};
+    for (const auto& [pointer, reason] : refusals) {
+        player.Ask(player.Offer(pointer));
+        EXPECT_FALSE(player.IsAsking());
+        EXPECT_THAT(player.TakeToast(), HasSubstr(reason));
+    }
+
+    player.Ask(player.Offer(Portrait));
+    const float offset = player.Menu().Context().Screens.Shop->CurrentOffset();
+    player.Drag({320, 500}, {320, 800});
+    player.Run(1);
+    EXPECT_EQ(player.Menu().Context().Screens.Shop->CurrentOffset(), offset) << "It scrolled behind the pop-up";
+    player.Go("PurchaseConfirmation/Cancel");
+    EXPECT_FALSE(player.IsAsking());
+
+    player.Ask(player.Offer(Portrait));
+    player.Tap(Vec2(320, 60));
+    EXPECT_FALSE(player.IsAsking());
+
+    player.Go("LowerBar/MarbleTab");
+    player.Ask(player.ScrollTo("MarbleShop/Seasonal/Single"));
+    EXPECT_FALSE(player.IsAsking());
+    EXPECT_THAT(player.TakeToast(), HasSubstr("InsufficientFunds"));
+
+    player.Restart();
+    EXPECT_TRUE(before == player.Holdings());
+}
+
+TEST(Shopping, ADoubleTapBuysOnce) {
+    Shopper player;
+    const int gems = player.Gems();
+    player.Go("UpperBar/Coins");
+    player.Ask(player.Find(ShopItemElementDisplay::NodeName(SmallCoinPack)));
+
+    const Vec2 button = player.Find("PurchaseConfirmation/Confirm").WorldBounds().Center();
+    player.Tap(button);
+    player.Tap(button);
+
+    EXPECT_EQ(player.Gems(), gems - player.Holdings().GetShopItem(SmallCoinPack)->Cost.Price);
+    player.ExpectSameHoldingsAfterRestart();
+}
+
+TEST(Shopping, ATileShowsOnlyItsPresentCard) {
+    Shopper player;
+    player.Become([](FlatGetDataResult& data) {
+        auto& daily = data.StandardStore->ShopGroups[0].ShopItems;
+        FindEntityItem(data.EntityItems, EIT::t_Yurra)->Level = 9;
+        daily[0].Content = Content::EntityItemPoints(EIT::t_Yurra, 5);
+        daily[1].Content = Content::Empty();
+        daily[2].Content = Content::EntityItemPoints(EIT::t_Duke, 5);
+    });
+    const auto tile = [](int index) { return ShopItemElementDisplay::NodeName({PurchaseType::Standard, 0, index}); };
+
+    // The second visit finds displays that have been through the whole shop.
+    for (int visit = 0; visit < 2; ++visit) {
+        player.Go("LowerBar/ShopTab");
+        EXPECT_EQ(player.Reads(tile(0) + "/Experience"), "MAX");
+        EXPECT_FALSE(player.IsShown(tile(1)));
+        EXPECT_FALSE(player.IsShown(tile(2) + "/Experience")) << "Duke is not owned";
+        EXPECT_EQ(player.Find(tile(2)).Position().x, 200);
+
+        player.Offer(SmallCoinPack);
+        player.Go("LowerBar/HomeTab");
+    }
+}
+
+TEST_P(ShoppingOnEveryScreen, MarblesAreCrushedOnePrizeToATap) {
+    _player.Become([](FlatGetDataResult& data) {
+        data.Currencies = {20'000, 5'000, 600, 0};
+        data.Marbles = {Content::Marble(MarbleType::Special, 0, 3)};
+    });
+    _player.Go("LowerBar/MarbleTab");
+    _player.Photograph("marble-shop");
+
+    _player.Ask(_player.Find("MarbleShop/Special/Multi"));
+    _player.Photograph("confirm-marbles");
+    _player.Confirm();
+    _player.WaitFor(Phase::Intro);
+    _player.Run(0.3);
+    _player.Photograph("crush-0-hiding");
+    _player.WaitFor(Phase::Anticipation);
+    _player.Run(5);
+    ASSERT_EQ(_player.CrushPhase(), Phase::Anticipation) << "It must wait for a tap";
+    _player.Photograph("crush-1-ready");
+
+    _player.TapAnywhere();
+    _player.WaitFor(Phase::Crushing);
+    _player.Run(0.8);
+    _player.Photograph("crush-2-straining");
+    _player.WaitFor(Phase::Crushed);
+    _player.Run(0.22);
+    _player.Photograph("crush-3-burst");
+    _player.WaitFor(Phase::Reveal);
+
+    for (int prize = 0; prize < MarbleShopItem::MultiPurchaseCount; ++prize) {
+        _player.Run(0.8);
+        ASSERT_EQ(_player.CrushPhase(), Phase::Reveal) << prize;
+        EXPECT_EQ(_player.IsShown("Crush/Prize3"), prize >= 3);
+        if (prize == 1 || prize == 6) _player.Photograph(fmt::format("crush-4-prize{}", prize));
+
+        // However long it is held, it is one tap.
+        _player.Press({320, 600});
+        _player.Run(0.5);
+        _player.Release();
+    }
+    _player.Run(3);
+    EXPECT_EQ(_player.Gems(), 5'000 - 300);
+
+    _player.Ask(_player.Find("MarbleShop/Special/CrushStock"));
+    _player.Photograph("confirm-stock");
+    _player.Confirm();
+    EXPECT_EQ(_player.WatchCrush(), 3);
+    EXPECT_FALSE(_player.IsShown("MarbleShop/Special/CrushStock"));
+
+    _player.Run(2);
+    _player.Ask(_player.ScrollTo("MarbleShop/Friend/Single"));
+    _player.Confirm();
+    EXPECT_EQ(_player.WatchCrush(), 1);
+    EXPECT_EQ(_player.Holdings().Balance(CurrencyType::FriendPoint), 600 - 50);
+
+    _player.ExpectSameHoldingsAfterRestart();
+}
+
+TEST(Shopping, ACrushThatFailsLeavesItsScreenAndLosesNothing) {
+    Shopper player;
+    const Inventory before = player.Holdings();
+    player.Go("LowerBar/MarbleTab");
+
+    player.Services().IsOffline = true;
+    player.Ask(player.Find("MarbleShop/Special/Single"));
+    player.Tap("PurchaseConfirmation/Confirm");
+    ASSERT_TRUE(player.RunUntil([&] { return player.IsShown("Memo"); }, 60));
+    player.Run(1);
+    EXPECT_FALSE(player.IsShown("Crush/Stage"));
+    EXPECT_TRUE(player.IsShown("MarbleShop/Special"));
+
+    // What was paid for arrives with the next crush, which starts afresh.
+    player.Services().IsOffline = false;
+    player.Ask(player.Find("MarbleShop/Special/Single"));
+    player.Confirm();
+    EXPECT_EQ(player.WatchCrush(), 1);
+    EXPECT_EQ(player.Gems(), before.Balance(CurrencyType::Gem) - 2 * 30);
+    player.ExpectSameHoldingsAfterRestart();
+}
+
+TEST_P(ShoppingOnEveryScreen, TheTrophyRoadPaysEachReachedStepOnce) {
+    _player.Become([](FlatGetDataResult& data) {
+        data.CurrentTrophies = 140;
+        data.HighestTrophies = 200;
+    });
+    const int coins = _player.Coins();
+    _player.Go("Home/Trophies");
+
+    _player.Ask(_player.Find("TrophyReward/Step0/Reward"));
+    _player.Run(0.3);
+    _player.Photograph("trophy-road-claim");
+    _player.Run(2);
+    _player.Photograph("trophy-road");
+    EXPECT_EQ(_player.Coins(), coins + 150);
+    EXPECT_TRUE(_player.IsShown("TrophyReward/Step0/State"));
+    EXPECT_FALSE(_player.IsShown("TrophyReward/Step2/State"));
+
+    _player.Ask(_player.Find("TrophyReward/Step0/Reward"));
+    EXPECT_THAT(_player.TakeToast(), HasSubstr("AlreadyUnlocked"));
+    _player.Ask(_player.ScrollTo("TrophyReward/Step2/Reward"));
+    _player.Ask(_player.ScrollTo("TrophyReward/Step3/Reward"));
+    EXPECT_THAT(_player.TakeToast(), HasSubstr("NotEnoughTrophyPoints"));
+
+    EXPECT_EQ(_player.Holdings().UnlockedTrophyElements, (std::vector<IndexRange>{{0, 0}, {2, 2}}));
+    _player.ExpectSameHoldingsAfterRestart();
+}
+
+TEST_P(ShoppingOnEveryScreen, ThePassOpensThePremiumColumn) {
+    _player.Become([](FlatGetDataResult& data) {
+        data.Currencies = {0, 500, 0, 0};
+        data.PassPoints = 80;
+    });
+    _player.Go("Home/Pass");
+    _player.Ask(_player.Find("VexaPass/Step0/Free"));
+    _player.Ask(_player.Find("VexaPass/Step1/Premium"));
+    _player.Photograph("pass-road-refusal");
+    EXPECT_THAT(_player.TakeToast(), HasSubstr("NoPassDetected"));
+    _player.Photograph("pass-road");
+    _player.Ask(_player.ScrollTo("VexaPass/Step2/Free"));
+    EXPECT_THAT(_player.TakeToast(), HasSubstr("NotEnoughPassPoints"));
+
+    _player.Go("VexaPass/Back");
+    _player.Go("LowerBar/ShopTab");
+    _player.Ask(_player.Offer(Pass));
+    _player.Confirm();
+    _player.Go("LowerBar/HomeTab");
+    _player.Go("Home/Pass");
+
+    EXPECT_FALSE(_player.IsShown("VexaPass/Step1/Premium/State"));
+    _player.Ask(_player.ScrollTo("VexaPass/Step1/Premium"));
+    EXPECT_EQ(_player.Coins(), 100 + 400);
+    _player.ExpectSameHoldingsAfterRestart();
+}
+
+TEST(Shopping, RoadsCatchUpWithLaterMatches) {
+    Shopper player;
+    const auto visit = [&](const char* button, const std::string& road, const std::function<void()>& check) {
+        player.Go(button);
+        player.Run(1);
+        check();
+        player.Go(road + "/Back");
+    };
+
+    const struct {
+        int Trophies, PassPoints, TrophyStep, PassStep;
+        const char* Progress;
+    } seasons[] = {{0, 0, 0, 0, "0/50"}, {1250, 520, 12, 10, "20/50"}, {90'000, 90'000, 50, 39, "0/50"}};
+
+    for (const auto& season : seasons) {
+        player.Data().Profile.CurrentTrophies = player.Data().Profile.HighestTrophies = season.Trophies;
+        player.Data().Profile.PassPoints = season.PassPoints;
+
+        visit("Home/Trophies", "TrophyReward", [&] {
+            const Node& step = player.Find(fmt::format("TrophyReward/Step{}", season.TrophyStep));
+            EXPECT_LE(player.Find("CurrentFill").WorldBounds().Min.y, step.WorldPosition().y + 1);
+            EXPECT_FALSE(player.IsShown(step.Name() + "/State"));
+        });
+        visit("Home/Pass", "VexaPass", [&] {
+            EXPECT_EQ(player.Reads("VexaPass/CurrentExp"), season.Progress);
+            EXPECT_TRUE(player.IsShown(fmt::format("VexaPass/Step{}", season.PassStep)));
+        });
+    }
+}
+
+} // namespace
+
+} // namespace vexa

@@ -1,0 +1,87 @@
+#include "tests/client/home-menu/support/MenuDriver.h"
+
+namespace vexa {
+namespace {
+
+constexpr ShopItemPointer CoinOffer{PurchaseType::Coin};
+constexpr ShopItemPointer SoldOutOffer{PurchaseType::Standard, 0, 1};
+constexpr MarblePointer FriendMarble{MarbleType::Friend};
+constexpr MarblePointer StockedMarble{MarbleType::Special};
+
+class PlayerActionsTest : public MenuTest {
+protected:
+    PlayerActionsTest() { Open(); }
+
+    PlayerActions& Actions() { return Context().Actions; }
+    bool IsOn(PopUpCanvas popUp) { return CanvasStateOf(Transition().ContentOf(popUp)).IsOn(); }
+    bool ShowsAnyToast() { return Memo.GetNode().GetBelow<Label>() && Memo.GetNode().GetBelow<Label>()->IsLive(); }
+
+    int Successes = 0;
+    PlayerActions::OnSuccess Count = [this] { ++Successes; };
+};
+
+TEST_F(PlayerActionsTest, ARefusalIsToastedAndChangesNothing) {
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        bool sounds;
+    } cases[] = {
+        {"sold out", [&] { Actions().PurchaseItem(SoldOutOffer, Count); }, true},
+        {"too dear", [&] { Actions().PurchaseAndCrushMarble(FriendMarble, MarblePurchaseCount::Single, Count); }, true},
+        {"no stock", [&] { Actions().CrushStockMarble(FriendMarble, Count); }, true},
+        {"claimed", [&] { Actions().OpenPassRoadElement(VexaPassCol::Free, 0, Count); }, false},
+        {"no such step", [&] { Actions().OpenTrophyRewardElement(99, Count); }, false},
+        {"no such gift", [&] { Actions().OpenGift({.UniqueGiftNum = 404}, Count); }, false},
+        {"top level", [&] { Actions().SetEntityUpgradeConfirmationDisplay(EIT::t_Bayu, Count); }, false},
+        {"not owned", [&] { Actions().SetEntityUpgradeConfirmationDisplayFromTeamCanvas(EIT::t_Ark); }, false},
+    };
+
+    const Inventory before = Data().Inventory;
+    for (const auto& [name, act, sounds] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(RunUntil([this] { return !ShowsAnyToast() && !IsPlaying(ClipType::Error); }));
+        act();
+        EXPECT_TRUE(ShowsAnyToast());
+        EXPECT_EQ(IsPlaying(ClipType::Error), sounds);
+        EXPECT_FALSE(IsOn(PopUpCanvas::PurchaseConfirmation));
+        EXPECT_FALSE(Transition().IsMoving());
+    }
+    EXPECT_EQ(Successes, 0);
+    EXPECT_TRUE(before == Data().Inventory);
+}
+
+TEST_F(PlayerActionsTest, APurchaseIsCheckedAgainWhenItIsConfirmed) {
+    Actions().PurchaseItem(CoinOffer, Count);
+    Visit("PurchaseConfirmation/Confirm");
+    EXPECT_EQ(Successes, 1);
+
+    Actions().PurchaseItem(CoinOffer, Count);
+    Data().Inventory.SubtractCurrency({CurrencyType::Gem, 970});
+    Visit("PurchaseConfirmation/Confirm");
+    EXPECT_EQ(Successes, 1);
+    EXPECT_TRUE(ShowsAnyToast());
+    EXPECT_EQ(Data().Inventory.Balance(CurrencyType::Coin), 550);
+}
+
+TEST_F(PlayerActionsTest, ACrushThatFailsReturnsToTheMarbleShop) {
+    World.Backend.Always<RunInventoryActionsRequest>({{DorvoError::FunctionResultContentIsNull}});
+    Actions().CrushStockMarble(StockedMarble, Count);
+    Tap("PurchaseConfirmation/Confirm");
+    EXPECT_EQ(Transition().Target(), CanvasHolder(TopCanvas::CrushMarbleAnimationDisplay));
+
+    EXPECT_TRUE(RunUntil([this] { return Transition().Target() == CanvasHolder(MainCanvas::MarbleShop); }, 60));
+    EXPECT_TRUE(ShowsAnyToast());
+    EXPECT_EQ(Successes, 0);
+}
+
+TEST_F(PlayerActionsTest, AFriendActionThatFailsStillEndsTheLoadScreen) {
+    World.Backend.Always<ManageFriendsRequest>({{DorvoError::FunctionResultContentIsNull}});
+    Actions().ManageFriend(ManageFriendType::Send, "stranger");
+    EXPECT_TRUE(IsOn(PopUpCanvas::LoadScreen));
+
+    EXPECT_TRUE(RunUntil([this] { return !IsOn(PopUpCanvas::LoadScreen); }, 60));
+    EXPECT_TRUE(ShowsAnyToast());
+}
+
+} // namespace
+} // namespace vexa

@@ -10,7 +10,7 @@ namespace {
 
 /// Compared with squared distances.
 constexpr F64 StartingMinimumDistance = F64(400);
-constexpr size_t InitialCapacity = 12;
+constexpr size_t InitialCapacity = 64;
 
 template <class Accepts>
 ContactBody* First(const TargetBodyLists& lists, EntityLayer layers, Accepts accepts) {

@@ -12,6 +12,8 @@ namespace vexa {
 /// The modifiers that count for every entity until the match ends.
 class GlobalStatusCollection {
 public:
+    GlobalStatusCollection() { _effects.reserve(InitialCapacity); }
+
     Event<const StatusEffect&> GlobalStatusAdded;
 
     std::span<const ContinuousEffect> GlobalStatusEffects() const { return _effects; }
@@ -23,6 +25,8 @@ public:
     }
 
 private:
+    static constexpr size_t InitialCapacity = 2;
+
     std::vector<ContinuousEffect> _effects;
 };
 

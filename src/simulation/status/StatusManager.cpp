@@ -9,7 +9,7 @@ namespace vexa {
 
 namespace {
 
-constexpr size_t InitialCapacity = 8;
+constexpr size_t InitialCapacity = 24;
 
 }
 

@@ -1,4 +1,4 @@
-#include "simulation/entities/travelers/Traveler.h"
+#include "simulation/entities/travelers/FlikkTraveler.h"
 #include "tests/simulation/Arena.h"
 
 #include <cstdlib>
@@ -36,6 +36,27 @@ TEST(Allocation, FlyingLandingAndAimingNeedNone) {
     arena.Step(1000);
     EXPECT_EQ(allocations, before);
     EXPECT_TRUE(hunter.AggroManager.IsTargeting());
+}
+
+TEST(Allocation, ThrowingBuildingAndTrackingNeedNoneOnceThePoolIsFilled) {
+    Arena arena({.Seconds = 240, .TimelineEvents = {{TimelineEventType::SpeedUp, F64::Ratio(5, 4), 1}}});
+    for (const EntityTypeUnion kind : std::initializer_list<EntityTypeUnion>{
+             PE::FlikkCard, PE::FlikkCard, PE::FlikkCard, HE::FlikkTrick, BE::TwinCannon}) {
+        // The cards fly into the wall.
+        Kill(arena.Place(kind, GameSide::BOTTOM, {4, 0}, {1, 0}));
+    }
+    arena.Step(5);
+
+    const auto& flikk = arena.Place<FlikkTraveler>(TE::Flikk, GameSide::BOTTOM, {0, 0}, {1, 0});
+    arena.Place(ME::RipeBanana, GameSide::BOTTOM, {0, -4}, {-1, 0});
+    arena.Place(FE::TwinCannon_Creator, GameSide::BOTTOM, {0, -2}, {-1, 0});
+    bool threw = false;
+    const Subscription watching = flikk.CardsThrown.Subscribe([&] { threw = true; });
+
+    const int before = allocations;
+    arena.StepUntil([&] { return threw; });
+    EXPECT_EQ(allocations, before);
+    EXPECT_EQ(arena.Active(BE::TwinCannon).size(), 1u);
 }
 
 } // namespace vexa

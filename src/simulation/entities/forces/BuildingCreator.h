@@ -1,5 +1,6 @@
 #pragma once
 
+#include "simulation/SimulationPanels.h"
 #include "simulation/components/GameEntityTracker.h"
 #include "simulation/entities/forces/Force.h"
 
@@ -23,7 +24,7 @@ private:
 
     F64 _buildingHeight;
     bool _buildingCreated = false;
-    GameEntityTracker<GameEntity> _building;
+    GameEntityTracker _building{Panel().EntityManager()};
 };
 
 } // namespace vexa

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "simulation/components/GameEntityTracker.h"
+#include "simulation/SimulationPanels.h"
+#include "simulation/components/GameEntityTrackerCollection.h"
 #include "simulation/entities/forces/Force.h"
 
 namespace vexa {
@@ -27,7 +28,7 @@ private:
     void OnActivated() override;
     bool CanBeDeactivated() const override { return _minions.TrackedEntitiesCount() == 0; }
 
-    GameEntityTrackerCollection<GameEntity> _minions;
+    GameEntityTrackerCollection<GameEntity> _minions{Panel().EntityManager()};
 };
 
 } // namespace vexa

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "simulation/SimulationPanels.h"
 #include "simulation/components/GameEntityTracker.h"
 #include "simulation/entities/minions/Minion.h"
 
@@ -33,7 +34,7 @@ private:
     void Explode();
 
     CastHelperBody _explosionBody{*this, Shape::Circle(ExplosionRadius), Enemies(), EntityLayer::Solids};
-    GameEntityTracker<GameEntity> _nexusTracker;
+    GameEntityTracker _nexusTracker{Panel().EntityManager()};
     bool _exploded = false;
 };
 

@@ -28,7 +28,7 @@ F64 ChargeWaveNexus::ExplosionDamage() const {
 
 void ChargeWaveNexus::Explosion() {
     Nexus::Explosion();
-    _miniNexusTracker.ForEachTrackedEntity([](Nexus& guard) { guard.TriggerChargeWave(); });
+    for (Nexus* guard : _miniNexusTracker.TrackedEntities()) guard->TriggerChargeWave();
 }
 
 } // namespace vexa

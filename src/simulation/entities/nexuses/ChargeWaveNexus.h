@@ -1,6 +1,7 @@
 #pragma once
 
-#include "simulation/components/GameEntityTracker.h"
+#include "simulation/SimulationPanels.h"
+#include "simulation/components/GameEntityTrackerCollection.h"
 #include "simulation/entities/nexuses/Nexus.h"
 
 namespace vexa {
@@ -27,7 +28,7 @@ private:
     F64 ExplosionDamage() const override;
     void Explosion() override;
 
-    GameEntityTrackerCollection<Nexus> _miniNexusTracker;
+    GameEntityTrackerCollection<Nexus> _miniNexusTracker{Panel().EntityManager()};
 };
 
 } // namespace vexa

@@ -5,7 +5,21 @@ namespace vexa {
 FlikkTraveler::FlikkTraveler(EntitySeat seat)
     : Traveler(seat, TE::Flikk,
                {Flikk_Health, Flikk_Health_Mod, Flikk_CollisionDamage, Flikk_CollisionDamage_Mod, Flikk_Speed,
-                Flikk_StandingDuration}) {}
+                Flikk_StandingDuration}) {
+    // Any card of the pool may be ours one day. Listening to them all from the start keeps a throw from allocating.
+    const EntityManager& pool = Panel().EntityManager();
+    for (const auto& entity : pool.Entities()) ListenIfCard(*entity);
+    _cardSubscriptions += pool.NewEntityCreated.Subscribe([this](const GameEntity& entity) { ListenIfCard(entity); });
+}
+
+void FlikkTraveler::ListenIfCard(const GameEntity& entity) {
+    if (entity.EntityTypeUnion != PE::FlikkCard) return;
+
+    const auto& collisions = static_cast<const CollidableEntity&>(entity).CollisionManager;
+    _cardSubscriptions += collisions.CollisionStarted.Subscribe([this, &entity](const CollisionStartedArgs& args) {
+        if (_cardTracker.IsTracking(entity)) OnThrownCardCollisionStarted(args);
+    });
+}
 
 void FlikkTraveler::ActivateEntity() {
     // The first time of standing goes by whether the last life placed its trap.
@@ -51,10 +65,8 @@ void FlikkTraveler::ThrowCards() {
 
     const F64 firstAngle = AngleTo(target->Entity()) - ArcLength / 2;
     for (int index = 0; index < CardCount; ++index) {
-        GameEntity& card =
-            Create(PE::FlikkCard, Position(), F64Vec2::FromAngleToVector(firstAngle + index * AngleDelta));
-        auto& tracker = _cardTracker.TrackEntity(static_cast<CollidableEntity&>(card));
-        tracker.TrackCollisionStarted([this](const CollisionStartedArgs& args) { OnThrownCardCollisionStarted(args); });
+        const F64Vec2 direction = F64Vec2::FromAngleToVector(firstAngle + index * AngleDelta);
+        _cardTracker.TrackEntity(Create(PE::FlikkCard, Position(), direction));
     }
     CardsThrown.Raise();
     _cardsThrown = true;

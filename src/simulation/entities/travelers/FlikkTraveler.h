@@ -1,6 +1,7 @@
 #pragma once
 
-#include "simulation/components/GameEntityTracker.h"
+#include "simulation/SimulationPanels.h"
+#include "simulation/components/GameEntityTrackerCollection.h"
 #include "simulation/entities/travelers/Traveler.h"
 
 namespace vexa {
@@ -44,13 +45,15 @@ private:
     void ProcessGreeting(InteractInfo& thisInfo, InteractInfo& otherInfo) override;
     void CloseGreeting(const InteractInfo& thisInfo, const InteractInfo& otherInfo) override;
 
+    void ListenIfCard(const GameEntity& entity);
     void ThrowCards();
     void OnThrownCardCollisionStarted(const CollisionStartedArgs& args);
     bool IsHiddenFrom(const InteractInfo& otherInfo) const { return _isInvisible && IsEnemy(*otherInfo.Entity); }
 
     CastHelperBody _cardThrowDetectionBody{*this, Shape::Circle(CardThrowDetectionRange), Enemies(),
                                            EntityLayer::Solids};
-    GameEntityTrackerCollection<CollidableEntity> _cardTracker;
+    GameEntityTrackerCollection<GameEntity> _cardTracker{Panel().EntityManager()};
+    Subscriptions _cardSubscriptions;
     bool _placedTrap = false;
     bool _cardsThrown = false;
     bool _isInvisible = false;

@@ -12,6 +12,8 @@ constexpr float StrokeRoom = 0.08f;
 
 constexpr float ShrinkStep = 0.95f;
 constexpr float SmallestShare = 0.3f;
+/// A text shrinks as far as this to keep its words whole.
+constexpr float WholeWordShare = 0.75f;
 constexpr float Unlimited = std::numeric_limits<float>::infinity();
 
 constexpr std::string_view GreenTag = "<color=\"green\">";
@@ -107,7 +109,16 @@ TextLayout::Line TextLayout::TakeLine(size_t& next, float width) const {
 
 float TextLayout::FitSize(const TextStyle& style, Vec2 box) {
     const Vec2 limit(LimitOf(box.x), LimitOf(box.y));
+    const auto cutsAWordAt = [&](float size) {
+        BreakLines(style, limit.x / size);
+        const auto runsOn = [](const Line& line, const Line& next) { return line.End == next.Begin; };
+        return std::ranges::adjacent_find(_lines, runsOn) != _lines.end();
+    };
+
     float size = style.Size;
+    if (style.Fit == TextFit::Wrap && !cutsAWordAt(size * WholeWordShare)) {
+        while (cutsAWordAt(size)) size *= ShrinkStep;
+    }
     Vec2 extent = BreakLines(style, limit.x / size);
 
     if (style.Fit == TextFit::Shrink && extent.x * size > limit.x) return limit.x / extent.x;

@@ -10,6 +10,8 @@
 #include "client/home-menu/matchmaking/MatchmakerDisplay.h"
 #include "client/home-menu/navigation/MenuTransition.h"
 #include "client/home-menu/notice/InConstructionPanel.h"
+#include "client/home-menu/panels/PanelAddonDisplay.h"
+#include "client/home-menu/panels/loading/LoadScreenDisplay.h"
 #include "client/home-menu/placeholders/QuestDisplay.h"
 #include "client/home-menu/play/PlayMenuDisplay.h"
 #include "client/home-menu/rewards/RewardDisplayManager.h"
@@ -105,6 +107,12 @@ void HomeMenuOrchestrator::BuildShopScreens() {
     PassGalleryDisplay::Build(_menu.Transition.ContentOf(TopCanvas::VexaPass), _menu);
 }
 
-void HomeMenuOrchestrator::BuildPanels() {}
+void HomeMenuOrchestrator::BuildPanels() {
+    _menu.Screens.PanelAddon = &Build<PanelAddonDisplay>(PopUpCanvas::AddonPanel);
+    Listen(_menu.Screens.PanelAddon->MatchReplaySelected,
+           [this](const MatchReplayEntry& match) { MatchReplayTriggered.Raise(match); });
+
+    Build<LoadScreenDisplay>(PopUpCanvas::LoadScreen);
+}
 
 } // namespace vexa

@@ -6,7 +6,6 @@ class CrushMarbleAnimation;
 class FullBodyEntityDisplay;
 class GameplayPreviewDisplay;
 class PanelAddonDisplay;
-class PanelButtonManager;
 class PlayMenuDisplay;
 class PurchaseConfirmationDisplay;
 class RewardDisplayManager;
@@ -32,7 +31,6 @@ struct MenuScreens {
     CrushMarbleAnimation* Crush = nullptr;
 
     PanelAddonDisplay* PanelAddon = nullptr;
-    PanelButtonManager* PanelButtons = nullptr;
 };
 
 } // namespace vexa

@@ -119,15 +119,15 @@ void PlayerActions::OpenGift(const PlayerGiftInfo& gift, const OnSuccess& onSucc
     if (!Fails(_menu.Data.Inventory.TryOpenGift(gift.UniqueGiftNum)) && onSuccess) onSuccess();
 }
 
-void PlayerActions::ManageFriend(ManageFriendType type, std::string entityId, std::function<void()> then) {
-    _tasks.Start(AwaitFriendAnswer(type, std::move(entityId), std::move(then)));
+void PlayerActions::ManageFriend(ManageFriendType type, std::string entityId, OnSuccess onSuccess) {
+    _tasks.Start(AwaitFriendAnswer(type, std::move(entityId), std::move(onSuccess)));
 }
 
-Task<> PlayerActions::AwaitFriendAnswer(ManageFriendType type, std::string entityId, std::function<void()> then) {
+Task<> PlayerActions::AwaitFriendAnswer(ManageFriendType type, std::string entityId, OnSuccess onSuccess) {
     _menu.Navigation.CanvasTransitionProxy(PopUpCanvas::LoadScreen, true);
-    co_await ReportFailure(_menu.Data.Friends.ManageFriends(type, std::move(entityId)));
+    const auto answer = co_await _menu.Data.Friends.ManageFriends(type, std::move(entityId));
     _menu.Navigation.CanvasTransitionProxy(PopUpCanvas::LoadScreen, false);
-    if (then) then();
+    if (!Fails(answer) && onSuccess) onSuccess();
 }
 
 void PlayerActions::GetPlayerProfileSnapshot(std::string entityId) {

@@ -41,8 +41,8 @@ public:
     void SetEntityUpgradeConfirmationDisplay(EIT eit, OnSuccess onUpgradeSuccess);
     void SetEntityUpgradeConfirmationDisplayFromTeamCanvas(EIT eit);
 
-    /// Shows the load screen until the backend has answered. `then` is called after that, whatever the answer was.
-    void ManageFriend(ManageFriendType type, std::string entityId, std::function<void()> then = {});
+    /// Shows the load screen until the backend has answered.
+    void ManageFriend(ManageFriendType type, std::string entityId, OnSuccess onSuccess = {});
 
     // These return at once. What they fetch is announced by its holder's event.
     void GetPlayerProfileSnapshot(std::string entityId);
@@ -58,7 +58,7 @@ private:
     Task<> ProcessMarbleCrushAndHandleAnimation(MarblePointer marble, int count, OnSuccess onSuccess,
                                                 CrushInventoryActionState state);
 
-    Task<> AwaitFriendAnswer(ManageFriendType type, std::string entityId, std::function<void()> then);
+    Task<> AwaitFriendAnswer(ManageFriendType type, std::string entityId, OnSuccess onSuccess);
 
     template <class T>
     Task<> ReportFailure(Task<LoadResult<T>> request);

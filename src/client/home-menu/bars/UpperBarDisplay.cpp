@@ -21,6 +21,7 @@ UpperBarDisplay::UpperBarDisplay(Node& node, HomeMenuContext& menu)
     Listen(menu.Data.Profile.ProfilePictureIdUpdated, [this] { SetProfilePicture(); });
     Listen(_layout.Coins.Button.Clicked, [&menu] { menu.Navigation.SetShopGalleryDisplayOffset(0); });
     Listen(_layout.Gems.Button.Clicked, [&menu] { menu.Navigation.SetShopGalleryDisplayOffset(1); });
+    Listen(_layout.PlayerInfoButton.Clicked, [&menu] { menu.Navigation.PlayerInfoAddonPanel(PanelMode::PlayerInfo); });
 
     _coins.SetAmount(menu.Data.Inventory.Balance(CurrencyType::Coin));
     _gems.SetAmount(menu.Data.Inventory.Balance(CurrencyType::Gem));

@@ -1,14 +1,19 @@
 #pragma once
 
 #include "client/home-menu/navigation/CanvasKinds.h"
+#include "client/home-menu/panels/PanelButtonData.h"
+#include "client/home-menu/panels/PanelMode.h"
 #include "shared/records/EIT.h"
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace vexa {
 
 struct HomeMenuContext;
+struct NewsInfoHolder;
+struct PlayerGiftInfo;
 
 /// How one screen of the menu leads to another without knowing it.
 class MenuNavigation {
@@ -29,6 +34,20 @@ public:
     void StatCanvasTransitionNonTeam(EIT eit, MainCanvas backCanvas) const;
 
     // The add-on panel.
+
+    /// `mode` is one of the five profile modes. The player's own needs no id.
+    void PlayerInfoAddonPanel(PanelMode mode, std::string targetEntityId = {}) const;
+    void FriendPlayerGalleryAddonPanel() const;
+    void RankingPlayerGalleryAddonPanel() const;
+    void NewsGalleryAddonPanel() const;
+    void GiftGalleryAddonPanel() const;
+    void MatchHistoryAddonPanel() const;
+    void OptionsAddonPanel() const;
+    void ProfilePictureSelectAddonPanel() const;
+    void GiftInfoAddon(const PlayerGiftInfo& gift) const;
+    void NewsInfoAddon(const NewsInfoHolder& news) const;
+    /// Without a `backAction` the back button closes the panel.
+    void SetPanelButtonsProxy(std::vector<PanelButtonData> buttons, std::function<void()> backAction = {}) const;
 
     // The shop.
     /// Goes to the shop, and scrolls to a group of its offers.

@@ -10,15 +10,16 @@ namespace {
 struct AddOn {
     std::string_view Name;
     AddonNavigationType Icon;
+    void (MenuNavigation::*Open)() const;
 };
 
 constexpr AddOn AddOns[] = {
-    {"News", AddonNavigationType::News},
-    {"Gifts", AddonNavigationType::Gifts},
-    {"MatchHistory", AddonNavigationType::MatchHistory},
-    {"Ranking", AddonNavigationType::Ranking},
-    {"Friends", AddonNavigationType::Friends},
-    {"Options", AddonNavigationType::Options},
+    {"News", AddonNavigationType::News, &MenuNavigation::NewsGalleryAddonPanel},
+    {"Gifts", AddonNavigationType::Gifts, &MenuNavigation::GiftGalleryAddonPanel},
+    {"MatchHistory", AddonNavigationType::MatchHistory, &MenuNavigation::MatchHistoryAddonPanel},
+    {"Ranking", AddonNavigationType::Ranking, &MenuNavigation::RankingPlayerGalleryAddonPanel},
+    {"Friends", AddonNavigationType::Friends, &MenuNavigation::FriendPlayerGalleryAddonPanel},
+    {"Options", AddonNavigationType::Options, &MenuNavigation::OptionsAddonPanel},
 };
 
 } // namespace
@@ -33,7 +34,10 @@ MiscButtonCollection::MiscButtonCollection(Node& node, HomeMenuContext& menu, Bu
         const Sprite& icon = menu.Kit.UiSprites.GetAddonNavigationUiSprite(addOn.Icon);
         const MiscButtonLayout entry = BuildMiscButtonLayout(node, menu.Kit, addOn.Name, icon);
         _buttonTexts.push_back(&entry.Tag);
-        AddButton(entry.Parts.Face, entry.Parts.Button, [&menu] { menu.Kit.AudioPlayer.PlaySound(ClipType::Open); });
+        AddButton(entry.Parts.Face, entry.Parts.Button, [&menu, &addOn] {
+            menu.Kit.AudioPlayer.PlaySound(ClipType::Open);
+            (menu.Navigation.*addOn.Open)();
+        });
     }
     ForceCloseButtons();
 }

@@ -1,8 +1,10 @@
 #include "client/home-menu/HomeMenuOrchestrator.h"
+#include "client/toolkit/effects/SpineEffect.h"
 #include "client/toolkit/renderers/SplashRenderer.h"
 #include "platform/engine/canvas/Label.h"
 #include "simulation/MatchDigest.h"
 #include "tests/client/match-scene/support/HandDriver.h"
+#include "tests/client/match-scene/support/LiveEffects.h"
 #include "tests/journeys/support/GameDriver.h"
 
 #include <gmock/gmock.h>
@@ -255,6 +257,38 @@ TEST(Panels, EachOptionChangesItsOwnSettingForGood) {
 
     game.Restart();
     EXPECT_EQ(settings(), expected);
+}
+
+TEST(Panels, TheAimingOptionsReachTheNextMatch) {
+    struct Aim {
+        Vec2 Finger;
+        std::vector<Vec2> Previews{};
+    };
+    const auto aimAfter = [](std::initializer_list<std::string_view> options) {
+        constexpr Vec2 Launch(1, 2);
+
+        PanelDriver game;
+        game.OpenPanel("Options");
+        for (const std::string_view option : options) game.Choose(option);
+        game.ClosePanel();
+        game.Choose("Home/Train");
+
+        HandDriver hand(game, game.MatchScene());
+        hand.Aim(0, Launch);
+        Aim aim{hand.FingerFor(Launch)};
+        for (const auto* ghost : LiveEffects<SpineEffect>(game.Root()))
+            aim.Previews.push_back(ghost->GetNode().Position());
+        return aim;
+    };
+
+    const Aim pushed = aimAfter({});
+    const Aim pulled = aimAfter({"DragType"});
+    ASSERT_EQ(pushed.Previews.size(), 1u);
+    ASSERT_EQ(pulled.Previews.size(), 1u);
+    EXPECT_LT(pulled.Finger.y, pushed.Finger.y);
+    EXPECT_LT(glm::distance(pulled.Previews[0], pushed.Previews[0]), 0.1);
+
+    EXPECT_THAT(aimAfter({"OutcomePreview"}).Previews, IsEmpty());
 }
 
 TEST(Panels, ANetworkedMatchWatchedFromTheHistoryEndsAsItDid) {

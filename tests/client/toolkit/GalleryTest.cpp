@@ -146,6 +146,22 @@ TEST_F(Galleries, AListListensOnceAndOnlyWhileItsCanvasIsOn) {
     EXPECT_EQ(list.CurrentOffset(), 0);
 }
 
+TEST_F(Galleries, AListThatAppearsDuringADragDoesNotJump) {
+    Pointer& finger = driver.GetEngine().GetPointer();
+    for (const float y : {100.f, 700.f}) {
+        finger.Report({100, y}, true);
+        driver.Step();
+    }
+    list.ChangeOffset(200);
+    TurnOn();
+    driver.Step(2);
+    EXPECT_EQ(list.CurrentOffset(), 200);
+
+    finger.Report({100, 730}, true);
+    driver.Step();
+    EXPECT_EQ(list.CurrentOffset(), 230);
+}
+
 TEST_F(Galleries, HeadersAndTheRoadsBarFollowTheOffset) {
     Node& header = AddRect(list.GetNode(), "Header", Place::Center({}, {600, 60}));
     MiscellaneousElement element(-50, header);

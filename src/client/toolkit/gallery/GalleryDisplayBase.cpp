@@ -44,6 +44,10 @@ void GalleryDisplayBase::ManualDisable() {
 Task<> GalleryDisplayBase::MouseActionSet() {
     co_await NextFrame();
 
+    // A finger that is already down takes the list along from here.
+    _onClickOffset = _currentOffset;
+    _mouseStartPosition = _touch.CurrentScreenPosition().y;
+
     _input += _touch.InputDown.Subscribe([this](Vec2 position) { OnInputDown(position); });
     _input += _touch.InputPress.Subscribe(std::bind_front(&GalleryDisplayBase::OnInputPress, this));
     _input += _touch.InputRelease.Subscribe(std::bind_front(&GalleryDisplayBase::OnInputRelease, this));

@@ -7,8 +7,9 @@ const float SpeedOfOneRepeat = 20.0;
 const float EndFade = 0.04;
 
 vec4 Shade() {
-    // The patterns fade out at their own edges, so across the strip there is always exactly one repeat.
-    vec2 place = vec2(Uv0.x / _Scale_ScrollSpeed.x, Uv0.y) - fract(_Scale_ScrollSpeed.zw * Time / SpeedOfOneRepeat);
+    // A pattern's own edges are what softens the strip's, so it may repeat across the strip but never outgrow it.
+    vec2 repeatSize = vec2(_Scale_ScrollSpeed.x, min(_Scale_ScrollSpeed.y, 1.0));
+    vec2 place = Uv0.xy / repeatSize - fract(_Scale_ScrollSpeed.zw * Time / SpeedOfOneRepeat);
     float strength = texture(_MainTex, place).a;
 
     vec4 color = mix(_Color0, _Color1, smoothstep(0.55, 1.0, strength));

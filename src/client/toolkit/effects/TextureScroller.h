@@ -10,7 +10,7 @@ class TextureScroller final : public VisualItem {
 public:
     TextureScroller(Node& node, const EffectTemplate& look);
 
-    /// The share of the strip that one repeat of the pattern takes.
+    /// The share of the strip that one repeat of the pattern takes; across the strip, at most all of it.
     void SetTextureScale(Vec2 scale);
     /// At 20, the pattern moves by one repeat a second.
     void SetScrollSpeed(Vec2 speed);

@@ -213,6 +213,21 @@ TEST(EffectGallery, LastingEffectsShowTogether) {
     EXPECT_TRUE(log.Errors.empty());
 }
 
+TEST(EffectGallery, AWiderWindRepeatsItsPatternInsteadOfStretchingIt) {
+    Stage stage({.Width = 200, .Height = 200}, 1);
+    auto& wind = stage.Spawner.Spawn<TextureScroller>(Type::ArosWindTextureScroll);
+    wind.GetNode().SetScale({11, 2});
+    wind.SetTextureScale({5.818f / 11, 0.5f});
+
+    const Bitmap picture = stage.Capture();
+    int brightest = 0;
+    for (int y = 0; y < 100; ++y) {
+        ASSERT_NEAR(picture.At(100, y).G, picture.At(100, y + 100).G, 4) << y;
+        brightest = std::max<int>(brightest, picture.At(100, y).G);
+    }
+    EXPECT_GT(brightest, Color32(Night).G + 20);
+}
+
 TEST(Bloom, LightsOnlyAroundWhatGlowsAndSurvivesBeingSwitchedOff) {
     for (const BloomMode mode : {BloomMode::Off, BloomMode::Fast, BloomMode::Quality}) {
         Stage stage({.Width = 200, .Height = 200}, 5, mode);

@@ -82,6 +82,26 @@ TEST_F(LoopbackTest, ABadCallGetsAClearErrorAndChangesNothing) {
     EXPECT_NE(ann.Data(), before);
 }
 
+TEST_F(LoopbackTest, HeadersCannotSwellARequestOrItsAnswer) {
+    const auto askForNews = [&](std::map<std::string, std::string> headers) {
+        headers.emplace(BackendProtocol::TokenHeader, _ann.Token);
+        try {
+            return Send(_http, {Url(BackendProtocol::GetTitleNews), {headers.begin(), headers.end()}, "{}"});
+        } catch (const HttpError&) {
+            // The server may hang up before its refusal has been read.
+            return HttpResponse{400};
+        }
+    };
+
+    std::map<std::string, std::string> padding;
+    for (int count = 0; count < 100; ++count) padding.emplace(fmt::format("x-{}", count), std::string(100, 'x'));
+    EXPECT_EQ(askForNews(padding).Status, 400);
+
+    const HttpResponse plain = askForNews({});
+    EXPECT_EQ(plain.Status, 200);
+    EXPECT_EQ(askForNews({{"Range", "bytes=0-,0-,0-"}}).Body, plain.Body);
+}
+
 TEST_F(LoopbackTest, TheClientTalksOnlyToAServerThatItCanTrust) {
     const TemporaryFolder otherFolder;
     const LocalServices impostor({.DataDirectory = otherFolder.Path()}, _clock);

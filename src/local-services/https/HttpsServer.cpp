@@ -1,7 +1,8 @@
 #include "local-services/https/HttpsServer.h"
 
+#include "local-services/https/TlsConnection.h"
+
 #include <fmt/core.h>
-#include <httplib.h>
 #include <poll.h>
 
 #include <future>
@@ -15,8 +16,12 @@ using namespace std::chrono_literals;
 constexpr size_t MaxConnections = 512;
 constexpr int StreamPollMilliseconds = 20;
 
+/// The request line and all headers. The library matches some of them with patterns that recurse for each character.
+constexpr size_t MaxHeadBytes = 4 * 1024;
+
 /// An oversized body is read and thrown away up to here, since hanging up on it would lose the answer that says why.
 constexpr size_t MaxDrainedBytes = 16 * 1024 * 1024;
+constexpr size_t MaxChunkedBytes = 2 * ServiceRequest::MaxBodySize;
 
 /// A stream holds its thread for as long as a player waits, so a fixed pool would soon be used up.
 class ThreadPerConnection final : public httplib::TaskQueue {
@@ -62,13 +67,10 @@ bool StaysConnected(int socket) {
 
 class HttpsServer::Listener final : public httplib::SSLServer {
 public:
-    explicit Listener(const CertificateFiles& identity)
-        : SSLServer(identity.Certificate.c_str(), identity.Key.c_str()) {
+    Listener(const CertificateFiles& identity, const std::atomic<bool>& isStopping)
+        : SSLServer(identity.Certificate.c_str(), identity.Key.c_str()), _isStopping(isStopping) {
         new_task_queue = [] { return std::make_unique<ThreadPerConnection>().release(); };
         set_tcp_nodelay(true);
-
-        // An idle connection would hold a thread, and hold up the shutdown.
-        set_keep_alive_max_count(1);
 
         // The library's own options would let a second server share the port unnoticed.
         set_socket_options([](int socket) {
@@ -88,10 +90,30 @@ public:
         // The library asks for a queue of only five callers.
         return bind_to_port(host, port) && ::listen(svr_sock_, SOMAXCONN) == 0;
     }
+
+private:
+    /// Serves one request only: an idle connection would hold a thread.
+    bool process_and_close_socket(socket_t socket) override {
+        TlsConnection connection(socket, ssl_context(), _isStopping);
+        connection.LimitReading(MaxHeadBytes);
+        const auto onHeadRead = [&](httplib::Request& request) {
+            // Between chunks, the library keeps a line of any length.
+            connection.LimitReading(request.has_header("Transfer-Encoding") ? MaxChunkedBytes : MaxDrainedBytes);
+            request.ssl = connection.Session();
+
+            // A thousand ranges would multiply an answer a thousandfold.
+            request.ranges.clear();
+        };
+
+        bool isClosed = false;
+        return connection.ShakeHands() && process_request(connection, /*close_connection=*/true, isClosed, onHeadRead);
+    }
+
+    const std::atomic<bool>& _isStopping;
 };
 
 HttpsServer::HttpsServer(const CertificateFiles& identity, const std::string& host, uint16_t port, Handler handler)
-    : _handler(std::move(handler)), _listener(std::make_unique<Listener>(identity)) {
+    : _handler(std::move(handler)), _listener(std::make_unique<Listener>(identity, _isStopping)) {
     const std::string anyPath = R"([\s\S]*)";
     _listener->Get(anyPath, [this](const auto& request, auto& response) { Answer(request, {}, response); });
     _listener->Post(anyPath, [this](const httplib::Request& request, httplib::Response& response,

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+
+namespace vexa::services {
+
+/// One caller's TLS connection, which takes only so many bytes and only for so long. The HTTP library's own would
+/// read a header of any size, however slowly it came.
+class TlsConnection final : public httplib::Stream {
+public:
+    /// For the handshake and the whole request, and again for each piece of the answer.
+    static constexpr std::chrono::seconds TimeLimit{10};
+
+    /// Takes over the socket. Stops waiting for a request once `isStopping` is set.
+    TlsConnection(int socket, SSL_CTX* context, const std::atomic<bool>& isStopping);
+    TlsConnection(const TlsConnection&) = delete;
+    TlsConnection& operator=(const TlsConnection&) = delete;
+    ~TlsConnection() override;
+
+    bool ShakeHands();
+
+    /// From now on, reading fails after `byteCount` bytes.
+    void LimitReading(size_t byteCount) { _bytesLeft = byteCount; }
+
+    SSL* Session() const { return _session.get(); }
+
+    bool is_readable() const override { return _bytesLeft > 0; }
+    bool is_writable() const override { return true; }
+    ssize_t read(char* bytes, size_t size) override;
+    ssize_t write(const char* bytes, size_t size) override;
+    socket_t socket() const override { return _socket; }
+
+    // The services never ask where a caller is.
+    void get_remote_ip_and_port(std::string&, int&) const override {}
+    void get_local_ip_and_port(std::string&, int&) const override {}
+
+private:
+    using Deadline = std::chrono::steady_clock::time_point;
+
+    static Deadline NewDeadline() { return std::chrono::steady_clock::now() + TimeLimit; }
+
+    /// Repeats a TLS operation until it gets somewhere; -1 if it fails or time runs out.
+    template <class Operation>
+    int Complete(Deadline deadline, Operation operation);
+
+    int _socket;
+    std::unique_ptr<SSL, decltype(&SSL_free)> _session;
+    const std::atomic<bool>& _isStopping;
+    Deadline _requestDeadline = NewDeadline();
+    size_t _bytesLeft = 0;
+};
+
+} // namespace vexa::services

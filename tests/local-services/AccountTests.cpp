@@ -1,3 +1,4 @@
+#include "local-services/backend/Accounts.h"
 #include "tests/local-services/ServicesTest.h"
 
 namespace vexa {
@@ -26,6 +27,18 @@ TEST_F(AccountTest, ASecretOrAPasswordOpensOnlyItsOwnAccount) {
     EXPECT_EQ(_ann.Get(backend.LoginWithPlayFab({name, "marbles"})).PlayFabId, first.PlayFabId);
     EXPECT_EQ(ErrorOf(_ann.Await(backend.LoginWithPlayFab({name, "marblez"}))),
               PlayFabErrorCode::InvalidUsernameOrPassword);
+}
+
+TEST_F(AccountTest, PasswordsCanBeTriedOnlyAFewAtATime) {
+    const auto tryPassword = [&](const std::string& password) {
+        return ErrorOf(_ann.Await(_ann.Backend.LoginWithPlayFab({"ann", password})));
+    };
+    ASSERT_EQ(tryPassword("marbles"), std::nullopt);
+    for (int guess = 1; guess < Accounts::MaxPasswordLoginsPerWindow; ++guess) tryPassword("a guess");
+
+    EXPECT_EQ(tryPassword("marbles"), PlayFabErrorCode::NotAuthorized);
+    _clock.Advance(RateLimit::Window);
+    EXPECT_EQ(tryPassword("marbles"), std::nullopt);
 }
 
 TEST_F(AccountTest, ARenewedTokenOutlivesTheOldOneButOnlyForItsOwner) {

@@ -41,6 +41,9 @@ LoginResult Accounts::LoginWithPassword(const std::string& userName, const std::
     const CallRefused refusal{HttpStatus::BadRequest, PlayFabErrorCode::InvalidUsernameOrPassword,
                               "Invalid user name or password"};
     if (userName.empty() || userName.size() > MaxUserNameLength || password.size() < MinPasswordLength) throw refusal;
+    if (!_passwordLogins.TryCount(_context.Time.Now())) {
+        throw CallRefused{HttpStatus::Forbidden, PlayFabErrorCode::NotAuthorized, "Too many logins; try again shortly"};
+    }
 
     Rows known = _context.Store.Query("SELECT salt, password_hash, entity_id FROM password_logins WHERE user_name = ?",
                                       userName);

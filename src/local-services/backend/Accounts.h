@@ -1,5 +1,6 @@
 #pragma once
 
+#include "local-services/RateLimit.h"
 #include "local-services/backend/BackendContext.h"
 
 namespace vexa::services {
@@ -9,6 +10,9 @@ namespace vexa::services {
 class Accounts {
 public:
     static constexpr std::chrono::days TokenLifetime{30};
+
+    /// For all callers together: it slows guessing, and every match waits while a password is being hashed.
+    static constexpr int MaxPasswordLoginsPerWindow = 5;
 
     explicit Accounts(BackendContext& context) : _context(context) {}
 
@@ -29,6 +33,7 @@ private:
     LoginResult Admit(const std::string& entityId);
 
     BackendContext& _context;
+    RateLimit _passwordLogins{MaxPasswordLoginsPerWindow};
 };
 
 } // namespace vexa::services

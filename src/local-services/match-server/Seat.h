@@ -1,6 +1,6 @@
 #pragma once
 
-#include "local-services/match-server/RateLimit.h"
+#include "local-services/RateLimit.h"
 #include "match-protocol/MatchInfo.h"
 #include "platform/messaging/MessagingServer.h"
 

@@ -31,6 +31,10 @@ TEST_F(TicketTest, PairsTwoWatchersAndLeadsThemBackToTheirMatch) {
     EXPECT_EQ(_ann.RequestTicket({InventoryAction::UpgradeEntityCard(EIT::t_Yurra)}).DorvoError,
               DorvoError::PlayerIsAlreadyMatchmaking);
     EXPECT_EQ(_ann.Data(), before);
+
+    // With other levels than the match began with, a client could not follow it.
+    _ann.Do({InventoryAction::UpgradeEntityCard(EIT::t_Yurra)});
+    EXPECT_EQ(_ann.Data().TicketId, std::nullopt);
 }
 
 TEST_F(TicketTest, ATicketThatNobodyWatchesIsPassedOverAndLapses) {

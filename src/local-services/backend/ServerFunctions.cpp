@@ -91,7 +91,8 @@ GetDataResult ServerFunctions::Run(const GetDataRequest&) {
     data.FavoriteEntityItem = _player.FavoriteCard();
     data.EntityCount = static_cast<uint16_t>(data.EntityItems.size());
     data.LastPassRewardUploadTime = data.LastTrophyRewardUploadTime = FlatDate::From(_context.TitleUploadTime);
-    if (const Ticket* ticket = _tickets.FindOpen(_player.EntityId)) {
+    const Ticket* ticket = _tickets.FindOpen(_player.EntityId);
+    if (ticket && !HasUpgradedSince(ticket->Holder, _player)) {
         data.TicketId = ticket->Id;
         data.Assignment = AssignmentOf(*ticket);
     }

@@ -2,6 +2,7 @@
 
 #include <fmt/chrono.h>
 
+#include <algorithm>
 #include <ctime>
 #include <iomanip>
 #include <sstream>
@@ -22,7 +23,11 @@ Clock::TimePoint ParseDate(const Json& json) {
     std::tm fields{};
     std::istringstream text(json.get<std::string>());
     if (!(text >> std::get_time(&fields, "%Y-%m-%dT%H:%M:%S"))) throw std::invalid_argument("A date is malformed");
-    return std::chrono::sys_seconds(std::chrono::seconds(timegm(&fields)));
+
+    // The clock spans only a few centuries, and "never" is often written as the year 9999.
+    using std::chrono::seconds;
+    constexpr auto Reach = std::chrono::floor<seconds>(Clock::TimePoint::duration::max());
+    return std::chrono::sys_seconds(std::clamp(seconds(timegm(&fields)), -Reach, Reach));
 }
 
 } // namespace

@@ -30,6 +30,15 @@ TEST(HttpBackendClient, RenewsACachedSessionAndSendsTheNewTokenFromThenOn) {
     EXPECT_TRUE(http.Requests[1].Timeout);
 }
 
+TEST(HttpBackendClient, ADateBeyondTheClockStaysInTheFuture) {
+    ScriptedHttpClient http;
+    HttpBackendClient backend(http, "host:1");
+
+    auto news = backend.GetTitleNews({});
+    http.Answer(R"({"code":200,"data":{"News":[{"Title":"","Body":"","Timestamp":"9999-12-31T23:59:59Z"}]}})");
+    EXPECT_GT(std::get<0>(news.Result()).News.at(0).Timestamp, std::chrono::sys_days(std::chrono::year(2200) / 1 / 1));
+}
+
 TEST(HttpBackendClient, TurnsEveryBadAnswerIntoAnErrorWithoutQuotingIt) {
     const struct {
         HttpProgress answer;

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <numeric>
 #include <thread>
 
 namespace vexa::services {
@@ -20,6 +21,9 @@ using namespace std::chrono_literals;
 /// As often as the services' own thread does it.
 constexpr int UpdatesPerTick = 10;
 constexpr auto UpdateInterval = GameSimulation::TickLength / UpdatesPerTick;
+
+/// Just short of the time limit, so that every match which ends has ended early.
+constexpr int MeasuredSeconds = 238;
 
 /// A match server and its players on real loopback sockets. Each player tries a card twice a second.
 class Arena {
@@ -87,22 +91,25 @@ private:
     int _finishedCount = 0;
 };
 
-/// The server's time for one 40 ms tick of all matches, over their first minute.
+/// The server's time for one 40 ms tick of all matches, from their start to their time limit.
 void MatchServerTick(benchmark::State& state) {
     Arena arena(static_cast<int>(state.range()));
-    double worst = 0;
-    for (auto _ : state) {
-        const double seconds = arena.Tick();
-        state.SetIterationTime(seconds);
-        worst = std::max(worst, seconds);
-    }
-    state.counters["worst ms"] = worst * 1000;
     state.counters["clients"] = arena.ConnectedCount();
+
+    std::vector<double> ticks;
+    for (auto _ : state) state.SetIterationTime(ticks.emplace_back(arena.Tick()));
+
+    double busiestSecond = 0;
+    for (auto first = ticks.begin(); ticks.end() - first >= GameTicksPerSecond; ++first) {
+        busiestSecond = std::max(busiestSecond, std::accumulate(first, first + GameTicksPerSecond, 0.0));
+    }
+    state.counters["worst ms"] = std::ranges::max(ticks) * 1000;
+    state.counters["busiest second ms"] = busiestSecond * 1000;
     state.counters["ended early"] = arena.FinishedCount();
 }
 BENCHMARK(MatchServerTick)
     ->Arg(200)
-    ->Iterations(60 * GameTicksPerSecond)
+    ->Iterations(MeasuredSeconds* GameTicksPerSecond)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -11,6 +11,17 @@ void AddCurrency(Inventory& inventory, CurrencyType currency, int64_t amount) {
     SaturatingAdd(inventory.VirtualCurrencies.at(static_cast<size_t>(currency)), amount);
 }
 
+std::optional<int> FindMarbles(std::span<const Content> stock, MarblePointer kind, std::string_view strayWarning) {
+    for (int index = 0; index < std::ssize(stock); ++index) {
+        if (stock[index].Type != ContentType::Marble) {
+            GameLog::Warning("{}", strayWarning);
+        } else if (MarblePointer::Of(stock[index]) == kind) {
+            return index;
+        }
+    }
+    return std::nullopt;
+}
+
 void AddMarbles(Inventory& inventory, const Content& marbles) {
     if (const auto index = inventory.FindMarbleStock(MarblePointer::Of(marbles))) {
         SaturatingAdd(inventory.MarbleStock[*index].Count, marbles.Count);
@@ -85,18 +96,11 @@ void Inventory::ProcessCoinDelta(int amount) {
 }
 
 std::optional<int> Inventory::FindMarbleStock(MarblePointer kind) const {
-    for (int index = 0; index < std::ssize(MarbleStock); ++index) {
-        if (MarbleStock[index].Type != ContentType::Marble) {
-            GameLog::Warning("Content is not a marble");
-        } else if (MarblePointer::Of(MarbleStock[index]) == kind) {
-            return index;
-        }
-    }
-    return std::nullopt;
+    return FindMarbles(MarbleStock, kind, "Content is not a marble");
 }
 
 bool Inventory::TryRemoveMarbleFromStock(MarblePointer kind) {
-    const auto index = FindMarbleStock(kind);
+    const auto index = FindMarbles(MarbleStock, kind, "Content type is not marble");
     if (index) MarbleStock.erase(MarbleStock.begin() + *index);
     return index.has_value();
 }

@@ -1,5 +1,6 @@
 #include "client/data/login/AuthenticationManager.h"
 
+#include "client/data/calls/EntityKeys.h"
 #include "client/data/files/FileSaveManager.h"
 #include "client/data/player/PlayerProfile.h"
 #include "core/GameLog.h"
@@ -40,7 +41,7 @@ Task<LoadResult<LoginCredentials>> AuthenticationManager::LoginInternal() {
 
 Task<LoadResult<LoginCredentials>> AuthenticationManager::Renew(LoginCredentials cached) {
     const GetEntityTokenRequest request{
-        .Entity = {cached.EntityId, BuiltInPfTypes::TitlePlayer},
+        .Entity = IdToProfilesKey(cached.EntityId),
         .AuthenticationContext = PlayFabAuthenticationContext{cached.EntityId, cached.EntityToken,
                                                               BuiltInPfTypes::TitlePlayer, cached.PlayFabId},
     };

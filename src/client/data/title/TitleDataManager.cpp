@@ -71,7 +71,8 @@ Task<LoadResult<>> TitleDataManager::InitializeRewards(std::optional<FlatDate> p
 
     const bool isPassRead = pass.Accept(_files, fetched.Result->PassRewards);
     const bool isTrophyRead = trophy.Accept(_files, fetched.Result->TrophyRewards);
-    co_return isPassRead&& isTrophyRead ? LoadResult<>::SuccessResult() : DorvoError::FlatBufferError;
+    if (!isPassRead || !isTrophyRead) co_return DorvoError::FlatBufferError;
+    co_return LoadResult<>::SuccessResult();
 }
 
 Task<> TitleDataManager::InitializeNews() {

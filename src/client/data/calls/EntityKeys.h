@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/backend/BackendRecords.h"
+#include "shared/functions/BackendKeys.h"
+
+// How the backend's operations name a player of this game.
+
+namespace vexa {
+
+inline EntityKey IdToProfilesKey(std::string id) {
+    return {std::move(id), BuiltInPfTypes::TitlePlayer};
+}
+
+inline EntityKey IdToLeaderboardKey(std::string id) {
+    return IdToProfilesKey(std::move(id));
+}
+
+} // namespace vexa

@@ -1,8 +1,17 @@
 #include "client/home-menu/rewards/RewardFlights.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vexa {
+namespace {
+
+/// A dense burst sprays wider, so that it does not fly as one lump.
+float SpreadFor(float rate) {
+    return std::clamp(15 * std::sqrt(rate), 150.0f, 320.0f);
+}
+
+} // namespace
 
 void RewardFlights::Launch(Flight flight) {
     Emitter& emitter = TakeEmitter();
@@ -18,12 +27,13 @@ void RewardFlights::Launch(Flight flight) {
     listen(particles.Stopped, [&particles] { particles.SetEnabled(false); });
 
     particles.SetEnabled(true);
-    particles.GetNode().SetWorldPosition(flight.Source);
+    particles.GetNode().SetWorldPosition(flight.Source).SendToBack();
     particles.Emit({.Picture = &flight.Picture,
                     .Target = flight.Target,
                     .Duration = flight.Duration,
                     .Rate = flight.Rate,
-                    .Lifetime = Lifetime});
+                    .Lifetime = Lifetime,
+                    .Spread = SpreadFor(flight.Rate)});
 }
 
 bool RewardFlights::IsIdle() const {

@@ -2,6 +2,7 @@
 
 #include <enet/enet.h>
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <stdexcept>
@@ -16,6 +17,9 @@ constexpr size_t ClientLinkCount = 1;
 /// Longer than the silence that the layer above allows, so a line that is cut shows as a time-out there, and only
 /// one that is up but keeps losing reliable packets is given up here.
 constexpr enet_uint32 GiveUpAfterMilliseconds = 8'000;
+
+/// The wait before a packet is sent again stops growing here, unless the round trip itself takes longer.
+constexpr enet_uint32 LongestResendMilliseconds = 200;
 
 std::optional<ENetAddress> Resolve(const std::string& host, uint16_t port) {
     ENetAddress address{ENET_HOST_ANY, port};
@@ -77,9 +81,11 @@ public:
             ENetEvent event{};
             const int status = enet_host_service(_host.get(), &event, 0);
             if (status < 0) return TransportEvent{TransportEvent::Kind::Failed};
-            if (status == 0) return std::nullopt;
+            if (status == 0) break;
             if (auto translated = Translate(event)) return translated;
         }
+        for (const auto& [link, peer] : _peers) LimitBackOff(*peer);
+        return std::nullopt;
     }
 
     uint16_t Port() const override { return _host->address.port; }
@@ -110,6 +116,22 @@ private:
 
         // Left alone, ENet answers jitter by dropping unreliable packets on purpose. Ours are tiny and all wanted.
         enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+    }
+
+    /// ENet doubles the wait with every try, and everything sent later queues up behind the lost packet. On a lossy
+    /// line a few unlucky tries would add up to seconds of silence, and it has no setting for that.
+    static void LimitBackOff(ENetPeer& peer) {
+        const enet_uint32 longest =
+            std::max(LongestResendMilliseconds, peer.roundTripTime + 4 * peer.roundTripTimeVariance);
+
+        ENetList* unanswered = &peer.sentReliableCommands;
+        for (auto entry = enet_list_begin(unanswered); entry != enet_list_end(unanswered); entry = entry->next) {
+            auto& command = *reinterpret_cast<ENetOutgoingCommand*>(entry);
+            if (command.roundTripTimeout <= longest) continue;
+
+            command.roundTripTimeout = longest;
+            peer.nextTimeout = peer.host->serviceTime;
+        }
     }
 
     LinkId Remember(ENetPeer* peer) {

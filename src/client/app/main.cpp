@@ -1,6 +1,7 @@
 #include "client/app/CommandLine.h"
 #include "client/app/Game.h"
 #include "client/app/LogFile.h"
+#include "client/app/SilencedStderr.h"
 #include "local-services/LocalServices.h"
 #include "platform/engine/scene/Engine.h"
 #include "platform/http/HttpsClient.h"
@@ -20,12 +21,14 @@ using namespace std::chrono_literals;
 constexpr auto LongestSave = 3s;
 constexpr int BadUsageStatus = 2;
 
-EngineSettings WindowFor(const Configuration& config) {
-    return {.Title = "Yurra Vexa",
-            .Icon = "window_icon",
-            .Width = config.Width,
-            .Height = config.Height,
-            .Seed = std::random_device()()};
+Engine OpenWindow(const Clock& clock, const Configuration& config) {
+    // The sound and display libraries complain about every device that they try in vain.
+    const SilencedStderr silence;
+    return Engine(clock, {.Title = "Yurra Vexa",
+                          .Icon = "window_icon",
+                          .Width = config.Width,
+                          .Height = config.Height,
+                          .Seed = std::random_device()()});
 }
 
 std::string ReadCertificate(const std::filesystem::path& file) {
@@ -53,7 +56,7 @@ void Play(Configuration config) {
     const FolderLock lock(folder);
     const ScopedLogSinks log(OpenLogFile(folder / "vexa.log"));
     const SystemClock clock;
-    Engine engine(clock, WindowFor(config));
+    Engine engine = OpenWindow(clock, config);
 
     std::optional<services::LocalServices> ownServices;
     if (config.Server.empty()) {

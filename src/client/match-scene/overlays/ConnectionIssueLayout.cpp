@@ -9,8 +9,8 @@ ConnectionIssueLayout ConnectionIssueLayout::Build(Node& root, const Toolkit& ki
     root.Add<Canvas>(CanvasOrder::PopUps);
 
     Graphic& warning =
-        ui.Icon(root, "Wifi", Place::Inside(Anchor::LeftTop, {44, -UiKit::Margin}, {110, 110}), "icon_wifi");
-    warning.SetColor(Colors::Red);
+        ui.Icon(root, "Wifi", Place::Inside(Anchor::LeftTop, {44, -UiKit::Margin}, {124, 124}), "icon_wifi");
+    warning.SetColor(Colors::Yellow);
 
     RawImage& backdrop = Put<RawImage>(root, "Failure", Place::Fill(), Colors::Ink);
     Node& panel = ui.PatternPanel(backdrop.GetNode(), "Panel", Place::Center({0, 60}, {520, 440})).GetNode();

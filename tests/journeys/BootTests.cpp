@@ -1,4 +1,6 @@
+#include "client/home-menu/HomeMenuOrchestrator.h"
 #include "platform/engine/canvas/Label.h"
+#include "platform/engine/scene/Window.h"
 #include "tests/core/CapturedLog.h"
 #include "tests/journeys/support/GameDriver.h"
 
@@ -21,8 +23,7 @@ TEST(Boot, AReturningPlayerIsTheSamePlayerAndLandsOnThePlayScreen) {
 }
 
 TEST(Boot, AnUnreachableBackendShowsItsError) {
-    GameDriver game;
-    game.Kill();
+    GameDriver game({.IsOverLoopback = true, .Opens = false});
     game.Services().IsOffline = true;
 
     game.Launch();
@@ -34,6 +35,56 @@ TEST(Boot, AnUnreachableBackendShowsItsError) {
     EXPECT_NE(game.Find("Boot/Error").Get<Label>()->Text(), "");
     EXPECT_EQ(game.GetGame().GetCoordinator(), nullptr);
     game.SavePicture("boot-failed");
+}
+
+TEST(Boot, AMissingAssetIsNamedOnTheBootScreen) {
+    namespace fs = std::filesystem;
+    const fs::path baked = Window::ProgramDirectory() / "assets";
+
+    // One that is loaded ahead, and one that a screen loads as it is built.
+    for (const std::string missing : {"ProfilePictures", "ground_front"}) {
+        SCOPED_TRACE(missing);
+        const CapturedLog log;
+        const TemporaryFolder assets;
+        for (const fs::path& file : fs::recursive_directory_iterator(baked)) {
+            const fs::path copy = assets.Path() / file.lexically_relative(baked);
+            if (fs::is_directory(file)) {
+                fs::create_directory(copy);
+            } else if (file.stem() != missing) {
+                fs::create_symlink(file, copy);
+            }
+        }
+        GameDriver game({.Opens = false, .AssetDirectory = assets.Path()});
+
+        game.Launch();
+        game.Run(1);
+
+        ASSERT_EQ(game.GetGame().GetCoordinator(), nullptr);
+        EXPECT_EQ(game.Find("Boot/State").Get<Label>()->Text(), "Failed to initialize assets");
+        EXPECT_THAT(game.Find("Boot/Error").Get<Label>()->Text(), testing::HasSubstr(missing));
+    }
+}
+
+TEST(Closing, SavesPendingChangesFromTheMenuAndFromAMatch) {
+    GameDriver game;
+    const auto storedName = [&] { return game.Services().Players().Load(game.Data().Profile.EntityId).Data.DisplayName; };
+
+    game.Data().Profile.SetDisplayName("Menu");
+    game.Restart();
+    EXPECT_EQ(storedName(), "Menu");
+
+    game.Data().Profile.SetDisplayName("Training");
+    game.Menu().SinglePlayerGameTriggered.Raise();
+    game.GetEngine().FocusChanged.Raise(false);
+    game.Run(1);
+    EXPECT_EQ(storedName(), "Menu") << "losing the focus saves only in the menu";
+    game.Restart();
+    EXPECT_EQ(storedName(), "Training");
+
+    game.Data().Profile.SetDisplayName("Away");
+    game.GetEngine().FocusChanged.Raise(false);
+    game.Run(1);
+    EXPECT_EQ(storedName(), "Away");
 }
 
 } // namespace

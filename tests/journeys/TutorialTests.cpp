@@ -28,7 +28,7 @@ void PlayToTheEnd(GameDriver& game, HandDriver& hand) {
 
 TEST(FirstLaunch, LeadsThroughThreeTutorialMatchesToThePlayScreen) {
     const CapturedLog log;
-    GameDriver game({.Tutorial = TutorialState::PartOne});
+    GameDriver game({.Tutorial = TutorialState::PartOne, .IsOverLoopback = true});
     HandDriver hand(game, game.MatchScene());
 
     for (const TutorialState next : {TutorialState::PartTwo, TutorialState::PartThree, TutorialState::Completed}) {

@@ -1,16 +1,24 @@
 #include "tests/journeys/support/GameDriver.h"
 
+#include "tests/journeys/support/LoopbackServices.h"
+#include "tests/local-services/support/InMemoryServices.h"
+
 namespace vexa {
 namespace {
 
 EngineSettings ScreenOf(const JourneySettings& settings) {
-    return {.Width = 540, .Height = settings.ScreenHeight};
+    return {.Width = 540, .Height = settings.ScreenHeight, .AssetDirectory = settings.AssetDirectory};
+}
+
+std::shared_ptr<DrivenServices> ServicesFor(const JourneySettings& settings, const Clock& clock) {
+    if (settings.IsOverLoopback) return std::make_shared<LoopbackServices>(clock);
+    return std::make_shared<InMemoryServices>(clock);
 }
 
 } // namespace
 
 GameDriver::GameDriver(JourneySettings settings)
-    : SceneDriver(ScreenOf(settings)), _settings(settings), _services(std::make_shared<InMemoryServices>(GetClock())) {
+    : SceneDriver(ScreenOf(settings)), _settings(settings), _services(ServicesFor(settings, GetClock())) {
     _tasks.Start(RunServices());
     Install();
 }
@@ -36,12 +44,14 @@ void GameDriver::Open() {
 }
 
 void GameDriver::Launch() {
-    _game.emplace(GetEngine(), *_services, _line, Configuration{.Data = {_folder.Path()}, .Server = "services"});
+    auto* inMemory = dynamic_cast<InMemoryServices*>(_services.get());
+    INetwork& network = inMemory ? static_cast<INetwork&>(inMemory->Network) : _line;
+    _game.emplace(GetEngine(), *_services, network, Configuration{.Data = {_folder.Path()}, .Server = "services"});
 }
 
 void GameDriver::Install() {
     SettingsStore(_folder / "settings.json").SetInt("tutorial_state", static_cast<int>(_settings.Tutorial));
-    Open();
+    if (_settings.Opens) Open();
 }
 
 Task<> GameDriver::RunServices() {

@@ -2,7 +2,8 @@
 
 #include "client/app/Coordinator.h"
 #include "client/app/Game.h"
-#include "tests/local-services/support/InMemoryServices.h"
+#include "tests/journeys/support/LoopbackLine.h"
+#include "tests/local-services/support/DrivenServices.h"
 #include "tests/platform/storage/TemporaryFolder.h"
 #include "tests/support/SceneDriver.h"
 
@@ -14,6 +15,11 @@ struct JourneySettings {
     TutorialState Tutorial = TutorialState::Completed;
     /// Otherwise the notice that greets a returning player is dismissed.
     bool KeepsNotice = false;
+    /// Real HTTPS and UDP instead of memory, for the journeys that are about the network.
+    bool IsOverLoopback = false;
+    /// Otherwise the game is only installed.
+    bool Opens = true;
+    std::filesystem::path AssetDirectory = {};
 };
 
 /// The whole game on a fresh data directory, booted against the local services and played by touch.
@@ -29,9 +35,9 @@ public:
     Coordinator& GetCoordinator() { return *_game->GetCoordinator(); }
     HomeMenuOrchestrator& Menu() { return GetCoordinator().HomeMenu(); }
     GameSceneOrchestrator& MatchScene() { return GetCoordinator().GameScene(); }
-    InMemoryServices& Services() { return *_services; }
-    /// This player's way to the match server.
-    InMemoryLine& Line() { return _line; }
+    DrivenServices& Services() { return *_services; }
+    /// This player's way to the match server, over loopback.
+    LoopbackLine& Line() { return _line; }
 
     /// Closes the game as its window would, saving first, and opens it again.
     void Restart();
@@ -48,8 +54,8 @@ private:
 
     JourneySettings _settings;
     TemporaryFolder _folder;
-    std::shared_ptr<InMemoryServices> _services;
-    InMemoryLine _line{_services->Network};
+    std::shared_ptr<DrivenServices> _services;
+    LoopbackLine _line{GetClock()};
     std::optional<Game> _game;
     TaskScope _tasks;
 };

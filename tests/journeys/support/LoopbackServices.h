@@ -1,0 +1,46 @@
+#pragma once
+
+#include "local-services/https/HttpsServer.h"
+#include "platform/http/HttpsClient.h"
+#include "platform/messaging/UdpNetwork.h"
+#include "tests/local-services/support/DrivenServices.h"
+#include "tests/platform/storage/TemporaryFolder.h"
+
+namespace vexa {
+
+/// The services behind real HTTPS and UDP on loopback. A client's network is a `LoopbackLine`.
+///
+/// The machine's speed does not show: the services are entered only from the frame, and the frame waits for whatever
+/// is on its way over HTTPS. While they are offline, nobody listens on their port.
+class LoopbackServices final : public DrivenServices {
+public:
+    explicit LoopbackServices(const Clock& clock);
+
+    void Update() override;
+
+private:
+    class Exchange;
+
+    services::Services& Hosted() override { return _services; }
+    std::unique_ptr<IExchange> Carry(HttpRequest request) override;
+
+    void Listen();
+    services::ServiceResponse AnswerInTheFrame(const services::ServiceRequest& request);
+    void WaitUntil(const std::function<bool()>& hasArrived);
+
+    const Clock& _clock;
+    TemporaryFolder _folder;
+    services::CertificateFiles _identity;
+    UdpNetwork _network;
+    services::Services _services;
+
+    Mailbox _mail;
+    HttpsClient _client;
+    std::optional<services::HttpsServer> _server;
+    uint16_t _httpsPort = _services.Port();
+
+    /// Requests travel one at a time, which is how the server's end knows whose it is.
+    Exchange* _asking = nullptr;
+};
+
+} // namespace vexa

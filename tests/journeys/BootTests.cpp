@@ -67,7 +67,9 @@ TEST(Boot, AMissingAssetIsNamedOnTheBootScreen) {
 
 TEST(Closing, SavesPendingChangesFromTheMenuAndFromAMatch) {
     GameDriver game;
-    const auto storedName = [&] { return game.Services().Players().Load(game.Data().Profile.EntityId).Data.DisplayName; };
+    const auto storedName = [&] {
+        return game.Services().Players().Load(game.Data().Profile.EntityId).Data.DisplayName;
+    };
 
     game.Data().Profile.SetDisplayName("Menu");
     game.Restart();

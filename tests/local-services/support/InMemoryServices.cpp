@@ -30,8 +30,8 @@ InMemoryServices::InMemoryServices(const Clock& clock, services::ServicesSetting
     : _services(Seeded(std::move(settings)), clock, Network) {}
 
 std::unique_ptr<DrivenServices::IExchange> InMemoryServices::Carry(HttpRequest request) {
-    return std::make_unique<Exchange>(*this,
-                                      services::ServiceRequest{request.Url, request.Headers, request.Body.value_or("")});
+    return std::make_unique<Exchange>(
+        *this, services::ServiceRequest{request.Url, request.Headers, request.Body.value_or("")});
 }
 
 } // namespace vexa

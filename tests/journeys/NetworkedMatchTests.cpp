@@ -1,0 +1,270 @@
+#include "client/toolkit/buttons/ButtonBase.h"
+#include "platform/engine/canvas/Label.h"
+#include "tests/client/match-scene/support/HandDriver.h"
+#include "tests/core/CapturedLog.h"
+#include "tests/journeys/support/GameDriver.h"
+
+#include <gmock/gmock.h>
+
+namespace vexa {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr double TickSeconds = 0.04;
+
+/// Somebody who plays networked matches over loopback.
+class OnlinePlayer : public GameDriver {
+public:
+    OnlinePlayer() : GameDriver({.IsOverLoopback = true}) {}
+    using GameDriver::GameDriver;
+
+    SceneState Scene() { return GetCoordinator().CurrentSceneState(); }
+    GameSimulation& Match() { return *MatchScene().TryGetSimulation(); }
+    std::string TextOf(std::string_view path) { return Find(path).Get<Label>()->Text(); }
+
+    bool IsPlaying() { return IsShown("Hand/Panel") && !IsShown("Intro"); }
+
+    /// As `RunUntil`, with one frame to a tick, since a match is long.
+    [[nodiscard]] bool WaitFor(const std::function<bool()>& condition, double seconds = 30) {
+        for (; !condition() && seconds > 0; seconds -= TickSeconds) StepBy(TickSeconds);
+        return condition();
+    }
+
+    void Wait(double seconds) {
+        std::ignore = WaitFor([] { return false; }, seconds);
+    }
+
+    /// Plays the next of the team's cards by touch, if it is ready.
+    void Launch(Vec2 launch) {
+        HandDriver hand(*this, MatchScene());
+        _slot = (_slot + 1) % 3;
+        if (IsPlaying() && hand.IsReady(_slot)) hand.Play(_slot, launch);
+    }
+
+    void Attack() { Launch({0.2f, 6}); }
+
+    void AwaitResult() {
+        ASSERT_TRUE(WaitFor([&] { return IsShown("Result/OK") && Find("Result/OK").Get<ButtonBase>()->IsEnabled(); }));
+    }
+
+    /// Confirms the result, and holds what the client has against the backend and against its own next launch.
+    void ExpectRewardsAndReplayAreKept() {
+        Tap("Result/OK");
+        Wait(1);
+        EXPECT_TRUE(IsShown("Home/Play"));
+
+        const FlatGetDataResult stored = Services().Players().Load(Data().Profile.EntityId).Data;
+        EXPECT_GT(stored.PassPoints, 0);
+        EXPECT_EQ(Data().Profile.PassPoints, stored.PassPoints);
+        EXPECT_EQ(Data().Profile.CurrentTrophies, stored.CurrentTrophies);
+        EXPECT_EQ(Data().Inventory.Balance(CurrencyType::Coin), stored.Currencies.at(size_t(CurrencyType::Coin)));
+
+        const MatchHistoryEntry history = Data().History.MatchHistory;
+        Kill();
+        Step();
+        Open();
+        EXPECT_EQ(Scene(), SceneState::HomeMenu);
+        ASSERT_EQ(Data().History.MatchHistory.Matches.size(), 1u);
+        EXPECT_EQ(Data().History.MatchHistory, history);
+    }
+
+    const MatchReplayEntry& Replay() { return Data().History.MatchHistory.Matches.at(0); }
+
+private:
+    int _slot = 0;
+};
+
+/// Two whole clients. The top player attacks and wins; the bottom player launches a few cards.
+class TwoPlayers : public testing::Test {
+protected:
+    void Search() {
+        Bottom.Data().Profile.SetDisplayName("Bo");
+        Top.Data().Profile.SetDisplayName("Tove");
+        Bottom.Tap("Home/Play");
+        Top.Tap("Home/Play");
+    }
+
+    void Meet() {
+        Search();
+        AwaitStart();
+    }
+
+    void AwaitStart() {
+        ASSERT_TRUE(Top.WaitFor([&] { return Top.IsPlaying() && Bottom.IsPlaying(); }, 60));
+    }
+
+    void BothPlay(int seconds) {
+        for (int second = 0; second < seconds; ++second) {
+            Top.Attack();
+            Bottom.Launch({-3, 1});
+            Top.Wait(1);
+        }
+    }
+
+    void PlayToTheSameResult() {
+        for (int turn = 0; !Top.Match().IsCompleted(); ++turn) {
+            ASSERT_LT(turn, 600) << "the match has stalled";
+            Top.Attack();
+            Top.Wait(0.5);
+        }
+        ASSERT_NO_FATAL_FAILURE(Top.AwaitResult());
+        ASSERT_NO_FATAL_FAILURE(Bottom.AwaitResult());
+        EXPECT_EQ(Top.TextOf("Result/Verdict"), "VICTORY");
+        EXPECT_EQ(Bottom.TextOf("Result/Verdict"), "DEFEAT");
+        EXPECT_EQ(Top.Match().LastSimulatedGameTickIndex(), Bottom.Match().LastSimulatedGameTickIndex());
+    }
+
+    void ExpectBothKeepTheMatch() {
+        ASSERT_NO_FATAL_FAILURE(Top.ExpectRewardsAndReplayAreKept());
+        ASSERT_NO_FATAL_FAILURE(Bottom.ExpectRewardsAndReplayAreKept());
+        EXPECT_EQ(Top.Replay().GameTicks, Bottom.Replay().GameTicks);
+        EXPECT_EQ(Top.Replay().PlayerSide, 1);
+        EXPECT_EQ(Top.Replay().EnemyDisplayName, "Bo");
+        EXPECT_THAT(Top.Replay().EnemyTeam,
+                    Contains(testing::Field(&TeamMemberEntry::EntityItemType, testing::Ne(EIT{}))));
+        EXPECT_GT(Top.Data().Profile.CurrentTrophies, Bottom.Data().Profile.CurrentTrophies);
+    }
+
+    CapturedLog Log;
+    OnlinePlayer Bottom;
+    OnlinePlayer Top{Bottom, {}};
+};
+
+TEST_F(TwoPlayers, MeetAndPlayToTheSameResult) {
+    Search();
+    ASSERT_TRUE(Top.WaitFor([&] { return Top.IsShown("Intro/VersusCard"); }));
+    Top.Wait(1);
+    EXPECT_EQ(Top.TextOf("VersusCard/Enemy/Name"), "Bo");
+    EXPECT_EQ(Bottom.TextOf("VersusCard/Enemy/Name"), "Tove");
+    Top.SavePicture("online-versus");
+
+    ASSERT_NO_FATAL_FAILURE(AwaitStart());
+    BothPlay(8);
+    ASSERT_NO_FATAL_FAILURE(PlayToTheSameResult());
+    Top.SavePicture("online-victory");
+
+    ExpectBothKeepTheMatch();
+    EXPECT_THAT(Log.Warnings, testing::Not(Contains(HasSubstr("patch"))));
+    EXPECT_THAT(Log.Errors, IsEmpty());
+}
+
+TEST_F(TwoPlayers, AgreeThoughAThirdOfThePacketsAreLost) {
+    Bottom.Line().Loss = Top.Line().Loss = 0.3;
+    Top.Line().Chance.seed(2);
+
+    ASSERT_NO_FATAL_FAILURE(Meet());
+    BothPlay(8);
+    ASSERT_NO_FATAL_FAILURE(PlayToTheSameResult());
+
+    ExpectBothKeepTheMatch();
+    EXPECT_THAT(Log.Warnings, Contains(HasSubstr("patch is necessary")));
+    EXPECT_THAT(Log.Errors, IsEmpty()) << "neither should have had to connect again";
+}
+
+TEST_F(TwoPlayers, AgreeAfterATenSecondOutage) {
+    ASSERT_NO_FATAL_FAILURE(Meet());
+    BothPlay(4);
+
+    Bottom.Line().Loss = 1;
+    const Clock::TimePoint mended = Top.GetClock().Now() + std::chrono::seconds(10);
+    Top.Attack();
+    ASSERT_TRUE(Top.WaitFor([&] { return Bottom.IsShown("Connection/Wifi"); }, 6));
+    Bottom.Wait(0.4);
+    Bottom.SavePicture("online-wifi");
+    Top.Attack();
+    ASSERT_TRUE(Top.WaitFor([&] { return Top.GetClock().Now() >= mended; }));
+    Bottom.Line().Loss = 0;
+
+    BothPlay(4);
+    EXPECT_NEAR(Bottom.Match().LastSimulatedGameTickIndex(), Top.Match().LastSimulatedGameTickIndex(), 3);
+    ASSERT_NO_FATAL_FAILURE(PlayToTheSameResult());
+    ExpectBothKeepTheMatch();
+}
+
+TEST_F(TwoPlayers, AgreeAfterOneCrashesAndComesBack) {
+    ASSERT_NO_FATAL_FAILURE(Meet());
+    BothPlay(8);
+
+    // The server hears no goodbye, and still holds the old connection when the new one comes.
+    Top.Line().Loss = 1;
+    Top.Kill();
+    Top.Line().Loss = 0;
+    Bottom.Wait(2);
+    Top.Open();
+    EXPECT_EQ(Top.Scene(), SceneState::Game);
+
+    ASSERT_NO_FATAL_FAILURE(AwaitStart());
+    ASSERT_NO_FATAL_FAILURE(PlayToTheSameResult());
+    ExpectBothKeepTheMatch();
+    EXPECT_THAT(Log.Errors, IsEmpty());
+}
+
+TEST(LonePlayer, MeetsTheAiOpponentAndRejoinsAfterTheConnectionIsLostForGood) {
+    const CapturedLog log;
+    OnlinePlayer player;
+    player.Tap("Home/Play");
+    player.Wait(2);
+    player.SavePicture("online-matchmaking");
+
+    // A restart goes on with the same search.
+    player.Restart();
+    ASSERT_TRUE(player.WaitFor([&] { return player.Scene() == SceneState::HomeToGameTransition; }, 5));
+    player.Run(0.5);
+    player.SavePicture("online-curtain");
+    ASSERT_TRUE(player.WaitFor([&] { return player.IsPlaying(); }));
+
+    player.Line().Loss = 1;
+    ASSERT_TRUE(player.WaitFor([&] { return player.IsShown("Connection/Failure"); }, 60));
+    player.Wait(1);
+    EXPECT_EQ(player.TextOf("Failure/Reason"), "Failed to find server");
+    player.SavePicture("online-failure");
+
+    player.Line().Loss = 0;
+    player.Restart();
+    ASSERT_TRUE(player.WaitFor([&] { return player.IsShown("Result"); }, 240));
+    ASSERT_NO_FATAL_FAILURE(player.AwaitResult());
+    EXPECT_EQ(player.TextOf("Result/Verdict"), "DEFEAT");
+    player.ExpectRewardsAndReplayAreKept();
+}
+
+TEST(Curtain, AServerThatIsReadyEarlyIsJoinedOnceTheFieldIsStaged) {
+    const CapturedLog log;
+    OnlinePlayer player;
+    player.Tap("Home/Play");
+    ASSERT_TRUE(player.WaitFor([&] { return player.Scene() == SceneState::HomeToGameTransition; }));
+
+    // A hitch: the services' time passes, and the curtain's hardly does.
+    player.StepBy(1);
+    ASSERT_THAT(log.Infos, Contains("MatchmakingStateUpdated: Server Is Ready"));
+    ASSERT_EQ(player.Scene(), SceneState::HomeToGameTransition);
+    EXPECT_EQ(player.MatchScene().GameManager(), nullptr);
+
+    EXPECT_TRUE(player.WaitFor([&] { return player.IsPlaying(); }));
+    EXPECT_THAT(log.Errors, IsEmpty());
+}
+
+TEST(Curtain, AFailureWhileOrAfterItRisesLeadsBackToThePlayScreen) {
+    for (const SceneState failsIn : {SceneState::HomeToGameTransition, SceneState::Game}) {
+        SCOPED_TRACE(static_cast<int>(failsIn));
+        OnlinePlayer player;
+        player.Tap("Home/Play");
+        ASSERT_TRUE(player.WaitFor([&] { return player.Scene() == failsIn; }));
+        player.Services().IsOffline = true;
+        player.Run(0.5);
+        EXPECT_EQ(player.TextOf("Toasts/Memo"), "Failed to Find Match");
+
+        player.Services().IsOffline = false;
+        player.Wait(2);
+        EXPECT_EQ(player.Scene(), SceneState::HomeMenu);
+        EXPECT_FALSE(player.IsShown("Intro"));
+
+        player.Tap("Home/Play");
+        EXPECT_TRUE(player.WaitFor([&] { return player.IsPlaying(); }));
+    }
+}
+
+} // namespace
+} // namespace vexa

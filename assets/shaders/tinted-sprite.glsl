@@ -1,4 +1,4 @@
-// A sprite or skeleton that can be tinted, faded and flashed white.
+// A sprite that can be tinted, faded and flashed white.
 #pragma instance _AdditiveColor Uv1
 #pragma instance _MixColor Uv2 1 1 1 1
 

@@ -14,6 +14,8 @@ constexpr float ShadowAlpha = 0.16f;
 constexpr Vec2 PreviewImageSize(110);
 /// A small figure's feet lie this far below the middle of the view, at a scale of 1.
 constexpr float MiniFeetY = -58;
+/// The figures are drawn large for the match; this brings them to the size of the pictures beside them.
+constexpr float MiniFit = 0.83f;
 
 void ShowIdle(SkeletonGraphic& graphic, std::shared_ptr<const SkeletonData> skeleton, std::string_view skin,
               Vec2 position, float scale) {
@@ -96,7 +98,7 @@ void EntityItemDisplayHelper::SetInGamePreviewDisplay(Toolkit& kit, EIT eit, int
 
     if (const auto* mini = std::get_if<MiniSkeletonPreview>(&preview)) {
         ShowIdle(view.Skeleton, mini->MiniSkeletonAsset(kit), mini->SkeletonSkinName, {0, MiniFeetY * mini->Scale},
-                 mini->Scale);
+                 MiniFit * mini->Scale);
     } else if (const auto* single = std::get_if<SingleImagePreview>(&preview)) {
         ShowImage(view.BaseImage, single->SpriteAsset(kit), single->Scale);
     } else if (const auto* pair = std::get_if<DoubleImagePreview>(&preview)) {

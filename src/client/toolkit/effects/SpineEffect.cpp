@@ -37,7 +37,7 @@ SpineEffect::SpineEffect(Node& node, const EffectTemplate& look)
       _skeletons(look.Skeletons),
       _skeletonNode(node.AddChild("Skeleton")),
       _renderer(look.Place(_skeletonNode.Add<SkeletonRenderer>())) {
-    _renderer.SetMaterial(GetEngine().GetGraphics().SharedMaterial("tinted-sprite"));
+    _renderer.SetMaterial(GetEngine().GetGraphics().SharedMaterial("figure"));
     ResetTransform();
 }
 

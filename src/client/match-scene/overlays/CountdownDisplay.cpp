@@ -9,15 +9,15 @@
 namespace vexa {
 namespace {
 
-constexpr Vec2 PanelSize{124, 84};
+constexpr Vec2 PanelSize{212, 50};
 constexpr float JumpContentSize = 75;
 constexpr F64 HurrySeconds = F64(30);
 constexpr Color HurryColor{1, 0.21f, 0.24f};
 
 Node& AddPanel(const UiKit& ui, Node& parent) {
-    Place::Inside(Anchor::RightTop, Vec2(-UiKit::Margin), PanelSize).ApplyTo(parent);
+    Place::Inside(Anchor::CenterTop, {}, PanelSize).ApplyTo(parent);
     Node& panel = ui.Panel(parent, "Panel", Place::Fill()).GetNode();
-    ui.Text(panel, "Title", Place::Center({0, 22}, {104, 24}), "Time left", TextStyles::Small.Colored(Colors::Muted));
+    ui.Text(panel, "Title", Place::Center({-42, 3}, {100, 24}), "Time left", TextStyles::Small.Colored(Colors::Muted));
     return panel;
 }
 
@@ -26,7 +26,7 @@ Node& AddPanel(const UiKit& ui, Node& parent) {
 CountdownDisplay::CountdownDisplay(Node& node, const Toolkit& kit)
     : Component(node),
       _panel(AddPanel(UiKit(kit), node)),
-      _countdownText(UiKit(kit).Text(_panel, "Time", Place::Center({0, -8}, {104, 44}), "", TextStyles::Heading)) {
+      _countdownText(UiKit(kit).Text(_panel, "Time", Place::Center({53, 4}, {84, 40}), "", TextStyles::Heading.Sized(32))) {
     Disable();
 }
 

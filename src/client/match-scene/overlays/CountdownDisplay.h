@@ -10,7 +10,8 @@ class GameSimulation;
 class Label;
 struct Toolkit;
 
-/// The match clock in the top right corner. It blinks through the last half minute and jumps at a timeline event.
+/// The match clock, behind the opponent's main nexus, where it hides the least of the fight.
+/// It blinks through the last half minute and jumps at a timeline event.
 class CountdownDisplay final : public Component {
 public:
     CountdownDisplay(Node& node, const Toolkit& kit);

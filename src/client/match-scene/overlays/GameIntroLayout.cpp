@@ -50,13 +50,13 @@ GameIntroLayout GameIntroLayout::Build(Node& root, const Toolkit& kit) {
 
     Node& map =
         ui.PatternPanel(root, "MapCard", Place::Center(CardCenter, {460, 350}), Row::Blue2, "pattern_stars").GetNode();
-    Node& emblem = AddRect(map, "Emblem", Place::Center({0, 28}, {170, 170}));
+    Node& emblem = AddRect(map, "Emblem", Place::Center({0, 50}, {190, 190}));
     AddGlow(emblem, kit, "fx_glow", 300, Color::White().WithAlpha(0.5f));
     ui.Icon(emblem, "Icon", Place::Fill(), "icon_battle");
-    Label& mapType =
-        ui.Banner(map, "MapType", Place::Around(Anchor::CenterTop, {0, -4}, {540, 124}), "", BannerColorIndex::Yellow)
+    Label& mapType = ui.Text(map, "MapType", Place::Center({0, -78}, {400, 40}), "", TextStyles::Normal);
+    Label& arenaName =
+        ui.Banner(map, "ArenaName", Place::Around(Anchor::CenterBottom, {0, 4}, {540, 124}), "", BannerColorIndex::Yellow)
             .Title;
-    Label& arenaName = ui.Text(map, "ArenaName", Place::Center({0, -100}, {400, 90}), "", TextStyles::Headline);
 
     Node& versus = AddRect(root, "VersusCard", Place::Center(CardCenter, {})).SetRotation(VersusTilt);
     const ContenderLayout enemy = AddContender(ui, versus, "Enemy", Row::Red, 1);

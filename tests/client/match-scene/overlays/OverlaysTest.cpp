@@ -23,7 +23,7 @@ TEST(MatchIntro, ShowsTheMapThenBothPlayersAndOnlyThenStartsTheMatch) {
     MatchSceneDriver game;
     game.Open(Args::Single());
     game.Run(2.8);
-    EXPECT_EQ(game.TextOf("MapCard/ArenaName"), "Arena 1");
+    EXPECT_EQ(game.TextOf("MapCard/ArenaName/Title"), "Arena 1");
 
     game.Run(2);
     EXPECT_FALSE(game.IsShown("MapCard"));
@@ -44,7 +44,7 @@ TEST(MatchIntro, ShowsTheMapThenBothPlayersAndOnlyThenStartsTheMatch) {
 TEST(MatchIntro, TheTutorialsCardWaitsForAFreshTap) {
     MatchSceneDriver game;
     game.Open(Args::Tutorial(TutorialState::Completed));
-    EXPECT_EQ(game.TextOf("MapCard/ArenaName"), "Part 3/3");
+    EXPECT_EQ(game.TextOf("MapCard/ArenaName/Title"), "Part 3/3");
 
     game.Press({320, 700});
     game.Run(10);

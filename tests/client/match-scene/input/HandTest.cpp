@@ -82,6 +82,7 @@ TEST_F(Hand, ACardThatCannotBeLaunchedSaysWhyAndStaysSelected) {
         EXPECT_GT(match.Find("Toasts/Memo").WorldPosition().y, match.Find("Hand/Panel").Size().y + 49);
         EXPECT_TRUE(HasSelection());
         EXPECT_EQ(AppliedInputs().size(), 1u);
+        match.SavePicture("refusal-" + std::to_string(slot));
         match.Run(2.6);
     }
 }

@@ -67,6 +67,7 @@ void GameInputManager::DisableCanvas() {
 
 void GameInputManager::SetTeamInformation(const GameReadyArgs& args) {
     _reverseInputReleaseDirection = _context.Kit.DragPreferenceManager.DragTypePreference() == DragType::Pull;
+    _isReplay = args.IsReplay;
     _currentActiveTeam = &args.GameSimulation.ActiveTeamManager().GetActiveTeam(args.PlayerSide);
     _selectedCardManager.InitializeButtons(*_currentActiveTeam);
     _elixirGauge.SetTeam(*_currentActiveTeam);
@@ -121,7 +122,7 @@ void GameInputManager::ReleaseCard(const GameCard& card, Vec2 position) {
     const Swipe swipe = SwipeTo(position);
     const bool isValid = ValidSwipe(swipe);
     const auto refusal = RefusalOf(*card.Rep(), *_currentActiveTeam);
-    _gameSwipeGuideManager.Release(isValid && !refusal);
+    _gameSwipeGuideManager.Release(isValid && !refusal && !_isReplay);
     if (!isValid) return;
 
     if (refusal) {

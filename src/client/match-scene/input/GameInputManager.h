@@ -62,6 +62,7 @@ private:
     /// Set for as long as any card is shown.
     ActiveTeam* _currentActiveTeam = nullptr;
     bool _reverseInputReleaseDirection = false;
+    bool _isReplay = false;
     Tween _slide;
     Subscriptions _touches;
 };

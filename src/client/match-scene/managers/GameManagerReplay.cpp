@@ -31,7 +31,7 @@ std::vector<GameTick> TicksOf(const MatchReplayEntry& replay) {
 GameManagerReplay::GameManagerReplay(const MatchReplayEntry& replay, const Clock& clock)
     : LocalGameManager(NumToSide(replay.PlayerSide), SetupOf(replay), clock, TicksOf(replay)) {
     GameReady.Invoke({_simulation, PlayerSide(), replay.EnemyDisplayName.value_or("Enemy Name"), replay.EnemyTrophies,
-                      replay.EnemyProfilePictureId});
+                      replay.EnemyProfilePictureId, /*IsReplay*/ true});
 }
 
 } // namespace vexa

@@ -17,6 +17,8 @@ struct GameReadyArgs {
     std::string EnemyName{};
     int EnemyTrophies = 0;
     ProfilePictureId EnemyProfilePictureId = ProfilePictureId::Yurra_Default;
+    /// The player can aim, but no card will ever be launched.
+    bool IsReplay = false;
 };
 
 struct GameStartedArgs {};

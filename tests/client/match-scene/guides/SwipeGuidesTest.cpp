@@ -107,19 +107,35 @@ TEST(SwipeGuides, TheGhostStandsWhereTheCardWillLandUnlessPreviewsAreOff) {
 }
 
 TEST(SwipeGuides, ALaunchedCardsGuideStaysUntilItsEntityAppears) {
+    MatchSceneDriver match;
+    match.SetTeam({t_Yurra});
+    match.Start(GameSceneInitializationArgs::Single());
+    match.Run(2);
+    HandDriver hand(match, match.Scene);
+    const auto lines = [&] { return LiveEffects<PatternedLineEffect>(match.Root()).size(); };
+
+    // A pause holds the inputs back, as a slow network would.
+    match.Scene.TogglePauseState();
+    hand.Play(0, {3, 3});
+    hand.Play(0, {-3, 3});
+    match.Run(1);
+    EXPECT_EQ(lines(), 3u);
+    EXPECT_EQ(LiveEffects<TextEffect>(match.Root()).size(), 0u);
+
+    match.Scene.TogglePauseState();
+    match.Run(0.2);
+    EXPECT_EQ(lines(), 0u);
+
+    hand.Play(0, {3, 3});
+    EXPECT_EQ(lines(), 0u) << "the card was refused";
+}
+
+TEST(SwipeGuides, NoneWaitsForACardInAReplay) {
     AimingRange range(GameSide::BOTTOM);
+    ASSERT_TRUE(range.Hand.IsReady(0));
 
     range.Hand.Play(0, {3, 3});
-    range.Hand.Play(0, {-3, 3});
-    range.Run(1);
-    EXPECT_EQ(range.Lines().size(), 3u);
-    EXPECT_EQ(LiveEffects<TextEffect>(range.Root()).size(), 0u);
-
-    range.Hand.Team().TryGetEntityRep(0)->Activate(range.Place(TE::Yurra, GameSide::BOTTOM, {0, 0}));
     EXPECT_EQ(range.Lines().size(), 0u);
-
-    range.Hand.Play(0, {3, 3});
-    EXPECT_EQ(range.Lines().size(), 0u) << "the card was refused";
 }
 
 TEST(SwipeGuides, ThePlayerAtTheTopReadsTheCostUprightAboveTheFinger) {

@@ -62,9 +62,13 @@ void OspoVisual::OnPaintStarted() {
 }
 
 void OspoVisual::OnPaintCountdownUpdated() {
-    if (!_ospoPaintSprite) return;
-
     const Counter& countdown = _ospo.PaintCountdown;
+    if (!_ospoPaintSprite) {
+        if (countdown.CurrentCount() == 0) return;
+        // A collision has spoilt the symbol, and he begins it again unannounced.
+        OnPaintStarted();
+    }
+
     const int step = countdown.CurrentCount() * MaxPaintSteps / countdown.UpperLimit();
     if (step != _currentPaintStep) {
         _ospoPaintSprite->OspoPaintPunchAnimation();

@@ -26,7 +26,8 @@ Node& AddPanel(const UiKit& ui, Node& parent) {
 CountdownDisplay::CountdownDisplay(Node& node, const Toolkit& kit)
     : Component(node),
       _panel(AddPanel(UiKit(kit), node)),
-      _countdownText(UiKit(kit).Text(_panel, "Time", Place::Center({53, 4}, {84, 40}), "", TextStyles::Heading.Sized(32))) {
+      _countdownText(
+          UiKit(kit).Text(_panel, "Time", Place::Center({53, 4}, {84, 40}), "", TextStyles::Heading.Sized(32))) {
     Disable();
 }
 

@@ -54,9 +54,9 @@ GameIntroLayout GameIntroLayout::Build(Node& root, const Toolkit& kit) {
     AddGlow(emblem, kit, "fx_glow", 300, Color::White().WithAlpha(0.5f));
     ui.Icon(emblem, "Icon", Place::Fill(), "icon_battle");
     Label& mapType = ui.Text(map, "MapType", Place::Center({0, -78}, {400, 40}), "", TextStyles::Normal);
-    Label& arenaName =
-        ui.Banner(map, "ArenaName", Place::Around(Anchor::CenterBottom, {0, 4}, {540, 124}), "", BannerColorIndex::Yellow)
-            .Title;
+    Label& arenaName = ui.Banner(map, "ArenaName", Place::Around(Anchor::CenterBottom, {0, 4}, {540, 124}), "",
+                                 BannerColorIndex::Yellow)
+                           .Title;
 
     Node& versus = AddRect(root, "VersusCard", Place::Center(CardCenter, {})).SetRotation(VersusTilt);
     const ContenderLayout enemy = AddContender(ui, versus, "Enemy", Row::Red, 1);

@@ -33,6 +33,9 @@ public:
     /// Gives back all that it holds, silently. The entity may be gone by now.
     void Detach();
 
+    /// The entity stands still from now on. It stays in the picture behind the result, but must not be heard there.
+    virtual void OnMatchEnded() { _loopingSound.ForceStopSound(); }
+
 protected:
     EntityVisual(const GameEntity& entity, VisualSeat seat);
 

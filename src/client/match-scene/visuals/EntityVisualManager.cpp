@@ -1,6 +1,7 @@
 #include "client/match-scene/visuals/EntityVisualManager.h"
 
 #include "client/match-scene/MatchSceneContext.h"
+#include "client/match-scene/visuals/EntityVisual.h"
 #include "client/match-scene/visuals/EntityVisualCarrier.h"
 #include "client/toolkit/Toolkit.h"
 #include "client/toolkit/pooling/PoolItem.h"
@@ -24,12 +25,15 @@ EntityVisualManager::EntityVisualManager(Node& node, const MatchSceneContext& sc
 void EntityVisualManager::SetGameSimulation(const GameSimulation& simulation) {
     ResetLists();
     _context.Field = &_context.Kit.PoolManager.Get(FieldTemplate, Vec2(0), 0, &GetNode());
-    _newEntityCreated = simulation.EntityManager().NewEntityCreated.Subscribe(
+    _matchSubscriptions += simulation.EntityManager().NewEntityCreated.Subscribe(
         [this](const GameEntity& entity) { OnNewEntityCreated(entity); });
+    _matchSubscriptions += simulation.GameSimulationCompleted.Subscribe([this] {
+        for (EntityVisual* visual : _context.EntityVisuals) visual->OnMatchEnded();
+    });
 }
 
 void EntityVisualManager::ResetLists() {
-    _newEntityCreated.Reset();
+    _matchSubscriptions.Clear();
     _context.EntityVisuals.clear();
     _context.Predictors.ClearPredictiveColliderList();
     for (EntityVisualCarrier* carrier : std::exchange(_activeEntityVisualCarriers, {})) carrier->DetachEntity();

@@ -28,7 +28,7 @@ private:
 
     VisualContext _context;
     std::vector<EntityVisualCarrier*> _activeEntityVisualCarriers;
-    Subscription _newEntityCreated;
+    Subscriptions _matchSubscriptions;
 };
 
 } // namespace vexa

@@ -15,7 +15,8 @@ constexpr float FadeAwayDuration = 1;
 constexpr Vec2 MemoSize(600, 300);
 
 constexpr TextStyle NormalText{.Size = 48, .Fit = TextFit::Wrap};
-constexpr TextStyle ErrorText = NormalText.Sized(36).Colored(Color::Hex(0xef1709)).With(&TextStyle::Ink, Color::White());
+constexpr TextStyle ErrorText =
+    NormalText.Sized(36).Colored(Color::Hex(0xef1709)).With(&TextStyle::Ink, Color::White());
 
 } // namespace
 

@@ -1,10 +1,12 @@
 #include "client/toolkit/effects/SpineEffect.h"
+#include "client/toolkit/effects/SpriteCutoffEffect.h"
 #include "client/toolkit/effects/SpriteEffect.h"
 #include "client/toolkit/effects/StatusGaugeRenderer.h"
 #include "client/toolkit/effects/TextEffect.h"
 #include "client/toolkit/helpers/F64Extensions.h"
 #include "platform/engine/skeleton/SkeletonRenderer.h"
 #include "simulation/entities/travelers/JadeTraveler.h"
+#include "simulation/entities/travelers/OspoTraveler.h"
 #include "tests/client/match-scene/support/StagedFight.h"
 #include "tests/core/CapturedLog.h"
 
@@ -109,6 +111,24 @@ TEST(EntityVisual, AReusedEntityStartsAfreshAtItsNewPlace) {
     EXPECT_FALSE(Shows(fight, visual, "speed_down_status"));
 }
 
+TEST(EntityVisual, OspoShowsASymbolAgainWhenHeResumesAfterACollision) {
+    StagedFight fight;
+    auto& ospo = static_cast<OspoTraveler&>(fight.Place(TE::Ospo, BOTTOM, {3, 0}));
+    std::vector<bool> outcomes;
+    const Subscription finished = ospo.PaintFinished.Subscribe([&](bool isSuccess) { outcomes.push_back(isSuccess); });
+    ASSERT_TRUE(fight.RunUntil([&] { return ospo.Transform.IsOnGround(); }, 2));
+    const CapturedLog log;
+
+    // One of the rare collisions that do not throw him off the wall.
+    ospo.CollisionManager.TryAddCollision(InteractInfo(ospo), InteractInfo::CollisionOnlyInfo(ospo));
+    ASSERT_TRUE(fight.RunUntil([&] { return !outcomes.empty() && ospo.PaintCountdown.CurrentCount() > 20; }, 2));
+    EXPECT_EQ(Shown<SpriteCutoffEffect>(fight.Root()).size(), 1u);
+
+    fight.Run(0.3);
+    EXPECT_THAT(outcomes, ElementsAre(false, true));
+    EXPECT_THAT(log.Warnings, IsEmpty());
+}
+
 TEST(EntityStatusBarVisual, GaugesFollowHealthAndCharges) {
     StagedFight fight;
     auto& jade = static_cast<JadeTraveler&>(fight.Place(TE::Jade, BOTTOM, {0, 0}));
@@ -155,6 +175,23 @@ TEST(EntityStatusBarVisual, IconsStayInOrderAndIncludeWhatWasInherited) {
     heir.Status.RemoveAllEffectsWithId(StatusId::FionaCake);
     EXPECT_THAT(icons(), ElementsAre(power));
     EXPECT_THAT(log.Warnings, IsEmpty());
+}
+
+TEST(EntityVisualManager, ABeamThatWinsTheMatchFallsSilentAndLeavesARuin) {
+    StagedFight fight;
+    const auto& entities = fight.Simulation().EntityManager().Entities();
+    GameEntity& nexus = **std::ranges::find_if(
+        entities, [](const auto& entity) { return entity->EntityTypeUnion == NE::Charge && entity->Side() == TOP; });
+    nexus.Status.ApplyEffect(ImmediateEffect::Piercing(F64(nexus.Status.CurrentHealthPoints() - 1)));
+
+    fight.Launch(EIT::s_Beam, BOTTOM, {0, 1});
+    ASSERT_TRUE(fight.IsPlaying(ClipType::Beam_Beam));
+    ASSERT_TRUE(fight.RunUntil([&] { return fight.Simulation().IsCompleted(); }, 2));
+    fight.Run(0.9);
+
+    EXPECT_FALSE(fight.IsPlaying(ClipType::Beam_Beam));
+    EXPECT_TRUE(Shows(fight, fight.VisualOf(nexus), "Nexus_Ruin"));
+    fight.SavePicture("match-nexus-falls");
 }
 
 TEST(EntityVisualManager, TurningOffInTheThickOfItLeavesNothingToSeeOrHear) {

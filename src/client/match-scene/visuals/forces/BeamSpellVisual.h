@@ -11,6 +11,8 @@ class BeamSpellVisual final : public EntityVisual {
 public:
     BeamSpellVisual(const BeamSpell& spell, VisualSeat seat) : EntityVisual(spell, seat), _spell(spell) {}
 
+    void OnMatchEnded() override { CleanUpVisuals(); }
+
 private:
     void ActivateEntityVisual() override;
     void CleanUpVisuals() override;

@@ -15,8 +15,14 @@ public:
     }
 
 private:
-    /// Its fall ends the match, and it stays in the picture behind the result.
-    void OnDeactivated() override {}
+    static constexpr float BurstScale = 1.6f;
+
+    /// Its fall ends the match, and its ruin stays in the picture behind the result.
+    void OnDeactivated() override {
+        CleanUpVisuals();
+        ShowSprite("Nexus_Ruin").SetRotation(SideRotation());
+        SpawnAt(VisualItemType::TravelerDeath, DrawnPosition()).GetNode().SetScale(BurstScale);
+    }
 
     void OnSpawnedEntity() const {
         PlaySound(ClipType::EntityActivate, 0.5f);

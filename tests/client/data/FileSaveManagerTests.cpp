@@ -1,5 +1,4 @@
 #include "client/data/files/FileSaveManager.h"
-
 #include "tests/platform/storage/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

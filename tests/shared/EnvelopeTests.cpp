@@ -1,5 +1,4 @@
 #include "shared/envelope/Envelope.h"
-
 #include "tests/shared/SampleRecords.h"
 
 #include <brotli/encode.h>

@@ -1,5 +1,4 @@
 #include "client/toolkit/display/EntityDisplayData.h"
-
 #include "core/Errors.h"
 #include "platform/engine/skeleton/SkeletonData.h"
 #include "tests/client/toolkit/support/ToolkitDriver.h"

@@ -1,5 +1,4 @@
 #include "client/match-scene/managers/MatchConnection.h"
-
 #include "match-protocol/MessageHelpers.h"
 #include "tests/core/CapturedLog.h"
 #include "tests/platform/messaging/InMemoryNetwork.h"

@@ -1,5 +1,4 @@
 #include "shared/economy/EconomyRules.h"
-
 #include "tests/shared/SampleRecords.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
-#include "shared/functions/FunctionJson.h"
-
 #include "shared/functions/DataFunctions.h"
 #include "shared/functions/FriendFunctions.h"
+#include "shared/functions/FunctionJson.h"
 #include "shared/functions/TicketFunction.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "client/toolkit/overlays/GroundDesignManager.h"
 #include "client/toolkit/overlays/MemoDisplay.h"
 #include "client/toolkit/overlays/TutorialVisualManager.h"
+#include "platform/engine/canvas/CanvasGroup.h"
 #include "platform/engine/canvas/Label.h"
 #include "platform/engine/canvas/RawImage.h"
 #include "platform/engine/render/Camera.h"
@@ -94,10 +95,11 @@ TEST_F(InterfaceAnimations, ToastsRiseFadeAndAreUsedAgain) {
     EXPECT_FALSE(driver.IsShown("Memo"));
 
     toasts.SetMemo("three");
-    const Label& label = *driver.Find("Memo").Get<Label>();
+    const Label& label = *driver.Find("Memo").GetBelow<Label>();
     EXPECT_EQ(node.Children().size(), 2u);
     EXPECT_EQ(label.GetColor(), Color::White());
     EXPECT_EQ(label.FontSize(), 48);
+    EXPECT_EQ(driver.Find("Memo").Get<CanvasGroup>()->Alpha(), 1);
 }
 
 TEST_F(InterfaceAnimations, TheHandRestartsOnlyForANewGesture) {

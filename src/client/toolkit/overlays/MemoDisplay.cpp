@@ -1,7 +1,9 @@
 #include "client/toolkit/overlays/MemoDisplay.h"
 
 #include "client/toolkit/layout/CanvasOrder.h"
+#include "client/toolkit/renderers/SplashRenderer.h"
 #include "platform/engine/canvas/Canvas.h"
+#include "platform/engine/canvas/CanvasGroup.h"
 #include "platform/engine/canvas/Label.h"
 #include "platform/engine/canvas/Place.h"
 #include "platform/engine/tween/Tweens.h"
@@ -12,7 +14,8 @@ namespace {
 constexpr float MaxOffset = 25;
 constexpr float StillDuration = 1.5f;
 constexpr float FadeAwayDuration = 1;
-constexpr Vec2 MemoSize(600, 300);
+constexpr Vec2 MemoSize(548, 300);
+constexpr Vec2 PlatePadding(52, 48);
 
 constexpr TextStyle NormalText{.Size = 48, .Fit = TextFit::Wrap};
 constexpr TextStyle ErrorText =
@@ -25,28 +28,39 @@ MemoDisplay::MemoDisplay(Node& node) : Component(node) {
 }
 
 void MemoDisplay::SetMemo(std::string_view memo, bool isError, float yPosition) {
-    Label& label = TakeMemo();
-    label.SetText(memo);
-    label.SetStyle(isError ? ErrorText : NormalText);
+    const MemoHolder toast = TakeMemo();
+    toast.Text->SetText(memo);
+    toast.Text->SetStyle(isError ? ErrorText : NormalText);
+    toast.Group->SetAlpha(1);
 
-    Node& node = label.GetNode().SetActive(true).SetY(yPosition);
+    // The menus are too busy for bare letters. Errors are shown in a match, where a plate would hide the units.
+    const Vec2 textSize(toast.Text->PreferredWidth(), toast.Text->PreferredHeight());
+    toast.Plate->SetActive(!isError).SetSize(glm::min(textSize, MemoSize) + PlatePadding);
+
+    Node& node = toast.Group->GetNode().SetActive(true).SetY(yPosition);
     node.BringToFront();
 
     Play(Sequence(Wait(StillDuration),
                   Together(MoveYTo(node, yPosition + MaxOffset, FadeAwayDuration, Ease::InSine),
-                           FadeTo(label, 0, FadeAwayDuration, Ease::OutSine)),
-                  [this, &label] {
-                      label.GetNode().SetActive(false);
-                      _availableMemos.push_back(&label);
+                           FadeTo(*toast.Group, 0, FadeAwayDuration, Ease::OutSine)),
+                  [this, toast, &node] {
+                      node.SetActive(false);
+                      _availableMemos.push_back(toast);
                   }));
 }
 
-Label& MemoDisplay::TakeMemo() {
-    if (_availableMemos.empty()) return Put<Label>(GetNode(), "Memo", Place::Center({}, MemoSize));
+MemoDisplay::MemoHolder MemoDisplay::TakeMemo() {
+    if (_availableMemos.empty()) {
+        auto& group = Put<CanvasGroup>(GetNode(), "Memo", Place::Center({}, MemoSize));
+        auto& plate =
+            Put<SplashRenderer>(group.GetNode(), "Plate", Place::Center({0, -4}, {}), GlobalColorIndex::Default1);
+        plate.SetHitTarget(false);
+        return {&group, &plate.GetNode(), &Put<Label>(group.GetNode(), "Text", Place::Fill())};
+    }
 
-    Label& label = *_availableMemos.back();
+    const MemoHolder toast = _availableMemos.back();
     _availableMemos.pop_back();
-    return label;
+    return toast;
 }
 
 } // namespace vexa

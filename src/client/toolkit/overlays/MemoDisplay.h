@@ -7,6 +7,7 @@
 
 namespace vexa {
 
+class CanvasGroup;
 class Label;
 
 /// Toasts: short messages above everything else that hold still, then rise and fade. It brings its own canvas.
@@ -18,9 +19,15 @@ public:
     void SetMemo(std::string_view memo, bool isError = false, float yPosition = 0);
 
 private:
-    Label& TakeMemo();
+    struct MemoHolder {
+        CanvasGroup* Group;
+        Node* Plate;
+        Label* Text;
+    };
 
-    std::vector<Label*> _availableMemos;
+    MemoHolder TakeMemo();
+
+    std::vector<MemoHolder> _availableMemos;
 };
 
 } // namespace vexa

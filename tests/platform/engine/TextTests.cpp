@@ -69,6 +69,7 @@ TEST_F(Texts, ATextWrapsOrShrinksToStayInItsBox) {
                  {"one\ntwo", TextFit::Shrink, {200, 80}, 2, false},
                  {"alpha beta gamma", TextFit::Wrap, {180, 200}, 2, false},
                  {"WWWWWWWWWWWW", TextFit::Wrap, {140, 200}, 3, false},
+                 {"WwwWwwWwwWww", TextFit::Wrap, {135, 200}, 4, false},
                  {"150 FriendPoints", TextFit::Wrap, {165, 200}, 2, true},
                  {Story, TextFit::Wrap, {300, 80}, 3, true}};
     for (const auto& [text, fit, box, lines, shrinks] : cases) {

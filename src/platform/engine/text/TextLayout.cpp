@@ -28,6 +28,11 @@ float LimitOf(float side) {
     return side > 0 ? side : Unlimited;
 }
 
+/// As in the middle of "FriendPoints".
+bool IsHump(char before, char after) {
+    return before >= 'a' && before <= 'z' && after >= 'A' && after <= 'Z';
+}
+
 /// 0 for the first of three alignments, a half for the middle one and 1 for the last.
 float ShareOf(auto alignment) {
     return static_cast<float>(alignment) / 2;
@@ -91,13 +96,17 @@ Vec2 TextLayout::BreakLines(const TextStyle& style, float width) {
 TextLayout::Line TextLayout::TakeLine(size_t& next, float width) const {
     Line line{next, next, 0};
     std::optional<Line> upToLastSpace;
+    std::optional<Line> upToLastHump;
 
     for (; line.End < _shaped.size() && CharacterOf(line.End) != '\n'; ++line.End) {
         const float advance = _shaped[line.End].Advance;
+        if (line.End > line.Begin && IsHump(CharacterOf(line.End - 1), CharacterOf(line.End))) upToLastHump = line;
+
         if (CharacterOf(line.End) == ' ') {
             upToLastSpace = line;
         } else if (line.Width + advance > width && line.End > line.Begin) {
-            // A word that is wider than the box is cut where it runs out.
+            // A word that is wider than the box is cut before a capital within it, or else where it runs out.
+            line = upToLastHump.value_or(line);
             next = upToLastSpace ? upToLastSpace->End + 1 : line.End;
             return upToLastSpace.value_or(line);
         }

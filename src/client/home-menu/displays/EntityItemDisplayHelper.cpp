@@ -33,8 +33,8 @@ void ShowImage(ImageRenderer& image, const Sprite& sprite, float scale) {
 
 } // namespace
 
-MainEntityView MainEntityView::Build(Node& parent, Vec2 position) {
-    Node& root = parent.AddChild("Entity").SetPosition(position);
+MainEntityView MainEntityView::Build(Node& parent, Vec2 position, float scale) {
+    Node& root = parent.AddChild("Entity").SetPosition(position).SetScale(scale);
     auto& shadow = root.AddChild("Shadow").Add<SkeletonGraphic>();
     shadow.SetSolidColor(true);
     shadow.SetColor(Colors::Ink.WithAlpha(ShadowAlpha));

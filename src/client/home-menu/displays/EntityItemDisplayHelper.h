@@ -15,7 +15,7 @@ struct MainEntityView {
     /// Where a figure's feet are.
     static constexpr float FeetY = -270;
 
-    static MainEntityView Build(Node& parent, Vec2 position = {});
+    static MainEntityView Build(Node& parent, Vec2 position = {}, float scale = 1);
 
     void Hide() const;
 

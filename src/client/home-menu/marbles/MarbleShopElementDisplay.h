@@ -2,6 +2,7 @@
 
 #include "client/home-menu/marbles/MarbleShopLayout.h"
 #include "client/toolkit/gallery/DisplayBase.h"
+#include "shared/economy/MarblePointer.h"
 #include "shared/store/MarbleShopItem.h"
 
 #include <optional>
@@ -16,11 +17,13 @@ public:
     Event<MarblePurchaseCount> PurchaseClicked;
     Event<> CrushStockClicked;
 
-    void UpdateDisplay(MarbleType type, const std::optional<MarbleShopItem>& shopItem,
+    void UpdateDisplay(MarblePointer kind, const std::optional<MarbleShopItem>& shopItem,
                        const std::optional<Content>& stockMarble);
 
 private:
-    const Toolkit& _kit;
+    void ShowArt(MarblePointer kind) const;
+
+    Toolkit& _kit;
     MarbleShopLayout _layout;
 };
 

@@ -36,8 +36,7 @@ void MarbleShopItemElementRep::Refresh() {
     if (!IsOccupied()) return;
 
     const PlayerInventory& inventory = _menu.Data.Inventory;
-    ElementDisplay()->UpdateDisplay(_marble.MarbleType, inventory.TryGetMarbleShop(_marble),
-                                    inventory.TryGetMarbleStock(_marble));
+    ElementDisplay()->UpdateDisplay(_marble, inventory.TryGetMarbleShop(_marble), inventory.TryGetMarbleStock(_marble));
 }
 
 void MarbleShopItemElementRep::DisplayElementObtained(MarbleShopElementDisplay& display) {
@@ -63,9 +62,9 @@ void MarbleShopItemElementRep::OnCrushStockClicked() {
 MarbleShopGalleryDisplay::MarbleShopGalleryDisplay(Node& node, HomeMenuContext& menu)
     : StoreGallery(node, menu),
       _marblePosterGroup(
-          [&node, &menu]() -> MarbleShopElementDisplay& {
+          [this, &menu]() -> MarbleShopElementDisplay& {
               const Place place = Place::Around(Anchor::CenterTop, {}, MarbleShopLayout::Size);
-              return Put<MarbleShopElementDisplay>(node, "Poster", place, menu.Kit);
+              return Put<MarbleShopElementDisplay>(Rows(), "Poster", place, menu.Kit);
           },
           Limits().Rect, MarbleElementHeight) {
     _marblePosterGroup.InitializeAvailableDisplays(3);

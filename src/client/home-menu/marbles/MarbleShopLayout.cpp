@@ -31,6 +31,8 @@ MarbleShopLayout BuildMarbleShopLayout(Node& poster, const Toolkit& kit) {
     return {
         .Splash = splash,
         .PanelButton = splash.GetNode().Add<ButtonBase>(kit.TouchInput),
+        .Partner = MainEntityView::Build(poster, {4, 6}, 0.44f),
+        .Star = MainEntityView::Build(poster, {148, 6}, 0.48f),
         .Marble = ui.Icon(poster, "Marble", Place::Around(Anchor::LeftBottom, {82, 118}, {124, 124})),
         .Name = ui.Text(poster, "Name", Place::Inside(Anchor::LeftTop, {26, -14}, {200, 104}), {}, NameStyle),
         .Crush = BuildButton(poster, kit, "CrushStock", MarbleShopLayout::LeftButtonX, GlobalColorIndex::Yellow),

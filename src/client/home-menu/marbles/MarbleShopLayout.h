@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/home-menu/displays/EntityItemDisplayHelper.h"
 #include "client/toolkit/layout/UiKit.h"
 
 namespace vexa {
@@ -25,6 +26,9 @@ struct MarbleShopLayout {
 
     MarbleShopPanelRenderer& Splash;
     ButtonBase& PanelButton;
+    /// They stand behind the buttons.
+    MainEntityView Partner;
+    MainEntityView Star;
     ImageRenderer& Marble;
     Label& Name;
     PurchaseButtonComponents Crush;

@@ -21,7 +21,7 @@ Place RowPlace(Vec2 size) {
 template <class Display>
 ShopGalleryDisplay::Shelf ShopGalleryDisplay::MakeShelf(Vec2 elementSize, int columnCount, int spareDisplays) {
     const auto create = [this, elementSize]() -> ShopItemElementDisplay& {
-        return Put<Display>(GetNode(), "Offer", RowPlace(elementSize), _menu);
+        return Put<Display>(Rows(), "Offer", RowPlace(elementSize), _menu);
     };
     Shelf shelf{elementSize, columnCount, {create, Limits().Rect, elementSize.y}};
     shelf.Group.InitializeAvailableDisplays(spareDisplays);
@@ -34,7 +34,7 @@ ShopGalleryDisplay::ShopGalleryDisplay(Node& node, HomeMenuContext& menu)
       _clock(node.Add<ClockTurnAnimationBroadcaster>(CanvasStateOf(node))),
       _banners(
           [this]() -> ShopBannerDisplay& {
-              return Put<ShopBannerDisplay>(GetNode(), "Banner", RowPlace(ShopBannerLayout::Size), _menu, _clock);
+              return Put<ShopBannerDisplay>(Rows(), "Banner", RowPlace(ShopBannerLayout::Size), _menu, _clock);
           },
           Limits().Rect, ShopBannerLayout::Size.y),
       _cards(MakeShelf<CardItemDisplay>(CardItemLayout::Size, 3, 6)),

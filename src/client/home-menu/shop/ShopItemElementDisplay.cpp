@@ -16,6 +16,7 @@ namespace {
 
 constexpr Color CountPanelColor = Color::Hex(0x6d1231);
 constexpr Color CountPanelGrayColor = Color::Hex(0x363636);
+constexpr Color SoldOutFigureColor = Color::Hex(0x66647a);
 
 bool IsOfACard(const Content& content) {
     return content.Type == ContentType::NewEntityItem || content.Type == ContentType::EntityItemPoints ||
@@ -150,7 +151,7 @@ PosterItemDisplay::PosterItemDisplay(Node& node, const HomeMenuContext& menu)
     UseFrame(_layout.Frame);
 }
 
-void PosterItemDisplay::ShowContent(const Content& content, bool) {
+void PosterItemDisplay::ShowContent(const Content& content, bool isPurchased) {
     SplashArtType art = SplashArtType::Default;
     std::string name;
 
@@ -166,6 +167,21 @@ void PosterItemDisplay::ShowContent(const Content& content, bool) {
 
     _layout.Frame.Card.SetSprite(_menu.Kit.SplashArt.GetSplashArt(art));
     _layout.Name.SetText(name);
+
+    _layout.Figure.Hide();
+    _layout.Preview.Hide();
+    if (content.Type == ContentType::Skin && art == SplashArtType::Default && SkinOf(content)) {
+        ShowFigure(content.ReadAsSkin(), isPurchased);
+    }
+}
+
+void PosterItemDisplay::ShowFigure(Content::AsSkin skin, bool isPurchased) const {
+    EntityItemDisplayHelper::SetMainDisplay(_menu.Kit, skin.EntityItemType, skin.Skin, _layout.Figure);
+    _layout.Figure.Main.SetColor(isPurchased ? SoldOutFigureColor : Color::White());
+    _layout.Figure.Card.SetAvailability(isPurchased);
+
+    if (isPurchased) return;
+    EntityItemDisplayHelper::SetInGamePreviewDisplay(_menu.Kit, skin.EntityItemType, skin.Skin, _layout.Preview);
 }
 
 } // namespace vexa

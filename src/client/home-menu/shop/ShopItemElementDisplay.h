@@ -64,6 +64,7 @@ public:
 
 private:
     void ShowContent(const Content& content, bool isPurchased) override;
+    void ShowFigure(Content::AsSkin skin, bool isPurchased) const;
 
     PosterItemLayout _layout;
 };

@@ -94,6 +94,8 @@ PosterItemLayout BuildPosterItemLayout(Node& tile, const Toolkit& kit) {
     return {
         .Frame = BuildFrame(card, kit, Place::Center({-184, -84}, {180, 62})),
         .Name = ui.Text(card.GetNode(), "Name", Place::Center({-184, 44}, {196, 160}), {}, NameStyle),
+        .Figure = MainEntityView::Build(card.GetNode(), {76, 6}, 0.46f),
+        .Preview = InGamePreviewView::Build(card.GetNode(), {228, -66}, 0.7f),
     };
 }
 

@@ -58,6 +58,9 @@ struct PosterItemLayout {
 
     ShopItemFrame Frame;
     Label& Name;
+    /// For a skin that has no art of its own.
+    MainEntityView Figure;
+    InGamePreviewView Preview;
 };
 
 // Each fills a node of its layout's size.

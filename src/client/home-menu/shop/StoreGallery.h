@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/home-menu/bars/UpperBarBacking.h"
 #include "client/toolkit/gallery/GalleryDisplayBase.h"
 
 namespace vexa {
@@ -8,20 +9,25 @@ struct HomeMenuContext;
 
 /// A page of offers that scrolls between the two bars, and holds still behind the purchase confirmation.
 class StoreGallery : public GalleryDisplayBase {
+public:
+    void ChangeOffset(float offset) override;
+
 protected:
     StoreGallery(Node& node, HomeMenuContext& menu);
+
+    /// The parent of the rows.
+    Node& Rows() const { return _rows; }
 
     /// Call it once the rows are in.
     void ResetOffsetLimits(float lowestPoint);
 
 private:
-    void OnLateUpdate() override;
     void OnInputPress(Vec2 position, InputDirection direction) override;
     void OnInputRelease(Vec2 position, float velocity, InputDirection direction) override;
 
     const CanvasStateBroadcaster& _confirmation;
-    /// Comes down behind the upper bar as the offers scroll under it.
-    Node& _awning;
+    Node& _rows;
+    UpperBarBacking _barBacking;
 };
 
 } // namespace vexa

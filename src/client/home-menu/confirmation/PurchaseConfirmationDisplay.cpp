@@ -127,6 +127,7 @@ void PurchaseConfirmationDisplay::ShowMarbles(std::string_view title, Content::A
     const auto& large = _layout.Large;
     Show(large, title);
     large.Description.SetText("-");
+    large.Description.GetNode().SetPosition(large.MarbleDescriptionPosition);
     large.Splash.SetEnabled(false);
     large.Preview.Hide();
     large.Image.SetSprite(_kit.UiSprites.GetMarbleSprite(marbles.Type));
@@ -153,6 +154,7 @@ void PurchaseConfirmationDisplay::SetEntitySkinPurchaseConfirmation(Content::AsS
     const auto& large = _layout.Large;
     Show(large, look.SkinName);
     large.Description.SetText("Receive new skin");
+    large.Description.GetNode().SetPosition(large.SkinDescriptionPosition);
     large.Splash.SetEnabled(true);
     large.Splash.SetSprite(look.HeadshotSprite(_kit));
     large.Splash.SetVertexColor(RarityColors::Get(card.Rarity()));

@@ -45,9 +45,9 @@ PurchaseConfirmationDisplay_Large BuildLarge(const UiKit& ui, Node& showcase) {
         {root, 600},
         ui.Portrait(root, "Splash", Place::Center({-76, 26}, {220, 220})),
         InGamePreviewView::Build(root, {130, 10}, 1.2f),
-        ui.Icon(root, "Image", Place::Center({0, 26}, {250, 250})),
-        ui.Text(root, "Count", Place::Center({140, -60}, {150, 70}), {}, TextStyles::Title.Sized(56)),
-        BuildCaption(ui, root, "Description", TextStyles::Heading),
+        ui.Icon(root, "Image", Place::Center({-98, 0}, {230, 230})),
+        ui.Text(root, "Count", Place::Center({146, 0}, {140, 80}), {}, TextStyles::Headline),
+        ui.Text(root, "Description", Place::Center({}, {436, 56}), {}, TextStyles::Heading),
     };
 }
 

@@ -23,6 +23,10 @@ struct PurchaseConfirmationDisplay_Small : PurchaseConfirmation_Piece {
 
 /// A marble, or a skin beside its look in a match.
 struct PurchaseConfirmationDisplay_Large : PurchaseConfirmation_Piece {
+    // The description stands below a skin, and between a marble and its count.
+    static constexpr Vec2 SkinDescriptionPosition{0, -132};
+    static constexpr Vec2 MarbleDescriptionPosition{48, 0};
+
     SplashRenderer& Splash;
     InGamePreviewView Preview;
     ImageRenderer& Image;

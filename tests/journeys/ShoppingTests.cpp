@@ -57,6 +57,7 @@ TEST_P(ShoppingOnEveryScreen, EveryKindOfOfferIsBoughtAndKept) {
         _player.Ask(offer);
         _player.Photograph("confirm-" + name);
         _player.Confirm();
+        _player.Photograph("gain-" + name);
         _player.Run(2.5);
 
         expected.StandardStore = _player.Holdings().StandardStore;
@@ -196,7 +197,9 @@ TEST_P(ShoppingOnEveryScreen, MarblesAreCrushedOnePrizeToATap) {
     EXPECT_FALSE(_player.IsShown("MarbleShop/Special/CrushStock"));
 
     _player.Run(2);
-    _player.Ask(_player.ScrollTo("MarbleShop/Friend/Single"));
+    const Node& friendMarble = _player.ScrollTo("MarbleShop/Friend/Single");
+    _player.Photograph("marble-shop-end");
+    _player.Ask(friendMarble);
     _player.Confirm();
     EXPECT_EQ(_player.WatchCrush(), 1);
     EXPECT_EQ(_player.Holdings().Balance(CurrencyType::FriendPoint), 600 - 50);
@@ -214,6 +217,7 @@ TEST(Shopping, ACrushThatFailsLeavesItsScreenAndLosesNothing) {
     player.Tap("PurchaseConfirmation/Confirm");
     ASSERT_TRUE(player.RunUntil([&] { return player.IsShown("Memo"); }, 60));
     player.Run(1);
+    player.Photograph("crush-failed");
     EXPECT_FALSE(player.IsShown("Crush/Stage"));
     EXPECT_TRUE(player.IsShown("MarbleShop/Special"));
 

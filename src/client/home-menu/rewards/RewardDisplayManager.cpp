@@ -262,8 +262,7 @@ TeamMemberCardDisplay& RewardDisplayManager::TakeCard() {
         return **free;
     }
 
-    const Place place = Place::Center({}, TeamMemberCardDisplay::Size);
-    return *_cardPool.emplace_back(&Put<TeamMemberCardDisplay>(_layout.Cards, "RewardCard", place, _menu.Kit));
+    return *_cardPool.emplace_back(&BuildRewardCard(_layout, _menu.Kit));
 }
 
 } // namespace vexa

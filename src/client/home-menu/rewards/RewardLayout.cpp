@@ -1,5 +1,6 @@
 #include "client/home-menu/rewards/RewardLayout.h"
 
+#include "client/home-menu/displays/TeamMemberCardDisplay.h"
 #include "client/home-menu/rewards/Sunburst.h"
 
 namespace vexa {
@@ -17,13 +18,28 @@ Node& AddStage(Node& screen, const Toolkit& kit, std::string name, float size) {
     return stage;
 }
 
+/// Keeps a stage in a lower layer at its node's place and scale.
+class StageCarrier final : public Component {
+public:
+    StageCarrier(Node& node, Node& stage) : Component(node), _stage(stage) {}
+
+private:
+    void OnLateUpdate() override {
+        _stage.SetActive(true).SetPosition(GetNode().Position()).SetScale(GetNode().Scale());
+    }
+    void OnDisable() override { _stage.SetActive(false); }
+
+    Node& _stage;
+};
+
 } // namespace
 
 RewardLayout BuildRewardLayout(Node& screen, const Toolkit& kit) {
     const UiKit ui(kit);
+    Node& cardStages = AddRect(screen, "CardStages");
     Node& flights = AddRect(screen, "Flights");
     Node& cards = AddRect(screen, "Cards");
-    Node& entity = AddStage(screen, kit, "NewEntity", 1000);
+    Node& entity = AddStage(screen, kit, "NewEntity", 860);
     Node& marble = AddStage(screen, kit, "NewMarble", 760);
     Node& pass = AddStage(screen, kit, "NewPass", 940);
     Node& picture = AddStage(screen, kit, "NewPicture", 760);
@@ -32,6 +48,7 @@ RewardLayout BuildRewardLayout(Node& screen, const Toolkit& kit) {
     ui.Text(pass, "Title", Place::Center({-175, 0}, {180, 200}), "Vexa\nPass", TextStyles::Headline.Sized(64));
 
     return {
+        .CardStages = cardStages,
         .Flights = flights,
         .Cards = cards,
         .Entity = entity.Add<RewardPopUp>(EntityShrinkDuration),
@@ -45,6 +62,13 @@ RewardLayout BuildRewardLayout(Node& screen, const Toolkit& kit) {
         .ProfilePicture = picture.Add<RewardPopUp>(),
         .ProfilePictureImage = ui.Portrait(picture, "Picture", Place::Center({}, {260, 260})),
     };
+}
+
+TeamMemberCardDisplay& BuildRewardCard(const RewardLayout& layout, const Toolkit& kit) {
+    const Place place = Place::Center({}, TeamMemberCardDisplay::Size);
+    auto& card = Put<TeamMemberCardDisplay>(layout.Cards, "RewardCard", place, kit);
+    card.GetNode().Add<StageCarrier>(AddStage(layout.CardStages, kit, "CardStage", 340).SetActive(false));
+    return card;
 }
 
 } // namespace vexa

@@ -6,8 +6,12 @@
 
 namespace vexa {
 
+class TeamMemberCardDisplay;
+
 /// What pops up in the middle of the screen when something is gained. None of it takes touches.
 struct RewardLayout {
+    /// The rays of the cards lie behind every card, so that none dims its neighbour.
+    Node& CardStages;
     /// The parent of everything that flies; the cards lie in front of it.
     Node& Flights;
     Node& Cards;
@@ -28,5 +32,8 @@ struct RewardLayout {
 };
 
 RewardLayout BuildRewardLayout(Node& screen, const Toolkit& kit);
+
+/// A card that gains points, with rays of its own to part it from the cards of the screen behind.
+TeamMemberCardDisplay& BuildRewardCard(const RewardLayout& layout, const Toolkit& kit);
 
 } // namespace vexa

@@ -26,8 +26,8 @@ MatchConnection::MatchConnection(INetwork& network, Scheduler& scheduler, std::s
       _serverAddress(std::move(address)),
       _ticketId(std::move(ticketId)),
       _client(network, scheduler.GetClock()) {
-    _subscriptions +=
-        _client.Connected.Subscribe([this] { GameLog::Info("Client.Connected. server: {}", _serverAddress); });
+    _subscriptions += _client.Connected.Subscribe(
+        [this] { GameLog::Info("Client.Connected. sender: CLIENT, args: {}", _serverAddress); });
     _subscriptions += _client.ConnectionFailed.Subscribe(std::bind_front(&MatchConnection::OnConnectionFailed, this));
     _subscriptions += _client.Disconnected.Subscribe(std::bind_front(&MatchConnection::OnDisconnected, this));
     ConnectToServer();

@@ -2,6 +2,7 @@
 
 #include "client/data/DataContext.h"
 #include "client/home-menu/HomeMenuContext.h"
+#include "client/home-menu/displays/TextExcerpt.h"
 #include "client/home-menu/navigation/MenuTransition.h"
 #include "client/toolkit/Toolkit.h"
 
@@ -45,7 +46,7 @@ void UpperBarDisplay::SetProfilePicture() {
 }
 
 void UpperBarDisplay::SetDisplayName() {
-    _layout.DisplayName.SetText(_menu.Data.Profile.DisplayName);
+    ShowExcerpt(_layout.DisplayName, _menu.Data.Profile.DisplayName);
 }
 
 } // namespace vexa

@@ -32,7 +32,7 @@ UpperBarLayout BuildUpperBarLayout(Node& bar, const Toolkit& kit) {
         .PlayerInfo = player,
         .PlayerInfoButton = ui.MakeButton(player),
         .ProfilePicture = ui.Portrait(player, "Picture", Place::Inside(Anchor::LeftMiddle, {}, {78, 78})),
-        .DisplayName = ui.Text(player, "Name", Place::Fill(86, 16, 14, 14), "", TextStyles::Normal.Sized(25)),
+        .DisplayName = ui.Text(player, "Name", Place::Fill(84, 16, 12, 14), "", TextStyles::Normal.Sized(25)),
         .Coins = BuildCounter(ui, AddSlot(bar, "Coins", 288, 464), "coin"),
         .Gems = BuildCounter(ui, AddSlot(bar, "Gems", 470, 620), "gem"),
     };

@@ -2,6 +2,7 @@
 
 #include "client/data/DataContext.h"
 #include "client/home-menu/HomeMenuContext.h"
+#include "client/home-menu/displays/TextExcerpt.h"
 
 namespace vexa {
 namespace {
@@ -24,9 +25,9 @@ void MatchElementDisplay::SetDisplay(const MatchReplayEntry& match) const {
     _layout.Result.SetText(result);
     _layout.Result.SetColor(color);
 
-    _layout.PlayerName.SetText(_menu.Data.Profile.DisplayName);
+    ShowExcerpt(_layout.PlayerName, _menu.Data.Profile.DisplayName);
     _layout.PlayerTeam.Show(match.PlayerTeam);
-    _layout.EnemyName.SetText(match.EnemyDisplayName.value_or(""));
+    ShowExcerpt(_layout.EnemyName, match.EnemyDisplayName.value_or(""));
     _layout.EnemyTrophies.SetNumber(match.EnemyTrophies);
     _layout.EnemyTeam.Show(match.EnemyTeam);
 }

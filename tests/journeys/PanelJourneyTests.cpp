@@ -330,6 +330,9 @@ TEST(Panels, TheHistoryScrollsFromTheNewestMatchAndCopesWithOddTeams) {
     game.Drag({320, 400}, {320, 1200});
     game.Run(3);
     EXPECT_THAT(game.Column("Result"), ElementsAre("Defeat", "Victory", "Defeat"));
+
+    game.Choose(*game.Rows().back()->Find("Watch"));
+    EXPECT_TRUE(game.IsShown("AddonPanel/Matches")) << "a match with an unknown card was started";
 }
 
 class PanelPictures : public testing::TestWithParam<int> {
@@ -389,6 +392,7 @@ TEST_P(PanelPictures, OfProfilesAndPlayers) {
 }
 
 TEST_P(PanelPictures, OfMailHistoryAndOptions) {
+    game.Data().Profile.SetDisplayName("WanderingMammoth");
     game.OpenPanel("News");
     Shoot("news", "News");
     game.Choose(*game.Rows().at(0));
@@ -403,7 +407,8 @@ TEST_P(PanelPictures, OfMailHistoryAndOptions) {
     game.OpenPanel("MatchHistory");
     Shoot("no-matches", "Match History");
     for (const uint8_t winner : {2, 1, 0}) {
-        game.Data().History.MatchHistory.Matches.push_back(StoredMatch("Player1207", winner));
+        game.Data().History.MatchHistory.Matches.push_back(
+            StoredMatch(winner == 0 ? "Player1207" : "ThunderingBadger", winner));
     }
     game.OpenPanel("MatchHistory");
     Shoot("matches", "Match History");

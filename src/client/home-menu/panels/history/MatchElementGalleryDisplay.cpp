@@ -1,6 +1,9 @@
 #include "client/home-menu/panels/history/MatchElementGalleryDisplay.h"
 
 #include "client/data/DataContext.h"
+#include "client/toolkit/display/EntityDisplayData.h"
+
+#include <algorithm>
 
 namespace vexa {
 namespace {
@@ -9,6 +12,16 @@ constexpr float Spacing = 10;
 
 constexpr EmptyListNotice NoMatches{"nav_match-history", "No matches yet",
                                     "Play a match, then come back to watch it again."};
+
+bool IsKnown(const TeamMemberEntry& seat) {
+    const EIT card = seat.EntityItemType;
+    return seat.IsNull() || (IsCard(card) && seat.Skin < EntityDisplayData::GetData(card).Skins.size());
+}
+
+/// The file may have been written by a version with other cards.
+bool CanBeReplayed(const MatchReplayEntry& match) {
+    return std::ranges::all_of(match.PlayerTeam, IsKnown) && std::ranges::all_of(match.EnemyTeam, IsKnown);
+}
 
 } // namespace
 
@@ -23,6 +36,8 @@ void MatchElementGalleryDisplay::EnableDisplay() {
 
 void MatchElementGalleryDisplay::OnClicked(const MatchReplayEntry& match) {
     Menu().Kit.AudioPlayer.PlaySound(ClipType::Click);
+    if (!CanBeReplayed(match)) return Menu().Navigation.SetMemoMessage("This match cannot be replayed");
+
     MatchReplaySelected.Raise(match);
 }
 

@@ -31,7 +31,10 @@ std::vector<Row> RowsOf(const std::vector<ScoreRankingInfo>& players, Mode mode)
     std::vector<Row> rows;
     for (const ScoreRankingInfo& player : players) {
         rows.push_back({player.EntityId, player.DisplayName, player.ProfilePictureId, player.TrophyCount});
-        if (mode == Mode::Trophy) rows.back().Ranking = player.Ranking;
+        if (mode == Mode::Trophy) {
+            rows.back().Ranking = player.Ranking;
+            rows.back().Trophies = player.Score;
+        }
     }
     return rows;
 }

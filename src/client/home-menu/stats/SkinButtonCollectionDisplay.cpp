@@ -8,8 +8,13 @@ namespace vexa {
 namespace {
 
 constexpr Vec2 ButtonSize(100, 100);
-constexpr float TagHeight = 44;
-constexpr float TagPadding = 18;
+constexpr Vec2 TagSize(92, 28);
+
+/// Without the card's name, which the screen's title gives already.
+std::string_view ShortName(const EntityDisplayData& card, uint8_t skin) {
+    const std::string_view name = card.Skins[skin].SkinName;
+    return skin == 0 ? "Default" : name.substr(0, name.find(" " + card.DisplayName));
+}
 
 } // namespace
 
@@ -30,8 +35,7 @@ void SkinButtonCollectionDisplay::SetCard(const EntityItemInstance& card, uint8_
         button.Lock.SetActive(!card.OwnsSkin(skin));
         button.Picture.SetSprite(data.DefaultSkin().HeadshotSprite(_kit));
         button.Picture.SetVertexColor(RarityColors::Get(data.Rarity()));
-        button.Name.SetText(data.Skins[skin].SkinName);
-        button.Tag.SetSize({button.Name.PreferredWidth() + 2 * TagPadding, TagHeight});
+        button.Name.SetText(ShortName(data, skin));
     }
     MarkWorn(wornSkin);
     ForceCloseButtons();
@@ -47,13 +51,13 @@ void SkinButtonCollectionDisplay::CreateButton() {
     auto& picture = Put<SplashRenderer>(GetNode(), "Skin" + std::to_string(skin), Place::Center({}, ButtonSize),
                                         GlobalColorIndex::Default0, CardShapes::Card);
     Node& root = picture.GetNode();
-    Node& tag = ui.Well(root, "Tag", Place::Inside(Anchor::LeftMiddle, {ButtonSize.x + 6, 2}, {})).GetNode();
-    const Place corner = Place::Around(Anchor::RightBottom, {-14, 20}, {44, 44});
+    Node& tag = ui.Well(root, "Tag", Place::Inside(Anchor::CenterBottom, {0, -5}, TagSize)).GetNode();
+    const Place corner = Place::Around(Anchor::RightTop, {-8, -18}, {44, 44});
 
     _buttons.push_back({
         .Picture = picture,
         .Tag = tag,
-        .Name = ui.Text(tag, "Name", Place::Fill(), {}, TextStyles::Small),
+        .Name = ui.Text(tag, "Name", Place::Fill(6, 0, 6, 0), {}, TextStyles::Small.Sized(20)),
         .Lock = ui.Icon(root, "Lock", corner, "pass_lock").GetNode(),
         .Tick = ui.Icon(root, "Tick", corner, "pass_check").GetNode(),
     });

@@ -41,7 +41,7 @@ StatPanel::StatPanel(Node& node, const Toolkit& kit)
       _icon(UiKit(kit).Icon(node, "Icon", Place::Around(Anchor::LeftBottom, {25, 22}, {34, 34}))),
       _statValue(
           UiKit(kit).Text(node, "Value", Place::Fill(44, 7, 14, 30), {}, TextStyles::Normal.Sized(26).WithMarkup())) {
-    node.Add<SplashRenderer>(GlobalColorIndex::Default1, CardShapes::Flat);
+    node.Add<SplashRenderer>(GlobalColorIndex::Default1, CardShapes::Flat).SetDarkenState(true);
     node.SetScale(0).SetActive(false);
 }
 

@@ -56,17 +56,21 @@ const EntityItemInstance* StatsDisplay::ShownCard() const {
 }
 
 void StatsDisplay::OnCanvasStateChanged(bool isOn) {
-    if (!isOn) {
-        _gameplayPreviewDisplay.TurnOff();
-        _overrideDisplayEntity = EIT::Null;
-    }
     // The card may have gained points or skins since it was selected.
-    Redraw();
+    if (isOn) return ShowCardFacts();
+
+    _gameplayPreviewDisplay.TurnOff();
+    if (std::exchange(_overrideDisplayEntity, EIT::Null) != EIT::Null) Redraw();
 }
 
 void StatsDisplay::Redraw() {
     const EntityItemInstance* card = ShownCard();
     _figure.SetEntityDisplay(card ? card->EntityItemType : EIT::Null, 0);
+    ShowCardFacts();
+}
+
+void StatsDisplay::ShowCardFacts() {
+    const EntityItemInstance* card = ShownCard();
     if (!card) return;
 
     _layout.Background.GetNode().SetActive(IsTeamMemberMode());

@@ -36,6 +36,8 @@ private:
 
     void OnCanvasStateChanged(bool isOn);
     void Redraw();
+    /// Everything but the figure, which keeps its skin.
+    void ShowCardFacts();
     void ShowUpgradeButton(const EntityItemInstance& card) const;
     void SetSkin(uint8_t skinIndex);
     void TurnOnPreviewDisplay();

@@ -23,11 +23,10 @@ constexpr float FigureY = FullBodyEntityDisplay::FeetHeight + 260;
 
 ButtonBase& AddSeatStepper(const UiKit& ui, Node& screen, const Toolkit& kit) {
     ButtonBase& button = AddFigureButton(screen, kit);
-    const float y = FigureY - FullBodyEntityDisplay::FeetHeight;
-    ui.Icon(button.GetNode(), "Previous", Place::Around(Anchor::LeftBottom, {46, y}, {68, 68}), "icon_chevron")
+    ui.Icon(button.GetNode(), "Previous", Place::Around(Anchor::LeftMiddle, {46, 0}, {68, 68}), "icon_chevron")
         .GetNode()
         .SetScale({-1, 1});
-    ui.Icon(button.GetNode(), "Next", Place::Around(Anchor::RightBottom, {-46, y}, {68, 68}), "icon_chevron");
+    ui.Icon(button.GetNode(), "Next", Place::Around(Anchor::RightMiddle, {-46, 0}, {68, 68}), "icon_chevron");
     return button;
 }
 

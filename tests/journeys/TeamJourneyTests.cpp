@@ -202,6 +202,17 @@ TEST(TeamJourney, ACardOutsideTheTeamOnlyTriesItsSkinsOn) {
     game.Do({"Stats/Back", "LowerBar/HomeTab", "Home/StatsButton", "Skins/Open", "Skins/Skin1"});
     EXPECT_EQ(game.TextOf("Stats/Title/Name"), "Yurra");
     EXPECT_EQ(game.Data().Profile.CurrentTeam().TeamMembers[0].Skin, 1);
+
+    game.Do({"Stats/Back"});
+    EXPECT_EQ(game.Menu().Context().Screens.Figure->SkinId(), 1);
+}
+
+TEST(TeamJourney, TheButtonsOfALowCardComeOutFromUnderTheLowerBar) {
+    TeamPlayer game({.ScreenHeight = 960});
+    game.OpenTeam();
+    game.Do({game.CardOf(b_TwinCannon)});
+    game.Run(0.5);
+    EXPECT_GT(game.Find("CardActions/Panel").WorldBounds().Min.y, game.Find("LowerBar/Bar").WorldBounds().Max.y);
 }
 
 TEST(TeamJourney, AnUpgradeIsCelebratedAndThenShownUpToTheTopLevel) {

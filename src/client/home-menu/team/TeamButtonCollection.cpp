@@ -62,6 +62,10 @@ void TeamButtonCollection::CloseButtons() {
     if (IsOpening()) OnParentButtonClick();
 }
 
+float TeamButtonCollection::LowestPoint() const {
+    return _baseYOffset + MaximizedPanelPosition.y - MaximizedPanelSize.y / 2;
+}
+
 float TeamButtonCollection::BottomPosition() const {
     return TopPosition() - _backColorPanel.GetNode().Size().y;
 }

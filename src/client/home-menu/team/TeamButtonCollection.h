@@ -24,6 +24,8 @@ public:
     /// The card must be in sight.
     void OpenButtonCollectionAt(const TeamMemberCardElementRep& card);
     void CloseButtons();
+    /// Its bottom edge once it is open, unscrolled.
+    float LowestPoint() const;
 
     bool IsShown() const override { return GetNode().IsActiveSelf(); }
     float BottomPosition() const override;

@@ -102,6 +102,9 @@ void TeamGalleryDisplay::OnCardClicked(Card& card) {
     _selectedTeamMemberRep = &card;
     card.SetSelectedState(true);
     _layout.Buttons.OpenButtonCollectionAt(card);
+
+    const float clearOfLowerBar = AdditionalBotOffset - Limits().Height - _layout.Buttons.LowestPoint();
+    if (CurrentOffset() < clearOfLowerBar) SlideToOffset(std::min(clearOfLowerBar, Limits().Offset.Upper));
 }
 
 void TeamGalleryDisplay::OnBackButtonClicked() {

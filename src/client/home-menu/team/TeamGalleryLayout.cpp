@@ -3,6 +3,7 @@
 #include "client/home-menu/displays/TeamMemberCardDisplay.h"
 #include "client/home-menu/team/TeamButtonCollection.h"
 #include "client/home-menu/team/TeamDisplayDimensions.h"
+#include "client/toolkit/Toolkit.h"
 #include "platform/engine/tween/Tweens.h"
 
 namespace vexa {
@@ -27,14 +28,14 @@ Node& AddRow(Node& screen, const char* name) {
     return AddRect(screen, name, Place::Strip(StretchAnchor::TopStretch, 0, RowHeight).PivotedAtCenter());
 }
 
-void AddSeats(const UiKit& ui, Node& row) {
-    const Place frame = Place::Fill(4, RowHeight / 2 - FrameBelowRow, 4, RowHeight / 2 - FrameAboveRow);
+void AddSeats(const UiKit& ui, Node& row, const Sprite& emptyCard) {
+    const Place frame = Place::Fill(0, RowHeight / 2 - FrameBelowRow, 0, RowHeight / 2 - FrameAboveRow);
     ui.PatternPanel(row, "Frame", frame).SetSDF(CardShapes::StandardNoGlare);
 
     for (int seat = 0; seat < C::TeamMemberCount; ++seat) {
         const Vec2 position = Dimensions::GetEntityPosition(seat, false) + Vec2(0, Dimensions::TeamOptionPanelPosition);
         Node& well = ui.Well(row, "Seat", Place::Around(Anchor::LeftMiddle, position, {127, 127})).GetNode();
-        ui.Icon(well, "Plus", Place::Center({}, {52, 52}), "icon_plus").SetAlpha(0.25f);
+        Put<Image>(well, "Empty", Place::Fill(), &emptyCard);
     }
 }
 
@@ -97,11 +98,11 @@ TeamGalleryLayout BuildTeamGalleryLayout(Node& screen, const Toolkit& kit) {
     Node& gallery = back.GetNode();
 
     Node& options = AddRow(gallery, "TeamOptions");
-    AddSeats(ui, options);
+    AddSeats(ui, options, kit.Headshots.Empty());
 
     Node& order = AddRow(gallery, "TeamOrder");
     Node& sheet =
-        ui.PatternPanel(order, "Sheet", Place::Strip(StretchAnchor::TopStretch, SheetAboveRow - RowHeight / 2, 200, 4),
+        ui.PatternPanel(order, "Sheet", Place::Strip(StretchAnchor::TopStretch, SheetAboveRow - RowHeight / 2, 200),
                         Blue2, "pattern_cards")
             .GetNode();
     sheet.Get<PatternRenderer>()->SetSDF(CardShapes::StandardNoGlare);

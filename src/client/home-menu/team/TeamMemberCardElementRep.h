@@ -17,7 +17,6 @@ public:
     TeamMemberCardElementRep(EIT eit, const Inventory& inventory, ClickEvent& cardClicked);
 
     EIT EntityItemType() const;
-    const EntityDisplayData& DisplayData() const { return _data; }
     /// Null while the card is locked.
     const EntityItemInstance* Instance() const;
 

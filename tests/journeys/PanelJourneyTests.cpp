@@ -1,4 +1,5 @@
 #include "client/home-menu/HomeMenuOrchestrator.h"
+#include "client/home-menu/shop/ShopGalleryDisplay.h"
 #include "client/toolkit/effects/SpineEffect.h"
 #include "client/toolkit/renderers/SplashRenderer.h"
 #include "platform/engine/canvas/Label.h"
@@ -198,6 +199,18 @@ TEST(Panels, AProfileThatComesLateFillsInItsOwnScreenOnly) {
     navigation.OptionsAddonPanel();
     game.Run(1);
     EXPECT_FALSE(game.IsShown("Tab0"));
+}
+
+TEST(Panels, APageHoldsStillBehindThePanel) {
+    PanelDriver game;
+    game.Choose("LowerBar/ShopTab");
+    const ShopGalleryDisplay& shop = *game.Menu().Context().Screens.Shop;
+    const float offset = shop.CurrentOffset();
+
+    game.OpenProfile();
+    game.Drag({320, 500}, {320, 800});
+    game.Run(1);
+    EXPECT_EQ(shop.CurrentOffset(), offset);
 }
 
 TEST(Panels, AGiftIsOpenedOnceAndKept) {

@@ -9,7 +9,7 @@ namespace vexa {
 
 StoreGallery::StoreGallery(Node& node, HomeMenuContext& menu)
     : GalleryDisplayBase(node, menu.Kit.TouchInput, CanvasStateOf(node)),
-      _confirmation(CanvasStateOf(menu.Transition.ContentOf(PopUpCanvas::PurchaseConfirmation))),
+      _transition(menu.Transition),
       _rows(AddRect(node, "Rows")),
       _barBacking(node) {
     node.Add<CanvasGroup>().SetClips(true);
@@ -26,11 +26,11 @@ void StoreGallery::ChangeOffset(float offset) {
 }
 
 void StoreGallery::OnInputPress(Vec2 position, InputDirection direction) {
-    if (!_confirmation.IsOn()) GalleryDisplayBase::OnInputPress(position, direction);
+    if (_transition.IsAcceptingInput()) GalleryDisplayBase::OnInputPress(position, direction);
 }
 
 void StoreGallery::OnInputRelease(Vec2 position, float velocity, InputDirection direction) {
-    GalleryDisplayBase::OnInputRelease(position, _confirmation.IsOn() ? 0 : velocity, direction);
+    GalleryDisplayBase::OnInputRelease(position, _transition.IsAcceptingInput() ? velocity : 0, direction);
 }
 
 } // namespace vexa

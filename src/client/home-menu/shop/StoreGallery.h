@@ -5,9 +5,10 @@
 
 namespace vexa {
 
+class MenuTransition;
 struct HomeMenuContext;
 
-/// A page of offers that scrolls between the two bars, and holds still behind the purchase confirmation.
+/// A page of offers that scrolls between the two bars, and holds still behind a pop-up.
 class StoreGallery : public GalleryDisplayBase {
 public:
     void ChangeOffset(float offset) override;
@@ -25,7 +26,7 @@ private:
     void OnInputPress(Vec2 position, InputDirection direction) override;
     void OnInputRelease(Vec2 position, float velocity, InputDirection direction) override;
 
-    const CanvasStateBroadcaster& _confirmation;
+    const MenuTransition& _transition;
     Node& _rows;
     UpperBarBacking _barBacking;
 };

@@ -146,6 +146,17 @@ TEST_F(MenuTransitionTest, AnInterruptedMoveLeavesNothingHalfWay) {
     Run(0.4);
     Visit("Quests/Back");
     ExpectAtRestOn(Team);
+
+    // The same, but the button is on the page that is leaving.
+    Hold(500);
+    LetGo(100);
+    Step(3);
+    Kit.TouchInput.InputDown.Raise(Vec2(0));
+    Transition().CanvasTransition(TopCanvas::Quests, Team);
+    LetGo(0, InputDirection::None);
+    Run(0.4);
+    Visit("Quests/Back");
+    ExpectAtRestOn(Play);
 }
 
 TEST_F(MenuTransitionTest, ThePlayScreenComesBackInPlaceFromMatchmaking) {

@@ -103,7 +103,8 @@ bool MenuTransition::CanvasTransition(MainCanvas type) {
 void MenuTransition::CanvasTransition(TopCanvas type, CanvasHolder backCanvas) {
     if (IsMoving() || _targetCanvas == CanvasHolder(type)) return;
 
-    _backStack.push_back(backCanvas);
+    // A button can be hit on a page that is sliding out. The way back is then to the one that the bars stand for.
+    _backStack.push_back(IsOnPages() ? _targetCanvas : backCanvas);
     BeginVerticalMove(type);
 
     // Coming from the play screen, the figure is in place already and stays while the screens slide past it.

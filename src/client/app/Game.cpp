@@ -7,6 +7,7 @@
 #include "client/toolkit/overlays/GroundDesignManager.h"
 #include "client/toolkit/overlays/MemoDisplay.h"
 #include "platform/engine/scene/Engine.h"
+#include "platform/engine/scene/Scene.h"
 
 #include <climits>
 
@@ -37,6 +38,8 @@ Game::Game(Engine& engine, IHttpClient& http, INetwork& network, const Configura
 Game::~Game() {
     if (_coordinator) _coordinator->GameScene().TurnOffAll();
     _engine.Root().DestroyChildren();
+    // A task that a screen holds itself ends only when the screen is freed.
+    _engine.GetScene().EndFrame();
 }
 
 Task<> Game::Save() {

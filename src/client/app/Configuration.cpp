@@ -2,12 +2,12 @@
 
 #include "platform/storage/Cipher.h"
 #include "platform/storage/Files.h"
+#include "shared/ParseInteger.h"
 
 #include <fmt/core.h>
 #include <toml++/toml.h>
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 namespace vexa {
@@ -21,16 +21,10 @@ const std::map<std::string, LinkType> LinkKeys{{"links.chat", LinkType::DorvoDis
                                                {"links.announcements", LinkType::DorvoTwitter},
                                                {"links.artist", LinkType::TessivTwitter}};
 
-std::optional<int> ParseInt(std::string_view text) {
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
-}
-
 std::string CheckedHost(std::string address) {
     const size_t colon = address.rfind(':');
     const std::string host = address.substr(0, colon);
-    const int port = colon == std::string::npos ? 443 : ParseInt(address.substr(colon + 1)).value_or(0);
+    const int port = colon == std::string::npos ? 443 : ParseInteger(address.substr(colon + 1)).value_or(0);
     const auto isHostLetter = [](unsigned char letter) {
         return std::isalnum(letter) || letter == '.' || letter == '-';
     };
@@ -107,8 +101,8 @@ void Configuration::Read(const std::filesystem::path& file) {
 
 void Configuration::SetSize(std::string_view size) {
     const size_t cross = size.find('x');
-    const int width = ParseInt(size.substr(0, cross)).value_or(0);
-    const int height = cross == size.npos ? 0 : ParseInt(size.substr(cross + 1)).value_or(0);
+    const int width = ParseInteger(size.substr(0, cross)).value_or(0);
+    const int height = cross == size.npos ? 0 : ParseInteger(size.substr(cross + 1)).value_or(0);
     if (width < SmallestWidth || height <= width || height > LargestHeight) {
         throw ConfigurationError(
             fmt::format("\"{}\" is not an upright size such as 540x1170 (at least {} wide, at most {} high)", size,

@@ -2,13 +2,14 @@
 
 #include "client/toolkit/Toolkit.h"
 #include "client/toolkit/bloom/MainCameraBloomAddon.h"
+#include "client/toolkit/layout/Styles.h"
 #include "platform/engine/render/Camera.h"
 
 namespace vexa {
 namespace {
 
 /// Seen only beyond the side walls, on a very wide screen.
-constexpr Color Night = Color::Hex(0x1b1433);
+constexpr Color Night = Colors::Ink;
 
 Camera& AddCamera(Node& rig, Toolkit& kit) {
     Camera& camera = rig.AddChild("Camera").Add<Camera>();

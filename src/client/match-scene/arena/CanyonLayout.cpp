@@ -2,6 +2,7 @@
 
 #include "client/toolkit/catalogues/InGameSprites.h"
 #include "client/toolkit/effects/SortingLayerIds.h"
+#include "client/toolkit/layout/Styles.h"
 #include "platform/engine/assets/AssetLoader.h"
 #include "platform/engine/render/Graphics.h"
 #include "platform/engine/render/MeshRenderer.h"
@@ -50,7 +51,7 @@ void AddSky(Node& parent) {
 }
 
 void AddStars(Node& parent, const Sprite& sprite, int count, float largest) {
-    constexpr Color Starlight = Color::Hex(0xc9c4f2);
+    constexpr Color Starlight = Colors::Muted;
     const Rect sky = Strip(-FieldEdge, FieldEdge);
 
     MeshRenderer& stars = AddLayer(parent, "Stars", "sprite", StarDepth);

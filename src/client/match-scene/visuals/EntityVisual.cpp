@@ -3,6 +3,7 @@
 #include "client/match-scene/ICurrentMatch.h"
 #include "client/toolkit/effects/SortingLayerIds.h"
 #include "client/toolkit/effects/TextEffect.h"
+#include "client/toolkit/layout/Styles.h"
 #include "platform/engine/scene/Engine.h"
 
 namespace vexa {
@@ -15,8 +16,8 @@ constexpr float StatusVolume = 0.1f;
 /// Of the ring in its drawing, which leaves room for a halo.
 constexpr float DrawnRingRadius = 0.72f;
 
-constexpr Color OwnColor = Color::Hex(0x38a8ff);
-constexpr Color OpposingColor = Color::Hex(0xff5a5f);
+constexpr Color OwnColor = Colors::Blue;
+constexpr Color OpposingColor = Colors::Red;
 
 constexpr Color OwnDamageColor{1, 0, 0, 1};
 constexpr Color OpposingDamageColor = Color::White();

@@ -2,6 +2,9 @@
 
 #include "client/data/DataContext.h"
 #include "client/home-menu/HomeMenuContext.h"
+#include "client/home-menu/shop/CardItemDisplay.h"
+#include "client/home-menu/shop/PlacardItemDisplay.h"
+#include "client/home-menu/shop/PosterItemDisplay.h"
 #include "client/toolkit/animations/ClockTurnAnimationBroadcaster.h"
 
 #include <algorithm>

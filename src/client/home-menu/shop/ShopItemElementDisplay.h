@@ -8,6 +8,7 @@
 namespace vexa {
 
 struct HomeMenuContext;
+struct SkinData;
 
 /// An offer of the shop, with its price. It turns gray once it is sold out.
 class ShopItemElementDisplay : public DisplayBase {
@@ -27,46 +28,15 @@ protected:
     /// Must leave nothing of the offer that it showed before.
     virtual void ShowContent(const Content& content, bool isPurchased) = 0;
 
+    static int SkinIndexOf(const Content& content);
+    /// Null for content that is not of a card, or names a skin that the card lacks.
+    static const SkinData* SkinOf(const Content& content);
+    static void ShowHeadshot(TeamMemberRenderer& member, const Toolkit& kit, const Content& content);
+
     const HomeMenuContext& _menu;
 
 private:
     const ShopItemFrame* _frame = nullptr;
-};
-
-/// Card points, a currency or a portrait, three to a row.
-class CardItemDisplay final : public ShopItemElementDisplay {
-public:
-    CardItemDisplay(Node& node, const HomeMenuContext& menu);
-
-private:
-    void ShowContent(const Content& content, bool isPurchased) override;
-    void ShowPicture(const Content& content) const;
-    void ShowProgress(const Content& content, bool isPurchased) const;
-
-    CardItemLayout _layout;
-};
-
-/// A skin or a card beside its look in a match, two to a row.
-class PlacardItemDisplay final : public ShopItemElementDisplay {
-public:
-    PlacardItemDisplay(Node& node, const HomeMenuContext& menu);
-
-private:
-    void ShowContent(const Content& content, bool isPurchased) override;
-
-    PlacardItemLayout _layout;
-};
-
-/// The pass or a skin, across the page.
-class PosterItemDisplay final : public ShopItemElementDisplay {
-public:
-    PosterItemDisplay(Node& node, const HomeMenuContext& menu);
-
-private:
-    void ShowContent(const Content& content, bool isPurchased) override;
-    void ShowFigure(Content::AsSkin skin, bool isPurchased) const;
-
-    PosterItemLayout _layout;
 };
 
 } // namespace vexa

@@ -1,5 +1,4 @@
 #include "client/home-menu/HomeMenuOrchestrator.h"
-#include "platform/engine/canvas/Label.h"
 #include "platform/engine/scene/Window.h"
 #include "tests/core/CapturedLog.h"
 #include "tests/journeys/support/GameDriver.h"
@@ -31,8 +30,8 @@ TEST(Boot, AnUnreachableBackendShowsItsError) {
     game.SavePicture("boot");
     game.Run(5);
 
-    EXPECT_EQ(game.Find("Boot/State").Get<Label>()->Text(), "Failed to login...");
-    EXPECT_NE(game.Find("Boot/Error").Get<Label>()->Text(), "");
+    EXPECT_EQ(game.TextOf("Boot/State"), "Failed to login...");
+    EXPECT_NE(game.TextOf("Boot/Error"), "");
     EXPECT_EQ(game.GetGame().GetCoordinator(), nullptr);
     game.SavePicture("boot-failed");
 }
@@ -60,8 +59,8 @@ TEST(Boot, AMissingAssetIsNamedOnTheBootScreen) {
         game.Run(1);
 
         ASSERT_EQ(game.GetGame().GetCoordinator(), nullptr);
-        EXPECT_EQ(game.Find("Boot/State").Get<Label>()->Text(), "Failed to initialize assets");
-        EXPECT_THAT(game.Find("Boot/Error").Get<Label>()->Text(), testing::HasSubstr(missing));
+        EXPECT_EQ(game.TextOf("Boot/State"), "Failed to initialize assets");
+        EXPECT_THAT(game.TextOf("Boot/Error"), testing::HasSubstr(missing));
     }
 }
 

@@ -2,8 +2,7 @@
 #include "client/home-menu/HomeMenuOrchestrator.h"
 #include "client/home-menu/navigation/MenuTransition.h"
 #include "client/toolkit/buttons/ButtonBase.h"
-#include "platform/engine/canvas/Label.h"
-#include "tests/journeys/Shopper.h"
+#include "tests/journeys/support/Shopper.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -12,7 +11,7 @@ namespace vexa {
 namespace {
 
 int NumberAt(GameDriver& game, std::string_view path) {
-    return std::stoi(game.Find(path).GetBelow<Label>()->Text());
+    return std::stoi(game.TextOf(path));
 }
 
 void ExpectCountersShowTheHoldings(GameDriver& game) {

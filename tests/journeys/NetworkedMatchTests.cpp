@@ -1,5 +1,4 @@
 #include "client/toolkit/buttons/ButtonBase.h"
-#include "platform/engine/canvas/Label.h"
 #include "tests/client/match-scene/support/HandDriver.h"
 #include "tests/core/CapturedLog.h"
 #include "tests/journeys/support/GameDriver.h"
@@ -23,7 +22,6 @@ public:
 
     SceneState Scene() { return GetCoordinator().CurrentSceneState(); }
     GameSimulation& Match() { return *MatchScene().TryGetSimulation(); }
-    std::string TextOf(std::string_view path) { return Find(path).Get<Label>()->Text(); }
 
     bool IsPlaying() { return IsShown("Hand/Panel") && !IsShown("Intro"); }
 

@@ -83,7 +83,6 @@ public:
         Choose("Tab0");
     }
 
-    std::string Said(std::string_view path) { return Find(path).GetBelow<Label>()->Text(); }
     const Sprite* PictureAt(std::string_view path) { return Find(path).Get<SplashRenderer>()->GetSprite(); }
     std::string Name() { return Data().Profile.DisplayName; }
 
@@ -114,7 +113,7 @@ std::pair<uint64_t, std::string> SeeMatchThrough(PanelDriver& game, int cardsToL
     }
     EXPECT_TRUE(game.RunUntil([&] { return scene.TryGetSimulation()->IsCompleted(); }, 400));
     game.Run(8);
-    return {digest.Value(), game.Said("Result/Verdict")};
+    return {digest.Value(), game.TextOf("Result/Verdict")};
 }
 
 TEST(Panels, ANewNameAndPictureSurviveARestartAndReachTheOpponent) {
@@ -124,9 +123,9 @@ TEST(Panels, ANewNameAndPictureSurviveARestartAndReachTheOpponent) {
 
     game.OpenProfile();
     game.Rename("");
-    EXPECT_EQ(game.Said("Profile/Name"), firstName);
+    EXPECT_EQ(game.TextOf("Profile/Name"), firstName);
     game.Rename("Fox \\Fire-7+!");
-    EXPECT_EQ(game.Said("UpperBar/Name"), "FoxFire-7!");
+    EXPECT_EQ(game.TextOf("UpperBar/Name"), "FoxFire-7!");
 
     game.Choose("Profile/Picture");
     game.Choose(*game.Rows().back());
@@ -139,7 +138,7 @@ TEST(Panels, ANewNameAndPictureSurviveARestartAndReachTheOpponent) {
     rival.Tap("Home/Play");
 
     ASSERT_TRUE(rival.RunUntil([&] { return rival.IsShown("VersusCard/Enemy"); }, 20));
-    EXPECT_EQ(rival.Said("VersusCard/Enemy/Name"), "FoxFire-7!");
+    EXPECT_EQ(rival.TextOf("VersusCard/Enemy/Name"), "FoxFire-7!");
     EXPECT_EQ(rival.PictureAt("VersusCard/Enemy/Picture"),
               &rival.Kit().ProfilePictures.GetProfilePicture(ProfilePictureId::Fire_Default));
 }
@@ -155,7 +154,7 @@ TEST(Panels, TwoPlayersRejectAcceptAndRemoveEachOther) {
     guest.Choose("Tab1");
     EXPECT_THAT(guest.Rows(), IsEmpty());
     guest.Choose("Tab2");
-    EXPECT_EQ(guest.Said("Empty/Heading"), "No requests");
+    EXPECT_EQ(guest.TextOf("Empty/Heading"), "No requests");
 
     host.Invite(guest.Name());
     guest.Restart();
@@ -169,14 +168,14 @@ TEST(Panels, TwoPlayersRejectAcceptAndRemoveEachOther) {
     host.Tap("Tab0");
     EXPECT_TRUE(host.IsShown("LoadScreen/Spinner"));
     ASSERT_TRUE(host.RunUntil([&] { return !host.IsShown("LoadScreen/Spinner"); }));
-    EXPECT_EQ(host.Said("Tab0"), "Remove") << "a failed action can be tried again";
+    EXPECT_EQ(host.TextOf("Tab0"), "Remove") << "a failed action can be tried again";
 
     host.Services().IsOffline = false;
     host.Choose("Tab0");
     EXPECT_THAT(host.Rows(), IsEmpty());
     guest.Restart();
     guest.OpenPanel("Friends");
-    EXPECT_EQ(guest.Said("Empty/Heading"), "No friends yet");
+    EXPECT_EQ(guest.TextOf("Empty/Heading"), "No friends yet");
 }
 
 TEST(Panels, AProfileThatComesLateFillsInItsOwnScreenOnly) {
@@ -186,14 +185,14 @@ TEST(Panels, AProfileThatComesLateFillsInItsOwnScreenOnly) {
     const MenuNavigation& navigation = game.Menu().Context().Navigation;
 
     navigation.PlayerInfoAddonPanel(PanelMode::SuggestionPlayerInfo, first.Data().Profile.EntityId);
-    EXPECT_EQ(game.Said("Profile/Name"), "-");
+    EXPECT_EQ(game.TextOf("Profile/Name"), "-");
     EXPECT_FALSE(game.IsShown("Tab0"));
     game.Run(1);
-    EXPECT_EQ(game.Said("Profile/Name"), first.Name());
-    EXPECT_EQ(game.Said("Tab0"), "Invite");
+    EXPECT_EQ(game.TextOf("Profile/Name"), first.Name());
+    EXPECT_EQ(game.TextOf("Tab0"), "Invite");
 
     game.Rename("Impostor");
-    EXPECT_EQ(game.Said("Profile/Name"), first.Name());
+    EXPECT_EQ(game.TextOf("Profile/Name"), first.Name());
 
     navigation.PlayerInfoAddonPanel(PanelMode::SuggestionPlayerInfo, second.Data().Profile.EntityId);
     navigation.OptionsAddonPanel();
@@ -223,7 +222,7 @@ TEST(Panels, AGiftIsOpenedOnceAndKept) {
     game.Choose("Tab0");
     EXPECT_FALSE(game.IsShown("AddonPanel/Panel"));
     game.Run(5);
-    EXPECT_EQ(game.Said("UpperBar/Gems/Amount"), std::to_string(gems + 100));
+    EXPECT_EQ(game.TextOf("UpperBar/Gems/Amount"), std::to_string(gems + 100));
 
     game.Restart();
     game.OpenPanel("Gifts");
@@ -256,7 +255,7 @@ TEST(Panels, EachOptionChangesItsOwnSettingForGood) {
             game.Choose(row);
             expected[i] = (expected[i] + 1) % std::ssize(names);
             EXPECT_EQ(settings(), expected) << row;
-            EXPECT_EQ(game.Said(row + "/Value"), names[expected[i]]) << row;
+            EXPECT_EQ(game.TextOf(row + "/Value"), names[expected[i]]) << row;
         }
     }
 
@@ -351,7 +350,7 @@ TEST(Panels, TheHistoryScrollsFromTheNewestMatchAndCopesWithOddTeams) {
 class PanelPictures : public testing::TestWithParam<int> {
 protected:
     void Shoot(std::string_view name, std::string_view title) {
-        EXPECT_EQ(game.Said("AddonPanel/Banner"), title) << name;
+        EXPECT_EQ(game.TextOf("AddonPanel/Banner"), title) << name;
         game.SavePicture(fmt::format("panel-{}-{}", name, GetParam()));
     }
 
@@ -410,7 +409,7 @@ TEST_P(PanelPictures, OfMailHistoryAndOptions) {
     Shoot("news", "News");
     game.Choose(*game.Rows().at(0));
     Shoot("news-item", "News");
-    EXPECT_EQ(game.Said("Letter/Message"), game.Data().Title.TitleNews.at(0).Body);
+    EXPECT_EQ(game.TextOf("Letter/Message"), game.Data().Title.TitleNews.at(0).Body);
 
     game.OpenPanel("Gifts");
     Shoot("gifts", "Gifts");

@@ -1,5 +1,5 @@
 #include "client/home-menu/shop/ShopGalleryDisplay.h"
-#include "tests/journeys/Shopper.h"
+#include "tests/journeys/support/Shopper.h"
 
 namespace vexa {
 
@@ -63,8 +63,8 @@ TEST_P(ShoppingOnEveryScreen, EveryKindOfOfferIsBoughtAndKept) {
         expected.StandardStore = _player.Holdings().StandardStore;
         EXPECT_TRUE(expected == _player.Holdings());
         EXPECT_EQ(_player.IsShown(offer.Name() + "/SoldOut"), pointer.PurchaseType == PurchaseType::Standard);
-        EXPECT_EQ(_player.Reads("UpperBar/Coins"), std::to_string(_player.Coins()));
-        EXPECT_EQ(_player.Reads("UpperBar/Gems"), std::to_string(_player.Gems()));
+        EXPECT_EQ(_player.TextOf("UpperBar/Coins"), std::to_string(_player.Coins()));
+        EXPECT_EQ(_player.TextOf("UpperBar/Gems"), std::to_string(_player.Gems()));
     }
 
     _player.ExpectSameHoldingsAfterRestart();
@@ -138,7 +138,7 @@ TEST(Shopping, ATileShowsOnlyItsPresentCard) {
     // The second visit finds displays that have been through the whole shop.
     for (int visit = 0; visit < 2; ++visit) {
         player.Go("LowerBar/ShopTab");
-        EXPECT_EQ(player.Reads(tile(0) + "/Experience"), "MAX");
+        EXPECT_EQ(player.TextOf(tile(0) + "/Experience"), "MAX");
         EXPECT_FALSE(player.IsShown(tile(1)));
         EXPECT_FALSE(player.IsShown(tile(2) + "/Experience")) << "Duke is not owned";
         EXPECT_EQ(player.Find(tile(2)).Position().x, 200);
@@ -308,7 +308,7 @@ TEST(Shopping, RoadsCatchUpWithLaterMatches) {
             EXPECT_FALSE(player.IsShown(step.Name() + "/State"));
         });
         visit("Home/Pass", "VexaPass", [&] {
-            EXPECT_EQ(player.Reads("VexaPass/CurrentExp"), season.Progress);
+            EXPECT_EQ(player.TextOf("VexaPass/CurrentExp"), season.Progress);
             EXPECT_TRUE(player.IsShown(fmt::format("VexaPass/Step{}", season.PassStep)));
         });
     }

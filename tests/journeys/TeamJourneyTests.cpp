@@ -3,7 +3,6 @@
 #include "client/home-menu/displays/FullBodyEntityDisplay.h"
 #include "client/match-scene/GameSceneOrchestrator.h"
 #include "client/toolkit/display/EntityDisplayData.h"
-#include "platform/engine/canvas/Label.h"
 #include "shared/records/UC.h"
 #include "simulation/GameSimulation.h"
 #include "tests/journeys/support/GameDriver.h"
@@ -59,7 +58,6 @@ public:
 
     EIT Seat(int seat) { return Data().Profile.CurrentTeam().TeamMembers.at(seat).EntityItemType; }
     EIT Figure() { return Menu().Context().Screens.Figure->EntityType(); }
-    std::string TextOf(std::string_view path) { return Find(path).Get<Label>()->Text(); }
 
     static std::string CardOf(EIT eit) { return "Team/Cards/" + EntityDisplayData::GetData(eit).DisplayName; }
 

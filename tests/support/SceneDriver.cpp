@@ -1,6 +1,7 @@
 #include "tests/support/SceneDriver.h"
 
 #include "platform/engine/canvas/Canvas.h"
+#include "platform/engine/canvas/Label.h"
 #include "platform/engine/render/Graphics.h"
 #include "platform/engine/scene/Window.h"
 
@@ -63,6 +64,10 @@ Node& SceneDriver::Find(std::string_view path) {
 
 bool SceneDriver::IsShown(std::string_view path) {
     return Root().Find(path, Canvas::Shows) != nullptr;
+}
+
+std::string SceneDriver::TextOf(std::string_view path) {
+    return Find(path).GetBelow<Label>()->Text();
 }
 
 void SceneDriver::Press(Vec2 position) {

@@ -40,6 +40,8 @@ public:
     /// The first node at a path (see `Node::Find`) that is active and on no disabled canvas. Throws if there is none.
     Node& Find(std::string_view path);
     bool IsShown(std::string_view path);
+    /// What the first label at or below a shown node reads.
+    std::string TextOf(std::string_view path);
 
     // Positions are in screen units. Each call runs the frames that it takes.
 

@@ -22,7 +22,6 @@ public:
 
     void Stream(std::string bytes) { Report({200, std::move(bytes)}); }
     void Answer(std::string body = {}, int status = 200) { Report({status, std::move(body), true}); }
-    void Break(std::string failure) { Report({.IsLast = true, .Failure = std::move(failure)}); }
 
     bool IsCallHeld() const { return !_latest.expired(); }
 

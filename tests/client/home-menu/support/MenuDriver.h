@@ -52,15 +52,6 @@ public:
         Run(0.7);
     }
 
-    std::string TextOf(std::string_view path) { return Find(path).GetBelow<Label>()->Text(); }
-
-    bool ShowsToast(std::string_view text) const {
-        return std::ranges::any_of(Memo.GetNode().Children(), [text](const auto& toast) {
-            const Label* label = toast->template GetBelow<Label>();
-            return label && label->IsLive() && label->Text() == text;
-        });
-    }
-
 private:
     HomeMenuOrchestrator* _menu = nullptr;
 };

@@ -3,7 +3,6 @@
 #include "client/toolkit/buttons/ButtonBase.h"
 #include "client/toolkit/overlays/GroundDesignManager.h"
 #include "client/toolkit/overlays/MemoDisplay.h"
-#include "platform/engine/canvas/Label.h"
 
 namespace vexa {
 
@@ -73,10 +72,6 @@ void MatchSceneDriver::Summon(int slot, Vec2 direction, float amplitude) {
 void MatchSceneDriver::ConfirmResult() {
     Await("the OK button", [this] { return IsShown("Result/OK") && Find("Result/OK").Get<ButtonBase>()->IsEnabled(); });
     Tap("Result/OK");
-}
-
-const std::string& MatchSceneDriver::TextOf(std::string_view path) {
-    return Find(path).GetBelow<Label>()->Text();
 }
 
 void MatchSceneDriver::Await(std::string_view what, const std::function<bool()>& condition) {

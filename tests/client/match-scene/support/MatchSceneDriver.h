@@ -55,9 +55,6 @@ public:
     /// Waits for the result screen's OK button and taps it.
     void ConfirmResult();
 
-    /// Of the label at a path.
-    const std::string& TextOf(std::string_view path);
-
     DataContext Data;
     GameSceneOrchestrator& Scene;
 

@@ -94,11 +94,9 @@ public:
         return prizes;
     }
 
-    std::string Reads(std::string_view path) { return Find(path).GetBelow<Label>()->Text(); }
-
     /// Gives the toast, and waits until it has gone.
     std::string TakeToast() {
-        const std::string toast = IsShown("Memo") ? Reads("Memo") : "";
+        const std::string toast = IsShown("Memo") ? TextOf("Memo") : "";
         Run(3);
         return toast;
     }

@@ -1,9 +1,9 @@
-#include "bench/AllocationCount.h"
 #include "client/toolkit/bloom/MainCameraBloomAddon.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/text/WorldLabel.h"
 #include "platform/engine/tween/Tweens.h"
 #include "tests/client/toolkit/support/ToolkitDriver.h"
+#include "tests/simulation/allocation/AllocationCount.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,28 +1,6 @@
 #include "simulation/entities/travelers/FlikkTraveler.h"
 #include "tests/simulation/Arena.h"
-
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-thread_local int allocations = 0;
-
-}
-
-void* operator new(size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size)) return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, size_t) noexcept {
-    std::free(memory);
-}
+#include "tests/simulation/allocation/AllocationCount.h"
 
 namespace vexa {
 
@@ -32,9 +10,9 @@ TEST(Allocation, FlyingLandingAndAimingNeedNone) {
     arena.Place(CE::Heal, GameSide::TOP, {0, 9}, {1, 0});
     const auto& hunter = arena.Place<Traveler>(TE::Ark, GameSide::BOTTOM, {0, 4});
 
-    const int before = allocations;
+    const int64_t before = AllocationCount();
     arena.Step(1000);
-    EXPECT_EQ(allocations, before);
+    EXPECT_EQ(AllocationCount(), before);
     EXPECT_TRUE(hunter.AggroManager.IsTargeting());
 }
 
@@ -53,9 +31,9 @@ TEST(Allocation, ThrowingBuildingAndTrackingNeedNoneOnceThePoolIsFilled) {
     bool threw = false;
     const Subscription watching = flikk.CardsThrown.Subscribe([&] { threw = true; });
 
-    const int before = allocations;
+    const int64_t before = AllocationCount();
     arena.StepUntil([&] { return threw; });
-    EXPECT_EQ(allocations, before);
+    EXPECT_EQ(AllocationCount(), before);
     EXPECT_EQ(arena.Active(BE::TwinCannon).size(), 1u);
 }
 

@@ -1,4 +1,4 @@
-#include "bench/AllocationCount.h"
+#include "tests/simulation/allocation/AllocationCount.h"
 
 #include <cstdlib>
 #include <new>

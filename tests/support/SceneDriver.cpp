@@ -131,6 +131,9 @@ Bitmap SceneDriver::SavePicture(std::string_view name) {
 }
 
 void SceneDriver::SavePicture(std::string_view name, const Bitmap& picture) {
+    // Compressing them under the sanitizers would take longer than the tests, and the release build has the same.
+    if (__has_feature(address_sanitizer)) return;
+
     const std::filesystem::path file = Window::ProgramDirectory() / ".." / "screens" / (std::string(name) + ".png");
     std::filesystem::create_directories(file.parent_path());
     if (!stbi_write_png(file.c_str(), picture.Width, picture.Height, picture.Channels, picture.Pixels.data(), 0)) {

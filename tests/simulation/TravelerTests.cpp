@@ -288,7 +288,7 @@ TEST(Traveler, OspoPaintsForASecondWhatItDrew) {
         const Jumper& enemy = arena.PlaceDummy(TOP, {1, 2});
 
         EXPECT_EQ(arena.StepUntilRaised(ospo.PaintFinished), 25);
-        EXPECT_EQ(ospo.CurrentAbility(), ability);
+        EXPECT_EQ(ospo.CurrentAbilityIndex(), ability);
         EXPECT_EQ(Stacks(ally, StatusId::OspoBoost) + Stacks(ospo, StatusId::OspoBoost), ability == Boost);
         EXPECT_EQ(Stacks(enemy, StatusId::OspoSlow), ability == Slow);
         const auto fires = arena.Active(PE::OspoFire);

@@ -41,7 +41,7 @@ public:
     Event<> OspoSlowActivated;
     Event<> OspoSunActivated;
 
-    Ability CurrentAbility() const { return _ability; }
+    Ability CurrentAbilityIndex() const { return _ability; }
     F64Vec2 SymbolPosition() const {
         return Position() + F64Vec2(Ospo_PaintAbilityPositionOffset * Transform.InwardSign(), 0);
     }

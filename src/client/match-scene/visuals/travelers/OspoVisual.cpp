@@ -48,7 +48,7 @@ void OspoVisual::CleanUpVisuals() {
 
 void OspoVisual::OnPaintStarted() {
     _ospoPaintSprite.ForceStop();
-    const Symbol& symbol = EntryFor(Symbols, _ospo.CurrentAbility(), "ability");
+    const Symbol& symbol = EntryFor(Symbols, _ospo.CurrentAbilityIndex(), "ability");
     auto& sprite = SpawnAt<SpriteCutoffEffect>(VisualItemType::SpriteCutoffEffect, ToVector2(_ospo.SymbolPosition()),
                                                SideRotation());
     _ospoPaintSprite = sprite;

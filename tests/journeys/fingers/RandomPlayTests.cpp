@@ -1,6 +1,5 @@
 #include "client/home-menu/HomeMenuOrchestrator.h"
 #include "client/home-menu/navigation/MenuTransition.h"
-#include "platform/engine/canvas/Label.h"
 #include "tests/core/CapturedLog.h"
 #include "tests/journeys/fingers/RandomFingers.h"
 
@@ -17,6 +16,8 @@ constexpr std::string_view Refusals[] = {"InsufficientFunds",        "Insufficie
                                          "AlreadyInvitedThisPlayer", "PlayFabIdsAreIdentical"};
 /// In every error that comes of the backend being away.
 constexpr std::string_view Outage = "The services cannot be reached";
+/// Logged by a prediction for two circles that do not move against each other.
+constexpr std::string_view Standstill = "Denominator is too close to 0";
 /// The starts of the lines that tell of a purchase.
 constexpr std::string_view Purchases[] = {"Purchasing Standard", "Purchasing Coin", "Purchasing Pass",
                                           "Processing Entity Upgrade"};
@@ -32,7 +33,7 @@ int NumberFromEnvironment(const char* name, int otherwise) {
 }
 
 bool IsToBeExpected(std::string_view error) {
-    return error.find(Outage) != error.npos ||
+    return error.find(Outage) != error.npos || error.starts_with(Standstill) ||
            std::ranges::any_of(Refusals, [&](std::string_view refusal) { return error.ends_with(refusal); });
 }
 
@@ -141,10 +142,9 @@ private:
         EXPECT_EQ(ScreenView(_game).Sights, playScreen);
         EXPECT_EQ(_game.Find("Home/Content").Position(), Vec2(0));
 
-        const auto shown = [this](std::string_view path) { return _game.Find(path).Get<Label>()->Text(); };
         const Inventory& held = _game.Data().Inventory;
-        EXPECT_EQ(shown("UpperBar/Coins/Amount"), std::to_string(held.Balance(CurrencyType::Coin)));
-        EXPECT_EQ(shown("UpperBar/Gems/Amount"), std::to_string(held.Balance(CurrencyType::Gem)));
+        EXPECT_EQ(_game.TextOf("UpperBar/Coins/Amount"), std::to_string(held.Balance(CurrencyType::Coin)));
+        EXPECT_EQ(_game.TextOf("UpperBar/Gems/Amount"), std::to_string(held.Balance(CurrencyType::Gem)));
     }
 
     /// A day later there are new offers, the means to pay for them, and a stranger who wants to be friends.

@@ -207,6 +207,24 @@ TEST_P(ShoppingOnEveryScreen, MarblesAreCrushedOnePrizeToATap) {
     _player.ExpectSameHoldingsAfterRestart();
 }
 
+TEST(Shopping, TheCountersShowWhatACrushPaysAfterItsScreenGaveUp) {
+    Shopper player;
+    player.BecomeRich();
+    player.Go("LowerBar/MarbleTab");
+
+    player.Services().IsOffline = true;
+    player.Ask(player.ScrollTo("MarbleShop/Friend/Multi"));
+    player.Confirm();
+    ASSERT_TRUE(player.RunUntil([&] { return player.IsShown("Memo"); }, 60));
+    player.Run(2);
+    const int coins = player.Coins();
+
+    player.Services().IsOffline = false;
+    player.Finish(player.GetGame().Save());
+    ASSERT_GT(player.Coins(), coins);
+    EXPECT_EQ(player.TextOf("UpperBar/Coins/Amount"), std::to_string(player.Coins()));
+}
+
 TEST(Shopping, ACrushThatFailsLeavesItsScreenAndLosesNothing) {
     Shopper player;
     const Inventory before = player.Holdings();

@@ -40,6 +40,7 @@ RewardDisplayManager::RewardDisplayManager(Node& node, HomeMenuContext& menu)
       _flights(_layout.Flights) {
     Listen(menu.Transition.MenuSwitched, [this](bool isOn) { _canvas.SetEnabled(isOn); });
     Listen(menu.Transition.PageReached, [this] { CatchUpWithBalances(); });
+    Listen(menu.Data.Actions.LateCrushOpened, [this] { CatchUpWithBalances(); });
 }
 
 float RewardDisplayManager::GrantedCurrencyAmountToEmissionDuration(int amount) {

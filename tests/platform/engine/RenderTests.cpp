@@ -101,6 +101,20 @@ TEST(Rendering, InstanceValuesDifferWithinOneDrawCall) {
     EXPECT_EQ(world.Seen({3, 0}), Color::Black());
 }
 
+TEST(Rendering, ADrawCallIsSharedPastOtherMaterialsOnlyWhereNothingOverlaps) {
+    SmallWorld world;
+    world.AddSquare({-3, 0}, Red).SetSortingOrder(0);
+    SpriteRenderer& between = world.AddSquare({0, 0}, Green);
+    between.SetMaterial(world.GetEngine().GetGraphics().SharedMaterial("gradient"));
+    between.SetSortingOrder(1);
+    SpriteRenderer& last = world.AddSquare({3, 0}, Blue);
+    last.SetSortingOrder(2);
+    EXPECT_EQ(world.CountDrawCalls(), 2);
+
+    last.GetNode().SetPosition({1.5f, 0});
+    EXPECT_EQ(world.Seen({0.8f, 0}), Blue);
+}
+
 TEST(Rendering, TwoEnginesDrawInTurnsAndOutliveEachOther) {
     auto first = std::make_unique<SmallWorld>();
     SmallWorld second;

@@ -16,7 +16,8 @@ struct Brush {
     const InstanceValues* Values = nullptr;
 };
 
-/// Gathers geometry in the order given, and makes a draw call only when material, texture or clip changes.
+/// Gathers geometry into few draw calls. A piece joins an earlier call with its material and texture unless it overlaps
+/// something that came in between, so the picture is that of the order given.
 class Batcher {
 public:
     explicit Batcher(const ShaderGlobals& globals) : _globals(globals) {}
@@ -43,16 +44,28 @@ public:
     void AddQuad(const Brush& brush, const Rect& area, const Rect& uv = Rect::Unit());
 
     /// Covers `target` with `source`, drawn by `material`. The target stays set; the view must be set again.
-    void Blit(const Texture& source, RenderTexture* target, const Material& material,
-              Blending blending = Blending::Replace);
+    void Blit(const Texture& source, RenderTexture* target, const Material& material);
 
 private:
+    struct Batch {
+        const Material* Surface = nullptr;
+        const Texture* MainTexture = nullptr;
+        Mesh Geometry;
+        /// What each of its pieces may cover.
+        std::vector<Rect> Areas;
+    };
+
+    /// This bounds the search for a batch to join.
+    static constexpr size_t MostOpenBatches = 12;
+
+    Batch& BatchFor(const Brush& brush, const Rect& area, size_t vertexCount);
     void Flush();
 
     const ShaderGlobals& _globals;
     RenderDevice* _device = nullptr;
     DrawCall _call;
-    Mesh _pending;
+    std::array<Batch, MostOpenBatches> _batches;
+    size_t _openBatches = 0;
     float _viewRotation = 0;
     int _drawCalls = 0;
 };

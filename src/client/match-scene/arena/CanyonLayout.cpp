@@ -12,14 +12,26 @@
 namespace vexa {
 namespace {
 
-enum Depth { SkyDepth, StarDepth, CliffDepth, SideWallDepth };
+enum Depth { SkyDepth, StarDepth, BackCliffDepth, MiddleCliffDepth, FrontCliffDepth, SideWallDepth };
 
 // In world units from the middle of the view. Every layer costs its pixels, so none reaches further under the next
-// than the zoom and the walls' flinching can uncover.
+// than it must.
 constexpr float HalfHeight = 13;
 constexpr float FieldEdge = 5;
-constexpr float CliffInnerEdge = 2.8f;
 constexpr float CliffOuterEdge = 6.1f;
+
+struct Cliff {
+    std::string_view Address;
+    Depth Order;
+    /// At rest, its ragged edge lies between these two.
+    float ClearWithin;
+    float SolidBeyond;
+};
+
+/// Nearest first.
+constexpr Cliff Cliffs[] = {{"canyon_front", FrontCliffDepth, 4.05f, 4.62f},
+                            {"canyon_middle", MiddleCliffDepth, 3.48f, 4.17f},
+                            {"canyon_back", BackCliffDepth, 2.88f, 3.8f}};
 
 const Sprite& Picture(const Node& node, std::string_view address) {
     return node.GetEngine().Assets().LoadPicture(address);
@@ -68,6 +80,22 @@ void AddStars(Node& parent, const Sprite& sprite, int count, float largest) {
     }
 }
 
+/// Both walls of one layer, out to where the layer before it hides the rest.
+void AddCliff(Node& parent, const Material& material, int layer) {
+    const Cliff& cliff = Cliffs[layer];
+    MeshRenderer& walls = AddLayer(parent, "Cliffs", "canyon", cliff.Order);
+    walls.SetMaterial(material);
+    walls.SetTexture(Picture(parent, cliff.Address).Page);
+
+    const int nearer = std::max(layer - 1, 0);
+    const float outerEdge = layer == 0 ? CliffOuterEdge : Cliffs[nearer].SolidBeyond;
+    for (const float side : {-1.f, 1.f}) {
+        const auto inner = [&](float y) { return Vertex{{side * cliff.ClearWithin, y}, {}, {layer, layer, 0, 0}}; };
+        const auto outer = [&](float y) { return Vertex{{side * outerEdge, y}, {}, {layer, nearer, 0, 0}}; };
+        walls.GetMesh().AddQuad({inner(-HalfHeight), inner(HalfHeight), outer(HalfHeight), outer(-HalfHeight)});
+    }
+}
+
 } // namespace
 
 Material& BuildCanyon(Node& parent, const InGameSprites& sprites) {
@@ -76,15 +104,7 @@ Material& BuildCanyon(Node& parent, const InGameSprites& sprites) {
     AddStars(parent, sprites.GetSprite("fx_sparkle"), 14, 0.26f);
 
     Material& material = parent.GetEngine().GetGraphics().NewMaterial("canyon");
-    material.SetTexture("_Middle", Picture(parent, "canyon_middle").Page);
-    material.SetTexture("_Back", Picture(parent, "canyon_back").Page);
-
-    MeshRenderer& cliffs = AddLayer(parent, "Cliffs", "canyon", CliffDepth);
-    cliffs.SetMaterial(material);
-    cliffs.SetTexture(Picture(parent, "canyon_front").Page);
-    for (const Rect& wall : {Strip(-CliffOuterEdge, -CliffInnerEdge), Strip(CliffInnerEdge, CliffOuterEdge)}) {
-        cliffs.GetMesh().AddQuad(wall, wall);
-    }
+    for (int layer = 0; layer < std::ssize(Cliffs); ++layer) AddCliff(parent, material, layer);
     return material;
 }
 

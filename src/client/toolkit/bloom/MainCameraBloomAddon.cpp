@@ -12,6 +12,20 @@ namespace {
 /// The glow is blurred anyway, so it is drawn small.
 constexpr int Downscale = 4;
 
+/// In pixels of the glow. The shader skips the cells that have none.
+constexpr int CellSize = 12;
+
+Mesh CellsOver(glm::ivec2 size) {
+    Mesh cells;
+    for (int y = 0; y < size.y; y += CellSize) {
+        for (int x = 0; x < size.x; x += CellSize) {
+            const Rect cell{Vec2(x, y) / Vec2(size), Vec2(x + CellSize, y + CellSize) / Vec2(size)};
+            cells.AddQuad(cell, cell, {.Uv1 = {cell.Min, cell.Max}});
+        }
+    }
+    return cells;
+}
+
 } // namespace
 
 MainCameraBloomAddon::MainCameraBloomAddon(Node& node, BloomMode mode)
@@ -48,12 +62,15 @@ void MainCameraBloomAddon::FollowMainCamera() {
     const glm::ivec2 size = glm::max(glm::ivec2(_mainCamera.PixelSize()) / Downscale, 1);
     if (!_bloomCamera.Target() || _bloomCamera.Target()->Size() != Vec2(size)) {
         _bloomCamera.SetTarget(std::make_shared<RenderTexture>(size.x, size.y));
+        _cells = CellsOver(size);
     }
 }
 
 void MainCameraBloomAddon::AddGlow(Batcher& batcher) const {
     if (!_bloomCamera.IsLive() || _bloomCamera.SawNothing()) return;
-    batcher.Blit(*_bloomCamera.Target(), _mainCamera.Target().get(), _additiveMaterial, Blending::Over);
+
+    batcher.SetView(Rect::Unit());
+    batcher.Add({&_additiveMaterial, _bloomCamera.Target().get()}, _cells);
 }
 
 } // namespace vexa

@@ -26,6 +26,7 @@ private:
     Camera& _mainCamera;
     Camera& _bloomCamera;
     const Material& _additiveMaterial;
+    Mesh _cells;
 };
 
 } // namespace vexa

@@ -6,6 +6,7 @@
 #include "client/match-scene/GameSceneOrchestrator.h"
 #include "client/toolkit/overlays/GroundDesignManager.h"
 #include "client/toolkit/overlays/MemoDisplay.h"
+#include "core/GameLog.h"
 #include "platform/engine/scene/Engine.h"
 #include "platform/engine/scene/Scene.h"
 
@@ -18,6 +19,13 @@ DataSettings DataSettingsOf(const Configuration& config) {
     DataSettings settings = config.Data;
     if (settings.CommunicatorDomain.empty()) settings.CommunicatorDomain = config.Server;
     return settings;
+}
+
+Task<> NoteFirstScreen(Scheduler& scheduler) {
+    // The coordinator has chosen a screen by the end of the next frame at the latest.
+    co_await scheduler.NextFrame();
+    co_await scheduler.NextFrame();
+    GameLog::Info("{}", Game::FirstScreenNote);
 }
 
 } // namespace
@@ -69,6 +77,7 @@ void Game::LoadGameScene(Node& bootScene) {
         throw;
     }
     bootScene.Destroy();
+    _data.Tasks.Start(NoteFirstScreen(_engine.GetScheduler()));
 }
 
 } // namespace vexa

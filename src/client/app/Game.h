@@ -16,6 +16,9 @@ class Node;
 /// One whole client: it fills an engine's scene, boots, and from then on plays as the engine is stepped.
 class Game {
 public:
+    /// Logged when the first screen after the boot has been drawn, and takes input.
+    static constexpr std::string_view FirstScreenNote = "The first screen is up";
+
     /// The engine and the two connections must outlive it, and `config.Server` must name a backend.
     Game(Engine& engine, IHttpClient& http, INetwork& network, const Configuration& config);
     Game(const Game&) = delete;

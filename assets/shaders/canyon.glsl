@@ -1,5 +1,6 @@
-// One of three layers of cliff. Uv0.x is the layer, from the front, and Uv0.y the layer that this edge of the strip
-// moves with. The pictures show the left wall at rest, and the right wall is their mirror image.
+// One of three layers of cliff. Uv0.xy is the place at rest, in world units from the middle of the view; Uv0.z is the
+// layer, from the front, and Uv0.w the layer that this edge of the strip moves with. The pictures show the left wall,
+// and the right wall is their mirror image.
 
 VARYING vec2 PictureUv;
 
@@ -17,15 +18,16 @@ const vec3 RightWallShifts = vec3(0.9, 1.3, 0.6);
 // How far a layer's wall on this side has moved outwards, in world units, and along, in pictures.
 vec2 Travel(int layer) {
     vec4 offset = layer == 0 ? _FrontOffset : layer == 1 ? _MiddleOffset : _BackOffset;
-    vec2 wall = aPosition.x > 0.0 ? vec2(offset.z, RightWallShifts[layer] - offset.w) : vec2(-offset.x, offset.y);
+    vec2 wall = Uv0.x > 0.0 ? vec2(offset.z, RightWallShifts[layer] - offset.w) : vec2(-offset.x, offset.y);
     return vec2((wall.x - _RestSpreads[layer]) * UnitsPerSpread, wall.y / ScrollCycle);
 }
 
 void Prepare() {
-    Position.x += sign(Position.x) * Travel(int(Uv0.y)).x;
+    float fromMiddle = abs(Uv0.x) + Travel(int(Uv0.w)).x;
+    Position.x *= fromMiddle / abs(Uv0.x);
 
-    vec2 travel = Travel(int(Uv0.x));
-    PictureUv = vec2(OuterEdge - abs(Position.x) + travel.x, Position.y) / PictureSize - vec2(0.0, travel.y);
+    vec2 travel = Travel(int(Uv0.z));
+    PictureUv = vec2(OuterEdge - fromMiddle + travel.x, Uv0.y) / PictureSize - vec2(0.0, travel.y);
 }
 #else
 vec4 Shade() {

@@ -90,9 +90,10 @@ void AddCliff(Node& parent, const Material& material, int layer) {
     const int nearer = std::max(layer - 1, 0);
     const float outerEdge = layer == 0 ? CliffOuterEdge : Cliffs[nearer].SolidBeyond;
     for (const float side : {-1.f, 1.f}) {
-        const auto inner = [&](float y) { return Vertex{{side * cliff.ClearWithin, y}, {}, {layer, layer, 0, 0}}; };
-        const auto outer = [&](float y) { return Vertex{{side * outerEdge, y}, {}, {layer, nearer, 0, 0}}; };
-        walls.GetMesh().AddQuad({inner(-HalfHeight), inner(HalfHeight), outer(HalfHeight), outer(-HalfHeight)});
+        const Rect strip = Strip(side * cliff.ClearWithin, side * outerEdge);
+        auto corners = QuadCorners(strip, strip, {.Uv0 = {0, 0, layer, layer}});
+        corners[2].Uv0.w = corners[3].Uv0.w = static_cast<float>(nearer);
+        walls.GetMesh().AddQuad(corners);
     }
 }
 

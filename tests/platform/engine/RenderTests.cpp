@@ -1,7 +1,9 @@
 #include "platform/engine/particles/ParticleSystem.h"
 #include "platform/engine/render/Camera.h"
+#include "platform/engine/render/GlDevice.h"
 #include "platform/engine/render/Graphics.h"
 #include "platform/engine/render/LineRenderer.h"
+#include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/render/TrailRenderer.h"
 #include "tests/support/SceneDriver.h"
@@ -82,6 +84,31 @@ TEST(Rendering, PicturesAndRenderTexturesAreTheRightWayUp) {
     EXPECT_EQ(world.Seen({0, 4}), Red);
     EXPECT_EQ(world.Seen({0, -4}), Blue);
     EXPECT_EQ(loads, 1);
+}
+
+TEST(Rendering, APictureLongUnseenMakesRoomForOthersAndComesBack) {
+    SmallWorld world;
+    Bitmap red(1, 1);
+    red.Pixels = {255, 0, 0, 255};
+    int loads = 0;
+    const auto show = [&](int64_t claimedPixels) -> Node& {
+        auto& picture = world.Root().AddChild("Picture").Add<MeshRenderer>("sprite");
+        picture.SetTexture(std::make_shared<Texture>(claimedPixels, 1, [&] { return ++loads, red; }));
+        picture.GetMesh().AddQuad(Rect::Around({0, 0}, {2, 2}), Rect::Unit());
+        return picture.GetNode();
+    };
+
+    Node& first = show(1);
+    world.Capture();
+    first.SetActive(false);
+    for (int frame = 0; frame < 3; ++frame) world.Capture();
+    show(GlDevice::PixelBudget).SetPosition({3, 3});
+    world.Capture();
+
+    first.SetActive(true);
+    EXPECT_EQ(world.Seen({0, 0}), Red);
+    EXPECT_EQ(world.Seen({3, 3}), Red);
+    EXPECT_EQ(loads, 3) << "What is on the screen stays, even beyond the budget";
 }
 
 TEST(Rendering, InstanceValuesDifferWithinOneDrawCall) {

@@ -12,6 +12,9 @@ namespace {
 constexpr int LongestLog = 4096;
 constexpr int LongestName = 128;
 
+/// A texture that was drawn this recently is likely to be drawn later in the present frame.
+constexpr int FramesInUse = 2;
+
 Bitmap WhitePixel() {
     Bitmap pixel(1, 1);
     std::ranges::fill(pixel.Pixels, 255);
@@ -87,7 +90,11 @@ GlDevice::GlDevice() : _white(WhitePixel()) {
 
 void GlDevice::BeginFrame(const Rect& screen) {
     _screen = screen;
+    ++_frame;
+    DeleteTheDead();
+}
 
+void GlDevice::DeleteTheDead() {
     glDeleteFramebuffers(static_cast<GLsizei>(_deadFramebuffers->size()), _deadFramebuffers->data());
     glDeleteTextures(static_cast<GLsizei>(_deadTextures->size()), _deadTextures->data());
     _deadFramebuffers->clear();
@@ -192,7 +199,10 @@ void GlDevice::UseMaterial(const DrawCall& call, const ShaderGlobals& globals) {
 }
 
 void GlDevice::Bind(const Texture& texture, int unit) {
+    texture._lastFrameDrawn = _frame;
     if (!texture._handle) {
+        if (texture._load) MakeRoomFor(texture);
+
         GLuint name = 0;
         glGenTextures(1, &name);
         texture._handle.Adopt(name, _deadTextures);
@@ -203,6 +213,14 @@ void GlDevice::Bind(const Texture& texture, int unit) {
 }
 
 void GlDevice::Upload(const Texture& texture) {
+    // The filter comes first: it tells the driver to leave room for mipmaps, which saves moving the picture later.
+    // Blending two levels would double the cost of every pixel for a software rasteriser.
+    const auto [repeats, hasMipmaps] = texture._options;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+
     Bitmap picture = texture.ReadPixels();
     if (picture.Pixels.empty()) picture = Bitmap(texture.Width(), texture.Height());
     picture.FlipRows();
@@ -210,15 +228,26 @@ void GlDevice::Upload(const Texture& texture) {
     const bool isColored = picture.Channels == 4;
     glTexImage2D(GL_TEXTURE_2D, 0, isColored ? GL_RGBA8 : GL_R8, picture.Width, picture.Height, 0,
                  isColored ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, picture.Pixels.data());
-
-    const auto [repeats, hasMipmaps] = texture._options;
     if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    // Blending two levels would double the cost of every pixel for a software rasteriser.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     texture._isStale = false;
+}
+
+void GlDevice::MakeRoomFor(const Texture& texture) {
+    _reloadable.push_back(texture.weak_from_this());
+    std::erase_if(_reloadable, [](const auto& other) { return other.expired(); });
+    std::ranges::sort(_reloadable, std::greater(), [](const auto& other) { return other.lock()->_lastFrameDrawn; });
+
+    int64_t pixels = 0;
+    for (std::weak_ptr<const Texture>& entry : _reloadable) {
+        const Texture& other = *entry.lock();
+        pixels += int64_t{other.Width()} * other.Height();
+        if (pixels <= PixelBudget || other._lastFrameDrawn >= _frame - FramesInUse) continue;
+
+        other._handle.Release();
+        other._isStale = true;
+        entry.reset();
+    }
+    DeleteTheDead();
 }
 
 void GlDevice::SetScissor(const std::optional<Rect>& fractions) {

@@ -9,6 +9,10 @@ namespace vexa {
 /// Draws with OpenGL ES 3. Its context must be current for every call, and frees what it made when it goes.
 class GlDevice final : public RenderDevice {
 public:
+    /// Textures that can be loaded again may hold this many pixels together, unless one frame draws more. It is enough
+    /// for a match and the play screen.
+    static constexpr int64_t PixelBudget = 16'000'000;
+
     GlDevice();
 
     /// `screen` is the part of the window that shows the game, in pixels.
@@ -34,14 +38,18 @@ private:
     };
 
     static Program Link(const Shader& shader);
+    void DeleteTheDead();
     void UseMaterial(const DrawCall& call, const ShaderGlobals& globals);
     void Bind(const Texture& texture, int unit);
     void Upload(const Texture& texture);
+    void MakeRoomFor(const Texture& texture);
     void SetScissor(const std::optional<Rect>& fractions);
 
     std::shared_ptr<GpuHandle::Bin> _deadTextures = std::make_shared<GpuHandle::Bin>();
     std::shared_ptr<GpuHandle::Bin> _deadFramebuffers = std::make_shared<GpuHandle::Bin>();
     std::unordered_map<const Shader*, Program> _programs;
+    std::vector<std::weak_ptr<const Texture>> _reloadable;
+    int64_t _frame = 0;
     Texture _white;
     Rect _screen;
     Rect _viewport;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace vexa {
@@ -14,8 +15,11 @@ public:
     GpuHandle() = default;
     GpuHandle(const GpuHandle&) = delete;
     GpuHandle& operator=(const GpuHandle&) = delete;
-    ~GpuHandle() {
-        if (const auto bin = _bin.lock()) bin->push_back(_name);
+    ~GpuHandle() { Release(); }
+
+    void Release() {
+        if (const auto bin = std::exchange(_bin, {}).lock()) bin->push_back(_name);
+        _name = 0;
     }
 
     void Adopt(unsigned name, const std::shared_ptr<Bin>& bin) {

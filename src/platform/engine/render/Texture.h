@@ -15,11 +15,12 @@ struct TextureOptions {
 
 /// A picture that shaders can read, with (0, 0) at its lower left. Nothing is decoded or uploaded until it is first
 /// drawn. It belongs to one engine.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     /// Keeps its pixels, which can be edited.
     explicit Texture(Bitmap pixels, TextureOptions options = {});
-    /// Calls `load` when the pixels are first needed, and does not keep them.
+    /// Calls `load` when the pixels are needed, and does not keep them. A shared texture of this kind that has not been
+    /// drawn for long may have to give up its memory, and then loads again.
     Texture(int width, int height, std::function<Bitmap()> load, TextureOptions options = {});
     virtual ~Texture() = default;
 
@@ -47,6 +48,7 @@ private:
     std::function<Bitmap()> _load;
     mutable bool _isStale = true;
     mutable GpuHandle _handle;
+    mutable int64_t _lastFrameDrawn = 0;
     mutable uint16_t _rank = 0;
 };
 

@@ -1,3 +1,4 @@
+#include "tests/client/match-scene/support/HandDriver.h"
 #include "tests/client/match-scene/support/StagedFight.h"
 
 #include <benchmark/benchmark.h>
@@ -22,6 +23,30 @@ void CrowdedFightFrameWithoutTheDriver(benchmark::State& state) {
     state.counters["most draw calls"] = mostDrawCalls;
 }
 BENCHMARK(CrowdedFightFrameWithoutTheDriver)->Iterations(Frames)->Unit(benchmark::kMillisecond);
+
+/// Every card in turn is held ready to launch into the fight. Only the draw calls are of interest.
+void CrowdedFightWhileAiming(benchmark::State& state) {
+    using enum EIT;
+    int mostDrawCalls = 0;
+    int card = static_cast<int>(FirstCard);
+    for (auto _ : state) {
+        std::vector team{t_Yurra, t_Jade, m_BananaTrooper, s_Meteor, t_Bayu, m_PaintSpitter, b_TwinCannon, c_Heal};
+        std::ranges::replace(team, EIT(card), t_Yurra);
+        team.front() = EIT(card++);
+
+        StagedFight fight(team);
+        HandDriver hand(fight, fight.Scene);
+        if (!fight.RunUntil([&] { return hand.IsReady(0); }, 30)) return state.SkipWithError("The card is never ready");
+        fight.Crowd();
+        hand.Aim(0, {-2, 5});
+        for (int frame = 0; frame < Frames; ++frame) {
+            fight.Step();
+            mostDrawCalls = std::max(mostDrawCalls, fight.CountDrawCalls());
+        }
+    }
+    state.counters["most draw calls"] = mostDrawCalls;
+}
+BENCHMARK(CrowdedFightWhileAiming)->Iterations(static_cast<int>(LastCard))->Unit(benchmark::kMillisecond);
 
 /// Reading the picture back makes the driver finish the frame.
 void CrowdedFightFrameDrawnAndReadBack(benchmark::State& state) {

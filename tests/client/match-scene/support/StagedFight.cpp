@@ -14,6 +14,13 @@ StagedFight::StagedFight(GameSide viewer, EngineSettings settings) : MatchSceneD
     Run(2);
 }
 
+StagedFight::StagedFight(const std::vector<EIT>& team) {
+    SetTeam(team);
+    Start();
+    FinishIntro();
+    Run(2);
+}
+
 GameEntity& StagedFight::Launch(EIT card, GameSide side, F64Vec2 direction) {
     return Simulation().EntityManager().ActivateEntityFromNexus(
         EntityTypeUnion::FromEntityItemType(card),

@@ -9,6 +9,8 @@ class StagedFight : public MatchSceneDriver {
 public:
     /// Runs on until the camera has settled.
     explicit StagedFight(GameSide viewer = GameSide::BOTTOM, EngineSettings settings = {});
+    /// A training match instead, for a player who is to aim with this team.
+    explicit StagedFight(const std::vector<EIT>& team);
 
     /// From the side's nexus.
     GameEntity& Launch(EIT card, GameSide side, F64Vec2 direction);

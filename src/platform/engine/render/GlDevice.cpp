@@ -1,6 +1,7 @@
 #include "platform/engine/render/GlDevice.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <cstddef>
 #include <stdexcept>
@@ -56,6 +57,16 @@ void SetUniform(int location, GLenum type, Vec4 value) {
 void SetUniform(int location, const Transform2D& t) {
     const float columns[] = {t.XAxis.x, t.XAxis.y, 0, t.YAxis.x, t.YAxis.y, 0, t.Origin.x, t.Origin.y, 1};
     glUniformMatrix3fv(location, 1, GL_FALSE, columns);
+}
+
+// A software driver keeps textures on the heap, where the holes that they leave would stay resident. Mapping
+// large blocks apart leaves no new holes, but it would slow the start, so it waits until textures begin to come and go.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int LargeBlock = 3 << 20;
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+    malloc_trim(0);
+#endif
 }
 
 /// Left, bottom, width and height in whole pixels.
@@ -247,7 +258,10 @@ void GlDevice::MakeRoomFor(const Texture& texture) {
         other._isStale = true;
         entry.reset();
     }
+    if (_deadTextures->empty()) return;
+
     DeleteTheDead();
+    ReturnFreedMemory();
 }
 
 void GlDevice::SetScissor(const std::optional<Rect>& fractions) {

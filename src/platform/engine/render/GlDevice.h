@@ -10,8 +10,8 @@ namespace vexa {
 class GlDevice final : public RenderDevice {
 public:
     /// Textures that can be loaded again may hold this many pixels together, unless one frame draws more. It is enough
-    /// for a match and the play screen.
-    static constexpr int64_t PixelBudget = 16'000'000;
+    /// for a match.
+    static constexpr int64_t PixelBudget = 13'000'000;
 
     GlDevice();
 

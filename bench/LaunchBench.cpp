@@ -46,7 +46,8 @@ std::optional<double> TimeLaunch(const std::filesystem::path& dataDirectory) {
 void SecondLaunch(benchmark::State& state) {
     const TemporaryFolder folder;
     SettingsStore(folder / "settings.json").SetInt("tutorial_state", static_cast<int>(TutorialState::Completed));
-    if (!TimeLaunch(folder.Path())) return state.SkipWithError("vexa did not start; it must be built, and needs a display");
+    if (!TimeLaunch(folder.Path()))
+        return state.SkipWithError("vexa did not start; it must be built, and needs a display");
 
     for (auto _ : state) state.SetIterationTime(TimeLaunch(folder.Path()).value());
 }

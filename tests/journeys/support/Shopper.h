@@ -7,6 +7,7 @@
 #include "tests/journeys/support/GameDriver.h"
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 namespace vexa {
 

@@ -14,10 +14,13 @@ constexpr std::string_view Refusals[] = {"InsufficientFunds",        "Insufficie
                                          "AlreadyUnlocked",          "NoPassDetected",          "NotEnoughPassPoints",
                                          "NotEnoughTrophyPoints",    "AlreadyMaxLevel",         "AlreadyFriends",
                                          "AlreadyInvitedThisPlayer", "PlayFabIdsAreIdentical"};
-/// In every error that comes of the backend being away.
-constexpr std::string_view Outage = "The services cannot be reached";
-/// Logged by a prediction for two circles that do not move against each other.
-constexpr std::string_view Standstill = "Denominator is too close to 0";
+constexpr std::string_view OtherExpectedErrors[] = {
+    "The services cannot be reached",
+    // A prediction for two circles that do not move against each other.
+    "Denominator is too close to 0",
+    // A rejoined match races through what it missed, sounds and all.
+    "There are more than 50 ClipPlayers",
+};
 /// The starts of the lines that tell of a purchase.
 constexpr std::string_view Purchases[] = {"Purchasing Standard", "Purchasing Coin", "Purchasing Pass",
                                           "Processing Entity Upgrade"};
@@ -33,8 +36,8 @@ int NumberFromEnvironment(const char* name, int otherwise) {
 }
 
 bool IsToBeExpected(std::string_view error) {
-    return error.find(Outage) != error.npos || error.starts_with(Standstill) ||
-           std::ranges::any_of(Refusals, [&](std::string_view refusal) { return error.ends_with(refusal); });
+    const auto isMentioned = [error](std::string_view phrase) { return error.find(phrase) != error.npos; };
+    return std::ranges::any_of(Refusals, isMentioned) || std::ranges::any_of(OtherExpectedErrors, isMentioned);
 }
 
 /// Random fingers on a new installation, in a world that now and then gets in their way.

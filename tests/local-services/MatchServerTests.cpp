@@ -125,15 +125,22 @@ TEST_F(MatchServerTest, ALonePlayerMeetsTheAiAndSurvivesACutLine) {
     ExpectCredited(_ann, ann);
 }
 
-TEST_F(MatchServerTest, StartsWithoutAPlayerWhoFailsToCome) {
+TEST_F(MatchServerTest, StartsWithoutAPlayerWhoFailsToComeAndLeavesThemAsTheyWere) {
     Contender& ann = Enter(_ann);
-    Enter(_ben);
+    const Contender& ben = Enter(_ben);
     Pass(2s);
     Connect(ann.Guest, ann.Ticket);
     Pass(HostedMatch::ArrivalTime - 3s);
     EXPECT_FALSE(ann.Guest.IsPlaying());
     Pass(2s);
     EXPECT_TRUE(ann.Guest.IsPlaying());
+
+    PlayOut(ann.Guest);
+    ExpectCredited(_ann, ann);
+    const auto after = _ben.Data();
+    EXPECT_EQ(after.Currencies, ben.Before.Currencies);
+    EXPECT_EQ(after.PassPoints, 0);
+    EXPECT_EQ(after.TicketId, std::nullopt);
 }
 
 TEST_F(MatchServerTest, StreamsOnlyAPlayersOwnInputsThatTookEffect) {

@@ -133,6 +133,12 @@ void HostedMatch::Finish(CompletedState state) {
 
     MatchOutcome outcome;
     for (const Seat& seat : _seats) {
+        // Whoever never came was told that no match was found, and goes on without one.
+        if (!seat.ArrivedAt) {
+            outcome.push_back({.EntityId = seat.EntityId});
+            continue;
+        }
+
         const MatchInfo& info = seat.Info;
         const MatchResult result = CompletedStateToMatchResult(state, info.Side);
         outcome.push_back({seat.EntityId, result, info.TrophyDeltaInfo.GetDelta(result),

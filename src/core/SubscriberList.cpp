@@ -5,7 +5,7 @@
 namespace vexa {
 
 SubscriberList::Walk::Walk(std::shared_ptr<SubscriberList> list)
-    : _list(std::move(list)), _raise(++_list->_raises), _end(_list->_subscribers.size()) {
+    : _list(std::move(list)), _end(_list->_subscribers.size()) {
     ++_list->_walks;
 }
 
@@ -17,7 +17,7 @@ SubscriberList::Walk::~Walk() {
 SubscriberList::Subscriber* SubscriberList::Walk::Next() {
     while (_next < _end && !_list->_closed) {
         Subscriber* subscriber = _list->_subscribers[_next++].get();
-        if (subscriber->LastRaise >= _raise) return subscriber;
+        if (!subscriber->HasEnded) return subscriber;
     }
     return nullptr;
 }
@@ -26,8 +26,8 @@ SubscriberList::Subscriber& SubscriberList::Add(std::unique_ptr<Subscriber> subs
     return *_subscribers.emplace_back(std::move(subscriber));
 }
 
-void SubscriberList::Remove(Subscriber& subscriber, bool finishRaises) {
-    subscriber.LastRaise = finishRaises ? _raises : Subscriber::Ended;
+void SubscriberList::Remove(Subscriber& subscriber) {
+    subscriber.HasEnded = true;
     _needsSweep = true;
     Sweep();
 }
@@ -39,7 +39,7 @@ void SubscriberList::Sweep() {
     ++_walks;
     while (std::exchange(_needsSweep, false)) {
         for (size_t i = 0; i < _subscribers.size(); ++i) {
-            if (_subscribers[i]->LastRaise == Subscriber::Subscribed) continue;
+            if (!_subscribers[i]->HasEnded) continue;
             const std::unique_ptr<Subscriber> ended = std::move(_subscribers[i]);
             _subscribers.erase(_subscribers.begin() + static_cast<ptrdiff_t>(i--));
         }

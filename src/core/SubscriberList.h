@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -10,13 +10,9 @@ namespace vexa {
 class SubscriberList {
 public:
     struct Subscriber {
-        static constexpr uint64_t Subscribed = UINT64_MAX;
-        static constexpr uint64_t Ended = 0;
-
         virtual ~Subscriber() = default;
 
-        /// The number of the last raise that may call it.
-        uint64_t LastRaise = Subscribed;
+        bool HasEnded = false;
     };
 
     /// One raise. While any is under way, nobody is taken out of the list.
@@ -33,7 +29,6 @@ public:
 
     private:
         std::shared_ptr<SubscriberList> _list;
-        uint64_t _raise;
         size_t _next = 0;
         size_t _end;
     };
@@ -42,7 +37,7 @@ public:
     bool IsClosed() const { return _closed; }
 
     Subscriber& Add(std::unique_ptr<Subscriber> subscriber);
-    void Remove(Subscriber& subscriber, bool finishRaises);
+    void Remove(Subscriber& subscriber);
 
     /// The event is gone: a raise that is under way calls nobody else.
     void Close() { _closed = true; }
@@ -51,7 +46,6 @@ private:
     void Sweep();
 
     std::vector<std::unique_ptr<Subscriber>> _subscribers;
-    uint64_t _raises = 0;
     int _walks = 0;
     bool _needsSweep = false;
     bool _closed = false;

@@ -19,20 +19,12 @@ Subscription::~Subscription() {
 }
 
 void Subscription::Reset() {
-    End(false);
-}
-
-void Subscription::Retire() {
-    End(true);
+    if (const auto list = std::exchange(_list, {}).lock()) list->Remove(*_subscriber);
 }
 
 Subscription::operator bool() const {
     const auto list = _list.lock();
     return list && !list->IsClosed();
-}
-
-void Subscription::End(bool finishRaises) {
-    if (const auto list = std::exchange(_list, {}).lock()) list->Remove(*_subscriber, finishRaises);
 }
 
 void Subscriptions::operator+=(Subscription subscription) {

@@ -19,17 +19,12 @@ public:
     /// Ends it now. The handler is not called again, not even by a raise that is under way.
     void Reset();
 
-    /// Ends it for later raises; one that is under way still calls the handler, so its owner must live on.
-    void Retire();
-
     /// Leaves the handler subscribed for the event's whole life, for a subscriber that owns the event's owner.
     void Detach() { _list.reset(); }
 
     explicit operator bool() const;
 
 private:
-    void End(bool finishRaises);
-
     std::weak_ptr<SubscriberList> _list;
     SubscriberList::Subscriber* _subscriber = nullptr;
 };

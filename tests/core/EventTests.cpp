@@ -27,24 +27,23 @@ TEST(Event, CallsThoseWhoWereThereWhenTheRaiseBegan) {
     EXPECT_FALSE(event.HasSubscribers());
 }
 
-TEST(Event, AResetHandlerIsSkippedAndARetiredOneHearsOnlyTheRaiseUnderWay) {
+TEST(Event, AResetHandlerIsSkippedEvenByTheRaiseUnderWay) {
     Event<int> event;
     std::string heard;
-    Subscription first, reset, retired;
+    Subscription first, reset, kept;
     first = event.Subscribe([&, name = std::string(40, 'f')] {
         first.Reset();
         reset.Reset();
-        retired.Retire();
         event.Raise(2);
         heard += name[0]; // its captures are still there
     });
     reset = event.Subscribe([&] { heard += "reset"; });
-    retired = event.Subscribe([&](int number) { heard += std::to_string(number); });
+    kept = event.Subscribe([&](int number) { heard += std::to_string(number); });
 
     event.Raise(1);
     event.Raise(3);
 
-    EXPECT_EQ(heard, "f1");
+    EXPECT_EQ(heard, "2f13");
 }
 
 TEST(Event, MayBeDestroyedByItsOwnHandler) {

@@ -14,8 +14,6 @@ enum class RejectReason : uint8_t {
     Custom,   ///< The server said no; its reason is in the rejection data.
 };
 
-inline constexpr size_t RejectReasonCount = static_cast<size_t>(RejectReason::Custom) + 1;
-
 /// Why a connection ended.
 enum class DisconnectReason : uint8_t {
     NeverConnected,     ///< The client gave up while it was still connecting.
@@ -27,7 +25,5 @@ enum class DisconnectReason : uint8_t {
     Disconnected,   ///< The client chose to leave.
     PoorConnection, ///< Something was still heard, but reliable messages no longer got through.
 };
-
-inline constexpr size_t DisconnectReasonCount = static_cast<size_t>(DisconnectReason::PoorConnection) + 1;
 
 } // namespace vexa

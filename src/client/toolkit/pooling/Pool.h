@@ -25,8 +25,6 @@ public:
     /// The copy that came back last, or a new one; it is active.
     Node& Get();
 
-    size_t StoredCount() const { return _pooledItems.size(); }
-
 private:
     friend class PoolItem;
 

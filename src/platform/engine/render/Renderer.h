@@ -20,7 +20,6 @@ public:
 
     int SortingLayer() const { return _layer; }
     void SetSortingLayer(int layer) { _layer = layer; }
-    int SortingOrder() const { return _order; }
     void SetSortingOrder(int order) { _order = order; }
 
     /// Cameras whose mask shares a bit with this one draw it.

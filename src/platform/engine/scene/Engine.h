@@ -58,7 +58,6 @@ public:
     Vec2 ScreenSize() const;
     Vec2 PixelSize() const;
 
-    bool HasFocus() const { return _hasFocus; }
     void SetFocus(bool hasFocus);
 
     /// Opens a web address in the player's browser. Offscreen it only raises `LinkOpened`.

@@ -1,7 +1,6 @@
 #include "simulation/GameInput.h"
 
 namespace vexa {
-
 namespace {
 
 constexpr int SideShift = GameInput::GameInputTypeBits;

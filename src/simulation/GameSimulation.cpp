@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 namespace vexa {
-
 namespace {
 
 constexpr int LongestExpectedTickCount = 60'000;
@@ -30,7 +29,6 @@ struct fmt::formatter<vexa::AddressedCard> : fmt::formatter<std::string_view> {
 };
 
 namespace vexa {
-
 namespace {
 
 bool TryTap(GameInput input, const EntityRep& rep) {

@@ -5,7 +5,6 @@
 #include "simulation/teams/ActiveTeamManager.h"
 
 namespace vexa {
-
 namespace {
 
 ContinuousEffect SpeedUpGlobal(F64 magnitude) {

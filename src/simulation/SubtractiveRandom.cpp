@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 namespace vexa {
-
 namespace {
 
 constexpr int32_t Modulus = INT32_MAX;

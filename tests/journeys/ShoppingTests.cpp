@@ -2,7 +2,6 @@
 #include "tests/journeys/support/Shopper.h"
 
 namespace vexa {
-
 namespace {
 
 using testing::HasSubstr;

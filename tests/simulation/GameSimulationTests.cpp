@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 
 namespace vexa {
-
 namespace {
 
 using namespace std::chrono_literals;

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 namespace vexa {
-
 namespace {
 
 using enum GameSide;

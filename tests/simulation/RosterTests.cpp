@@ -14,7 +14,6 @@
 #include <gmock/gmock.h>
 
 namespace vexa {
-
 namespace {
 
 using enum GameSide;

@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 
 namespace vexa {
-
 namespace {
 
 using enum ImmediateAction;

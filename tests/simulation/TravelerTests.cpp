@@ -9,7 +9,6 @@
 #include <gmock/gmock.h>
 
 namespace vexa {
-
 namespace {
 
 using enum GameSide;

@@ -9,7 +9,6 @@
 #include <limits>
 
 namespace vexa {
-
 namespace {
 
 using Json = nlohmann::json;

@@ -4,7 +4,6 @@
 #include "simulation/teams/ActiveTeamManager.h"
 
 namespace vexa {
-
 namespace {
 
 constexpr int MatchSeconds = 240;

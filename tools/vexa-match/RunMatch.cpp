@@ -8,7 +8,6 @@
 #include <ostream>
 
 namespace vexa {
-
 namespace {
 
 std::string Describe(const GameEntity& entity) {

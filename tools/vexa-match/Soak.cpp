@@ -12,7 +12,6 @@
 #include <ostream>
 
 namespace vexa {
-
 namespace {
 
 /// Enough to bring out every length of burst.

@@ -43,7 +43,6 @@
 #include <stdexcept>
 
 namespace vexa {
-
 namespace {
 
 struct Recipe {

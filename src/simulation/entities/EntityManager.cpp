@@ -4,7 +4,6 @@
 #include "simulation/entities/nexuses/ChargeWaveNexus.h"
 
 namespace vexa {
-
 namespace {
 
 constexpr int NexusLevel = 1;

@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 namespace vexa {
-
 namespace {
 
 constexpr std::string_view TypeNames[] = {"Traveler", "Crystal", "Nexus",      "Force",

@@ -3,7 +3,6 @@
 #include "core/GameLog.h"
 
 namespace vexa::PhysicsCalculations {
-
 namespace {
 
 constexpr F64 ShortestFlight = F64::_1Over1000;

@@ -5,7 +5,6 @@
 #include <bit>
 
 namespace vexa {
-
 namespace {
 
 /// Compared with squared distances.

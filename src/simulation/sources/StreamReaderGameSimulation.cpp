@@ -1,7 +1,6 @@
 #include "simulation/sources/StreamReaderGameSimulation.h"
 
 namespace vexa {
-
 namespace {
 
 int BurstLength(int remainingTicks) {

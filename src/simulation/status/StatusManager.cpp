@@ -6,7 +6,6 @@
 #include <algorithm>
 
 namespace vexa {
-
 namespace {
 
 constexpr size_t InitialCapacity = 24;

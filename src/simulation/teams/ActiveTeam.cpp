@@ -3,7 +3,6 @@
 #include "core/GameLog.h"
 
 namespace vexa {
-
 namespace {
 
 bool IsSlot(int index) {

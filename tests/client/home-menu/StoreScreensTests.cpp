@@ -2,7 +2,6 @@
 #include "tests/client/home-menu/support/MenuDriver.h"
 
 namespace vexa {
-
 namespace {
 
 using StoreScreens = MenuTest;

@@ -6,7 +6,6 @@
 #include <sstream>
 
 namespace vexa {
-
 namespace {
 
 using testing::HasSubstr;

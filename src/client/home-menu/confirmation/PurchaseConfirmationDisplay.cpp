@@ -12,7 +12,6 @@
 #include "core/GameLog.h"
 
 namespace vexa {
-
 namespace {
 
 constexpr float PopupOvershoot = 4;

@@ -6,7 +6,6 @@
 #include "platform/engine/canvas/CanvasGroup.h"
 
 namespace vexa {
-
 namespace {
 
 constexpr float PanelWidth = 540;

@@ -8,7 +8,6 @@
 #include "platform/engine/tween/Tweens.h"
 
 namespace vexa {
-
 namespace {
 
 constexpr Vec2 TransformBuffer_Pos_Zoomed{0, 2728};

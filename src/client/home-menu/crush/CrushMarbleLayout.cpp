@@ -9,7 +9,6 @@
 #include "platform/engine/scene/Engine.h"
 
 namespace vexa {
-
 namespace {
 
 constexpr Vec2 MarblePosition{0, -170.5f};

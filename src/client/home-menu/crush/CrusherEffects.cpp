@@ -6,7 +6,6 @@
 #include "platform/engine/tween/Tweens.h"
 
 namespace vexa {
-
 namespace {
 
 // The needle turns clockwise, from the green into the red.

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 namespace vexa {
-
 namespace {
 
 constexpr int ElementCount = 4;

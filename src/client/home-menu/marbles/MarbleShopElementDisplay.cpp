@@ -8,7 +8,6 @@
 #include <fmt/format.h>
 
 namespace vexa {
-
 namespace {
 
 SplashArtType GetMarbleSplashArt(MarbleType type) {

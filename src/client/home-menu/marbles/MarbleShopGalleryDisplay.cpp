@@ -7,7 +7,6 @@
 #include <algorithm>
 
 namespace vexa {
-
 namespace {
 
 constexpr float MarbleElementHeight = MarbleShopLayout::Size.y;

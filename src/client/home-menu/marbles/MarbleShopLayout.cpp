@@ -5,7 +5,6 @@
 #include "client/toolkit/renderers/MarbleShopPanelRenderer.h"
 
 namespace vexa {
-
 namespace {
 
 PurchaseButtonComponents BuildButton(Node& poster, const Toolkit& kit, std::string name, float x,

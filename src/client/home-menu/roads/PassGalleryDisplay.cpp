@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 namespace vexa {
-
 namespace {
 
 constexpr float PassElementHeight = PassItemLayout::Height;

@@ -4,7 +4,6 @@
 #include "platform/engine/canvas/CanvasGroup.h"
 
 namespace vexa {
-
 namespace {
 
 using Row = GlobalColorIndex;

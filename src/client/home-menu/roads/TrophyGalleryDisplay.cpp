@@ -5,7 +5,6 @@
 #include "shared/rewards/TrophyRoad.h"
 
 namespace vexa {
-
 namespace {
 
 constexpr float TrophyElementHeight = TrophyItemLayout::Height;

@@ -11,7 +11,6 @@
 #include <fmt/format.h>
 
 namespace vexa {
-
 namespace {
 
 constexpr float RankingIconScale = 1.4f;

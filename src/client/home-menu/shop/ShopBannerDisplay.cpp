@@ -7,7 +7,6 @@
 #include "platform/engine/scene/Engine.h"
 
 namespace vexa {
-
 namespace {
 
 BannerColorIndex BannerColor(PurchaseType type) {

@@ -10,7 +10,6 @@
 #include <algorithm>
 
 namespace vexa {
-
 namespace {
 
 constexpr float Spacing = 20;

@@ -9,7 +9,6 @@
 #include "client/toolkit/renderers/TeamMemberRenderer.h"
 
 namespace vexa {
-
 namespace {
 
 bool IsOfACard(const Content& content) {

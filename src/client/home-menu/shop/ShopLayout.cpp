@@ -4,7 +4,6 @@
 #include "client/toolkit/renderers/TeamMemberRenderer.h"
 
 namespace vexa {
-
 namespace {
 
 using Row = GlobalColorIndex;

@@ -7,7 +7,6 @@
 #include "platform/engine/scene/Engine.h"
 
 namespace vexa {
-
 namespace {
 
 constexpr float WallX = 5;

@@ -45,7 +45,6 @@
 #include <typeinfo>
 
 namespace vexa {
-
 namespace {
 
 struct Recipe {

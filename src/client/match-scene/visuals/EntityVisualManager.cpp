@@ -11,7 +11,6 @@
 #include <utility>
 
 namespace vexa {
-
 namespace {
 
 const PoolTemplate CarrierTemplate{EntityVisualCarrier::FreeName, [](Node& node) { node.Add<EntityVisualCarrier>(); }};

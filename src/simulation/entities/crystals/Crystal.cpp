@@ -1,7 +1,6 @@
 #include "simulation/entities/crystals/Crystal.h"
 
 namespace vexa {
-
 namespace {
 
 constexpr int MaxBuffStacks = 5;

@@ -1,7 +1,6 @@
 #include "client/match-scene/visuals/buildings/BigMageVisual.h"
 
 namespace vexa {
-
 namespace {
 
 constexpr float ArrowOffset = 1;

@@ -8,7 +8,6 @@
 #include <cmath>
 
 namespace vexa {
-
 namespace {
 
 /// Degrees per second.

@@ -1,7 +1,6 @@
 #include "client/match-scene/visuals/forces/ArosWindVisual.h"
 
 namespace vexa {
-
 namespace {
 
 /// The size at which the texture fits once.

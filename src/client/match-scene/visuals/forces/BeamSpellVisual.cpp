@@ -1,7 +1,6 @@
 #include "client/match-scene/visuals/forces/BeamSpellVisual.h"
 
 namespace vexa {
-
 namespace {
 
 // Distances from the nexus.

@@ -3,7 +3,6 @@
 #include "core/Errors.h"
 
 namespace vexa {
-
 namespace {
 
 constexpr float RingRadiusPerScale = 0.58f;

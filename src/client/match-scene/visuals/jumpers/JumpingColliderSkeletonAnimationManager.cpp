@@ -6,7 +6,6 @@
 #include <algorithm>
 
 namespace vexa {
-
 namespace {
 
 constexpr float ShortestTurn = 0.001f;

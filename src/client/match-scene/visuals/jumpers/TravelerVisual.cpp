@@ -3,7 +3,6 @@
 #include "client/toolkit/effects/SortingLayerIds.h"
 
 namespace vexa {
-
 namespace {
 
 constexpr float ArrowOffset = 1;

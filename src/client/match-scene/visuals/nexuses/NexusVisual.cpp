@@ -3,7 +3,6 @@
 #include "client/match-scene/ICurrentMatch.h"
 
 namespace vexa {
-
 namespace {
 
 constexpr float ScreenShakePerPush = 1.f / 50;

@@ -1,7 +1,6 @@
 #include "client/match-scene/visuals/projectiles/ProjectileVisual.h"
 
 namespace vexa {
-
 namespace {
 
 constexpr float TrailBoomFadeDuration = 1;

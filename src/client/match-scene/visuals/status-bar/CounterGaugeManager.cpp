@@ -1,7 +1,6 @@
 #include "client/match-scene/visuals/status-bar/CounterGaugeManager.h"
 
 namespace vexa {
-
 namespace {
 
 float Progress(const Counter& counter) {

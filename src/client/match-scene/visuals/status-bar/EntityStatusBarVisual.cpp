@@ -6,7 +6,6 @@
 #include "simulation/entities/GameEntity.h"
 
 namespace vexa {
-
 namespace {
 
 constexpr float DistanceFromEntity = 1.125f;

@@ -7,7 +7,6 @@
 #include <algorithm>
 
 namespace vexa {
-
 namespace {
 
 constexpr float Scale = 0.15625f;

@@ -3,7 +3,6 @@
 #include "client/toolkit/effects/TextEffect.h"
 
 namespace vexa {
-
 namespace {
 
 constexpr Color CountColor{0.63f, 0.21f, 1, 1};

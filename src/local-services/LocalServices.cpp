@@ -36,7 +36,8 @@ private:
     std::mutex& _turn;
 };
 
-LocalServices::LocalServices(ServicesSettings settings, const Clock& clock, LogSinks log) : _log(std::move(log)) {
+LocalServices::LocalServices(const ServicesSettings& settings, const Clock& clock, LogSinks log)
+    : _log(std::move(log)) {
     if (settings.DataDirectory.empty()) throw std::invalid_argument("The services need a data directory");
 
     for (int tries = 1; !_https; ++tries) {

@@ -21,7 +21,7 @@ struct ServiceResponse;
 class LocalServices {
 public:
     /// Ready for clients when it returns; throws if it cannot be. `log` is called from the services' threads.
-    LocalServices(ServicesSettings settings, const Clock& clock, LogSinks log = {});
+    LocalServices(const ServicesSettings& settings, const Clock& clock, LogSinks log = {});
     ~LocalServices();
 
     /// "host:port" of the backend and the ticket stream.

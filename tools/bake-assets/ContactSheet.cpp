@@ -78,7 +78,7 @@ void ContactSheet::AddAnimation(const RiggedSkeleton& skeleton, const SkeletonSk
 
         for (const PlacedPart& part : parts) {
             const glm::vec2 size = part.Pixels->Size();
-            for (const glm::vec2 corner : {glm::vec2(0), glm::vec2(size.x, 0), glm::vec2(0, size.y), size}) {
+            for (const glm::vec2& corner : {glm::vec2(0), glm::vec2(size.x, 0), glm::vec2(0, size.y), size}) {
                 const glm::vec2 point = part.Placement * glm::vec3(corner, 1);
                 _lowest = glm::min(_lowest, point);
                 _highest = glm::max(_highest, point);
@@ -110,7 +110,7 @@ void ContactSheet::Save(const std::filesystem::path& file, int cellSide, int col
     for (int i = 0; i < count; ++i) {
         const glm::ivec2 corner = pitch * glm::ivec2(i % columns, i / columns) + Gap;
         cairo_save(pen);
-        cairo_translate(pen, corner.x + (pitch.x - Gap) / 2, corner.y + cellSide / 2);
+        cairo_translate(pen, corner.x + (pitch.x - Gap) / 2.0, corner.y + cellSide / 2.0);
         cairo_set_source_rgb(pen, 0.33, 0.31, 0.62);
         cairo_rectangle(pen, -side / 2, -side / 2, side, side);
         cairo_fill(pen);

@@ -55,6 +55,7 @@ std::set<std::string> HostsOfThisMachine() {
 
 OwnedCertificate Certify(EVP_PKEY* key, const std::set<std::string>& hosts) {
     std::vector<std::string> names;
+    names.reserve(hosts.size());
     for (const std::string& host : hosts) names.push_back((IsIpAddress(host) ? "IP:" : "DNS:") + host);
     const std::string nameList = fmt::format("{}", fmt::join(names, ","));
     const Owned<X509_EXTENSION, X509_EXTENSION_free> alternativeNames(

@@ -33,14 +33,14 @@ void IgnoreBrokenPipesOnThisThread() {
 class HttpsClient::Worker {
 public:
     void Add(std::shared_ptr<CurlTransfer> transfer) {
-        Post([this, transfer] {
+        Post([this, transfer = std::move(transfer)] {
             _transfers[transfer->Handle()] = transfer;
             curl_multi_add_handle(_multi.get(), transfer->Handle());
         });
     }
 
     void Remove(std::weak_ptr<CurlTransfer> transfer) {
-        Post([this, transfer] {
+        Post([this, transfer = std::move(transfer)] {
             if (const auto running = transfer.lock()) Forget(running->Handle());
         });
     }

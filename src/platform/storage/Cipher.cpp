@@ -66,7 +66,7 @@ std::string Cipher::Run(Direction direction, std::string_view iv, std::string_vi
         EVP_CipherFinal_ex(context.get(), out + bodySize, &tailSize) == 1;
     if (!succeeded) throw CipherError("The data is damaged or belongs to another key");
 
-    output.resize(static_cast<size_t>(bodySize + tailSize));
+    output.resize(static_cast<size_t>(bodySize) + static_cast<size_t>(tailSize));
     return output;
 }
 

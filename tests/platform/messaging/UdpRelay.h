@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 namespace vexa {
@@ -17,7 +18,8 @@ public:
 
     explicit UdpRelay(uint16_t serverPort) : _server(Loopback(serverPort)) {
         socklen_t size = sizeof _own;
-        bind(_socket, reinterpret_cast<sockaddr*>(&_own), size);
+        if (bind(_socket, reinterpret_cast<sockaddr*>(&_own), size) != 0)
+            throw std::runtime_error("No port for the relay");
         getsockname(_socket, reinterpret_cast<sockaddr*>(&_own), &size);
     }
 

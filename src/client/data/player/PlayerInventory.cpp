@@ -148,7 +148,7 @@ LoadResult<EntityItemInstance> PlayerInventory::IsEntityUpgradable(EIT eit) cons
 }
 
 LoadResult<> PlayerInventory::TryUpgradeEntity(EIT eit) {
-    if (const auto check = IsEntityUpgradable(eit); check.IsError()) return check;
+    if (auto check = IsEntityUpgradable(eit); check.IsError()) return check;
     GameLog::Info("Processing Entity Upgrade. EntityItemInstance Type: {}", ToString(eit));
     return Perform<InventoryActionState>(InventoryAction::UpgradeEntityCard(eit));
 }

@@ -12,7 +12,7 @@
 
 namespace vexa {
 
-void PlayerActions::PurchaseItem(ShopItemPointer pointer, OnSuccess onSuccess) {
+void PlayerActions::PurchaseItem(ShopItemPointer pointer, const OnSuccess& onSuccess) {
     PlayerInventory& inventory = _menu.Data.Inventory;
     GameLog::Info("HomeOrchestrator: Trying to PurchaseItem");
     if (Refuses(inventory.IsItemPurchasable(pointer), "HomeOrchestrator: Item is not purchasable")) return;
@@ -29,7 +29,8 @@ void PlayerActions::PurchaseItem(ShopItemPointer pointer, OnSuccess onSuccess) {
     });
 }
 
-void PlayerActions::PurchaseAndCrushMarble(MarblePointer marble, MarblePurchaseCount count, OnSuccess onSuccess) {
+void PlayerActions::PurchaseAndCrushMarble(MarblePointer marble, MarblePurchaseCount count,
+                                           const OnSuccess& onSuccess) {
     PlayerInventory& inventory = _menu.Data.Inventory;
     if (Refuses(inventory.IsMarblePurchasable(marble, count), "Marble is not purchasable")) return;
 
@@ -46,7 +47,7 @@ void PlayerActions::PurchaseAndCrushMarble(MarblePointer marble, MarblePurchaseC
     });
 }
 
-void PlayerActions::CrushStockMarble(MarblePointer marble, OnSuccess onSuccess) {
+void PlayerActions::CrushStockMarble(MarblePointer marble, const OnSuccess& onSuccess) {
     PlayerInventory& inventory = _menu.Data.Inventory;
     if (Refuses(inventory.IsMarbleStockCrushable(marble), "Marble is not crushable")) return;
 
@@ -81,7 +82,7 @@ Task<> PlayerActions::ProcessMarbleCrushAndHandleAnimation(MarblePointer marble,
     animation.SetResult(contents, [this] { _menu.Navigation.BackTransitionProxy(); });
 }
 
-void PlayerActions::SetEntityUpgradeConfirmationDisplay(EIT eit, OnSuccess onUpgradeSuccess) {
+void PlayerActions::SetEntityUpgradeConfirmationDisplay(EIT eit, const OnSuccess& onUpgradeSuccess) {
     const auto card = _menu.Data.Inventory.IsEntityUpgradable(eit);
     if (Fails(card)) return;
 

@@ -30,15 +30,15 @@ public:
 
     explicit PlayerActions(HomeMenuContext& menu) : _menu(menu) {}
 
-    void PurchaseItem(ShopItemPointer pointer, OnSuccess onSuccess);
-    void PurchaseAndCrushMarble(MarblePointer marble, MarblePurchaseCount count, OnSuccess onSuccess);
-    void CrushStockMarble(MarblePointer marble, OnSuccess onSuccess);
+    void PurchaseItem(ShopItemPointer pointer, const OnSuccess& onSuccess);
+    void PurchaseAndCrushMarble(MarblePointer marble, MarblePurchaseCount count, const OnSuccess& onSuccess);
+    void CrushStockMarble(MarblePointer marble, const OnSuccess& onSuccess);
 
     void OpenPassRoadElement(VexaPassCol column, int elementIndex, const OnSuccess& onSuccess);
     void OpenTrophyRewardElement(int elementIndex, const OnSuccess& onSuccess);
     void OpenGift(const PlayerGiftInfo& gift, const OnSuccess& onSuccess);
 
-    void SetEntityUpgradeConfirmationDisplay(EIT eit, OnSuccess onUpgradeSuccess);
+    void SetEntityUpgradeConfirmationDisplay(EIT eit, const OnSuccess& onUpgradeSuccess);
     void SetEntityUpgradeConfirmationDisplayFromTeamCanvas(EIT eit);
 
     /// Shows the load screen until the backend has answered.

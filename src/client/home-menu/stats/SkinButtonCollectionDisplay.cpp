@@ -25,7 +25,8 @@ void SkinButtonCollectionDisplay::SetCard(const EntityItemInstance& card, uint8_
     const EntityDisplayData& data = EntityDisplayData::GetData(card.EntityItemType);
     while (_buttons.size() < data.Skins.size()) CreateButton();
 
-    for (uint8_t skin = 0; skin < _buttons.size(); ++skin) {
+    const auto buttonCount = static_cast<uint8_t>(_buttons.size());
+    for (uint8_t skin = 0; skin < buttonCount; ++skin) {
         const SkinButton& button = _buttons[skin];
         const bool exists = skin < data.Skins.size();
         button.Picture.GetNode().SetActive(exists);

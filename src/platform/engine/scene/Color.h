@@ -57,6 +57,7 @@ struct Color32 {
     friend constexpr bool operator==(Color32, Color32) = default;
 
 private:
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): it is never negative, and lround is not constexpr.
     static constexpr uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255 + 0.5f); }
 };
 

@@ -154,6 +154,7 @@ void Window::Handle(const SDL_Event& event, Engine& engine) {
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SetFocus(true);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.SetFocus(false);
         return;
+    default: return;
     }
 }
 

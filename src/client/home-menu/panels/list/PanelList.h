@@ -62,7 +62,8 @@ protected:
     void ShowItems(std::vector<Item> items, const EmptyListNotice& ifEmpty = {}) {
         _rows.ClearReps();
         for (size_t i = 0; i < items.size(); ++i) {
-            const float above = static_cast<float>(i / _columns) * _rowDistance;
+            const size_t row = i / _columns;
+            const float above = static_cast<float>(row) * _rowDistance;
             _rows.AddRep(-(above + Display::Height / 2), std::move(items[i]), _onClicked);
         }
         FitOffsetLimits(0, _rows.LowestPoint());

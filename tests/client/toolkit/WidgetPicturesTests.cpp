@@ -68,7 +68,7 @@ TEST_F(WidgetPictures, PanelsButtonsGaugesAndBanners) {
     ui.Icon(trophies, "Cup", Spot(12, 12, 74, 74), "rank_trophy");
     ui.Text(trophies, "Count", Spot(92, 14, 146, 40), "340", TextStyles::Heading);
     ui.Gauge(trophies, "Gauge", Spot(92, 58, 146, 22), Colors::Yellow).SetFill(0.4f);
-    ui.IconButton(screen, "Upgrade", Spot(285, 170, 240, 84), "icon_upgrade", "Upgrade", Green);
+    ui.IconButton(screen, "Upgrade", Spot(285, 170, 240, 84), "icon_training", "Upgrade", Green);
     ui.IconButton(screen, "Menu", Spot(535, 170, 85, 88), "icon_menu", {}, Filler);
 
     ui.IconButton(screen, "Train", Spot(20, 300, 145, 132), "icon_training", "TRAIN");

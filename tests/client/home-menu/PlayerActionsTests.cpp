@@ -64,6 +64,7 @@ TEST_F(PlayerActionsTest, APurchaseIsCheckedAgainWhenItIsConfirmed) {
 }
 
 TEST_F(PlayerActionsTest, ACrushThatFailsReturnsToTheMarbleShop) {
+    Visit("MarbleTab");
     World.Backend.Always<RunInventoryActionsRequest>({{DorvoError::FunctionResultContentIsNull}});
     Actions().CrushStockMarble(StockedMarble, Count);
     Tap("PurchaseConfirmation/Confirm");

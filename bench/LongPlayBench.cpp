@@ -1,6 +1,6 @@
 #include "client/toolkit/display/EntityDisplayData.h"
 #include "tests/client/match-scene/support/HandDriver.h"
-#include "tests/journeys/Shopper.h"
+#include "tests/journeys/support/Shopper.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>

@@ -30,6 +30,9 @@ constexpr float SamePlace = 0.1f;
 constexpr float HandSize = 130;
 constexpr float RingSize = 160;
 
+/// A hint is a short drag, whose bar would be a hairline hidden under the ring.
+constexpr Vec2 DragBarScale(1.7f, 6);
+
 /// In quickly, and back out with a little bounce.
 constexpr Vec2 TapSquishCurve[] = {{0, 0}, {0.3f, 1}, {0.75f, -0.15f}, {1, 0}};
 
@@ -54,6 +57,7 @@ TutorialVisualManager::TutorialVisualManager(Node& node, const Camera& camera)
       _ring(AddPicture(node, "Ring", "tutorial_ring", RingSize)),
       _hand(AddPicture(node, "Hand", "tutorial_hand", HandSize)) {
     _drag.SetStretched(true);
+    _drag.GetNode().SetScale(DragBarScale);
     StopAndHideCanvas();
 }
 

@@ -26,6 +26,9 @@ void Prepare() {
 const float BarMod = 100.0;
 const float HalfBarMod = 50.0;
 
+// In heights of the bar. A unit's last few points would hide under the outline, leaving it alive with an empty bar.
+const float LeastLength = 0.65;
+
 // How much of a pixel of the given size lies short of an edge.
 float Before(float place, float edge, float pixel) {
     return clamp((edge - place) / pixel + 0.5, 0.0, 1.0);
@@ -40,7 +43,8 @@ vec4 Shade() {
     vec3 lit = mix(Primary.rgb * 0.82, Primary.rgb, Before(0.38, Uv0.w, discPixel));
     lit = mix(lit, vec3(1.0), 0.4 * Before(0.64, Uv0.w, discPixel));
     vec3 color = mix(Base.rgb, Secondary.rgb, Before(fill, _SecondaryFill, fillPixel));
-    color = mix(color, lit, Before(fill, _PrimaryFill, fillPixel));
+    float leastFill = _PrimaryFill > 0.0 ? LeastLength / discPixel * fillPixel : 0.0;
+    color = mix(color, lit, Before(fill, max(_PrimaryFill, leastFill), fillPixel));
 
     // Dividers give way where they would crowd the fill out.
     float fromDivider = HalfBarMod - abs(mod(fill, BarMod) - HalfBarMod);

@@ -25,7 +25,9 @@ struct AudioDevice::Output {
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
-    return Start(std::make_unique<Output>(alcOpenDevice(nullptr), nullptr));
+    // The blows of a crowded fight add up to more than full scale, and floating-point outputs have no limiter unasked.
+    constexpr ALCint Limited[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    return Start(std::make_unique<Output>(alcOpenDevice(nullptr), Limited));
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenRecorder() {

@@ -1,6 +1,7 @@
 #include "client/toolkit/effects/TextEffect.h"
 
 #include "client/toolkit/effects/EffectTemplate.h"
+#include "client/toolkit/helpers/LegibleInk.h"
 #include "platform/engine/tween/Tweens.h"
 
 namespace vexa {
@@ -57,6 +58,7 @@ void TextEffect::CleanUp() {
 void TextEffect::ShowNumber(int value, Color color, float fontSize) {
     SetText(std::to_string(value));
     SetColor(color);
+    SetInk(LegibleInk(color));
     SetFontSize(fontSize);
 }
 

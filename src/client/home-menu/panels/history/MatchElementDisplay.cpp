@@ -3,6 +3,7 @@
 #include "client/data/DataContext.h"
 #include "client/home-menu/HomeMenuContext.h"
 #include "client/home-menu/displays/TextExcerpt.h"
+#include "client/toolkit/helpers/LegibleInk.h"
 
 namespace vexa {
 namespace {
@@ -23,7 +24,7 @@ MatchElementDisplay::MatchElementDisplay(Node& node, const HomeMenuContext& menu
 void MatchElementDisplay::SetDisplay(const MatchReplayEntry& match) const {
     const auto [result, color] = ResultOf(match);
     _layout.Result.SetText(result);
-    _layout.Result.SetColor(color);
+    _layout.Result.SetStyle(_layout.Result.Style().Colored(color).With(&TextStyle::Ink, LegibleInk(color)));
 
     ShowExcerpt(_layout.PlayerName, _menu.Data.Profile.DisplayName);
     _layout.PlayerTeam.Show(match.PlayerTeam);

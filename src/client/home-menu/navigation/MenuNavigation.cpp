@@ -5,12 +5,20 @@
 #include "client/home-menu/shop/ShopGalleryDisplay.h"
 #include "client/home-menu/stats/StatsDisplay.h"
 #include "client/home-menu/team/SelectedEntityItemManager.h"
+#include "client/toolkit/Toolkit.h"
 #include "client/toolkit/overlays/MemoDisplay.h"
 
 namespace vexa {
 
 void MenuNavigation::SetMemoMessage(std::string_view memo) const {
     _menu.Memo.SetMemo(memo);
+}
+
+void MenuNavigation::OpenLink(LinkType link) const {
+    _menu.Kit.AudioPlayer.PlaySound(ClipType::Click);
+    if (!_menu.Kit.HyperLinker.URLs.contains(link)) return SetMemoMessage("Not open yet");
+
+    _menu.Kit.HyperLinker.OpenURL(link);
 }
 
 bool MenuNavigation::CanvasTransitionProxy(MainCanvas canvas) const {

@@ -3,6 +3,7 @@
 #include "client/home-menu/navigation/CanvasKinds.h"
 #include "client/home-menu/panels/PanelButtonData.h"
 #include "client/home-menu/panels/PanelMode.h"
+#include "client/toolkit/helpers/HyperLinker.h"
 #include "shared/records/EIT.h"
 
 #include <optional>
@@ -22,6 +23,9 @@ public:
 
     /// Shows a toast.
     void SetMemoMessage(std::string_view memo) const;
+
+    /// Opens one of the community's pages, or says so if the settings give it no address.
+    void OpenLink(LinkType link) const;
 
     bool CanvasTransitionProxy(MainCanvas canvas) const;
     void CanvasTransitionProxy(TopCanvas canvas, MainCanvas previousCanvas) const;

@@ -12,11 +12,11 @@ struct Paragraph {
 };
 
 constexpr Paragraph Paragraphs[] = {
-    {"icon_warning", "Mind the wet paint!", "Yurra Vexa is still being built. Cards, prices and rewards may change."},
+    {"icon_warning", "Mind the wet paint!", "Yurra Vexa is still being built. Clubs and quests are not open yet."},
+    {"tab_team", "Fill your team", "It has room for eight cards. More are waiting for you on the TEAM page."},
     {"icon_battle", "Battle", "Tap PLAY to find an opponent. Win to earn trophies, coins and pass points."},
     {"icon_training", "Train", "Try a new team against the computer first. There is nothing to lose."},
     {"tab_marbles", "Collect", "Crush marbles for new cards, and for the points that level them up."},
-    {"tab_club", "Still to come", "Clubs and quests have their places in the menu, but are not open yet."},
     {"icon_chat", "Talk to us", "Found a bug, or have an idea? Join the chat and tell us. Thank you for playing!"},
 };
 

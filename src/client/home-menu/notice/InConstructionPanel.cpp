@@ -17,7 +17,7 @@ InConstructionPanel::InConstructionPanel(Node& node, HomeMenuContext& menu)
 
     Listen(CanvasStateOf(node).CanvasStateChanged,
            [this, &menu](bool isOn) { isOn ? Open(menu.Kit.TouchInput) : _input.Clear(); });
-    Listen(_layout.Link.Clicked, [&menu] { menu.Kit.HyperLinker.OpenURL(LinkType::DorvoDiscord); });
+    Listen(_layout.Link.Clicked, [&menu] { menu.Navigation.OpenLink(LinkType::DorvoDiscord); });
     Listen(_layout.Ok.Clicked, [&menu] {
         menu.Kit.AudioPlayer.PlayReusableSound(ClipType::Click);
         menu.Navigation.CanvasTransitionProxy(PopUpCanvas::InConstruction, false);

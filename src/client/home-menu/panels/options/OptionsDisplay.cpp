@@ -54,12 +54,7 @@ void OptionsDisplay::BindOption(const OptionRow& row, std::function<void()> incr
 }
 
 void OptionsDisplay::BindLink(ButtonBase& button, LinkType link) {
-    Listen(button.Clicked, [this, link] {
-        _menu.Kit.AudioPlayer.PlaySound(ClipType::Click);
-        if (!_menu.Kit.HyperLinker.URLs.contains(link)) return _menu.Navigation.SetMemoMessage("Not open yet");
-
-        _menu.Kit.HyperLinker.OpenURL(link);
-    });
+    Listen(button.Clicked, [this, link] { _menu.Navigation.OpenLink(link); });
 }
 
 void OptionsDisplay::IncrementSoundCategoryVolume(SoundCategory category) const {

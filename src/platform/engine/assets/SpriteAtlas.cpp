@@ -13,8 +13,10 @@ SpriteAtlas::SpriteAtlas(BakedAtlas baked) {
         bitmap.Pixels = packed.Unpack();
         return bitmap;
     };
+    // A picture by itself is baked at about the size that it is shown; sprites and tiles are shown at many sizes.
+    const bool hasMipmaps = baked.Frames.size() > 1 || baked.Repeats;
     const auto page = std::make_shared<Texture>(size.x, size.y, std::move(unpack),
-                                                TextureOptions{.Repeats = baked.Repeats, .HasMipmaps = true});
+                                                TextureOptions{.Repeats = baked.Repeats, .HasMipmaps = hasMipmaps});
 
     for (const AtlasFrame& frame : baked.Frames) {
         const Vec2 frameSize = frame.Size;

@@ -11,7 +11,7 @@ class GlDevice final : public RenderDevice {
 public:
     /// Textures that can be loaded again may hold this many pixels together, unless one frame draws more. It is enough
     /// for a match.
-    static constexpr int64_t PixelBudget = 13'000'000;
+    static constexpr int64_t PixelBudget = 10'000'000;
 
     GlDevice();
 

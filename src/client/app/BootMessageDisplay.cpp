@@ -1,5 +1,6 @@
 #include "client/app/BootMessageDisplay.h"
 
+#include "platform/engine/canvas/CanvasGroup.h"
 #include "platform/engine/canvas/Label.h"
 #include "platform/engine/tween/Tweens.h"
 
@@ -10,11 +11,18 @@ constexpr std::array StateTexts{"Logging in...",        "Failed to login...",
                                 "Initializing data...", "Failed to initialize data...",
                                 "Initializing assets",  "Failed to initialize assets"};
 
+/// A quick start is over before this, and is spared loading pictures that would only flash by.
+constexpr float PictureDelay = 0.6f;
+constexpr float PictureFadeDuration = 0.2f;
+
 } // namespace
 
 BootMessageDisplay::BootMessageDisplay(Node& node, const Booter& booter)
     : Component(node), _layout(BuildBootMessageLayout(node)) {
     Listen(booter.BootStateChanged, [this](BootState state, const std::string& error) { Show(state, error); });
+
+    _layout.Pictures.SetAlpha(0);
+    Play(Sequence(Wait(PictureDelay), FadeTo(_layout.Pictures, 1, PictureFadeDuration)));
     Play(Sequence(ScaleTo(_layout.Logo, 1.03f, 1, Ease::InOutSine), ScaleTo(_layout.Logo, 1, 1, Ease::InOutSine))
              .Looped());
 }

@@ -5,13 +5,17 @@
 #include "platform/engine/assets/AssetError.h"
 #include "platform/engine/assets/AssetLoader.h"
 #include "platform/engine/canvas/Canvas.h"
+#include "platform/engine/canvas/CanvasGroup.h"
 #include "platform/engine/canvas/Image.h"
 #include "platform/engine/canvas/Label.h"
 #include "platform/engine/canvas/Place.h"
+#include "platform/engine/canvas/RawImage.h"
 #include "platform/engine/scene/Engine.h"
 
 namespace vexa {
 namespace {
+
+constexpr Color Sky = Color::Hex(0x4f8ce6);
 
 // This screen reports missing assets, so it must come up without its own.
 Node& AddPicture(Node& screen, const std::string& address, const Place& place) {
@@ -28,12 +32,15 @@ Node& AddPicture(Node& screen, const std::string& address, const Place& place) {
 
 BootMessageLayout BuildBootMessageLayout(Node& screen) {
     screen.Add<Canvas>(CanvasOrder::Toasts);
-    AddPicture(screen, "boot_backdrop", Place::Inside(Anchor::CenterBottom, {}, {640, 1600}));
+    Put<RawImage>(screen, "Sky", Place::Fill(), Sky);
+    Node& pictures = AddRect(screen, "Pictures", Place::Fill());
+    AddPicture(pictures, "boot_backdrop", Place::Inside(Anchor::CenterBottom, {}, {640, 1600}));
 
     TextStyle errorStyle = TextStyles::Body;
     errorStyle.VerticalAlign = TextVerticalAlign::Top;
     return {
-        .Logo = AddPicture(screen, "logo", Place::Around(Anchor::CenterTop, {0, -270}, {560, 367})),
+        .Pictures = pictures.Add<CanvasGroup>(),
+        .Logo = AddPicture(pictures, "logo", Place::Around(Anchor::CenterTop, {0, -270}, {560, 367})),
         .BootStateText = Put<Label>(screen, "State", Place::Strip(StretchAnchor::BottomStretch, 130, 50, 20), "",
                                     TextStyles::Heading),
         .ErrorMessageText =

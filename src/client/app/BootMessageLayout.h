@@ -2,11 +2,14 @@
 
 namespace vexa {
 
+class CanvasGroup;
 class Label;
 class Node;
 
 /// The boot screen: the logo over three of the cast, and two lines of news below it.
 struct BootMessageLayout {
+    /// The logo and the backdrop, over a plain sky.
+    CanvasGroup& Pictures;
     Node& Logo;
     Label& BootStateText;
     Label& ErrorMessageText;

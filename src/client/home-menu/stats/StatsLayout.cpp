@@ -33,6 +33,7 @@ ButtonBase& AddSeatStepper(const UiKit& ui, Node& screen, const Toolkit& kit) {
 std::vector<StatPanel*> AddStatPanels(Node& screen, const Toolkit& kit) {
     Node& parent = AddRect(screen, "StatPanels", Place::Around(Anchor::CenterBottom, {0, StatsY}, {}));
     std::vector<StatPanel*> panels;
+    panels.reserve(CardFactsLayout::MaxStatPanels);
     for (int i = 0; i < CardFactsLayout::MaxStatPanels; ++i) {
         panels.push_back(&Put<StatPanel>(parent, "Stat", Place::Center({}, StatPanel::Size), kit));
     }

@@ -15,6 +15,7 @@ constexpr std::array Addresses = {"EntityHeadshots",   "CurrencyHeadshots",    "
 
 Task<> SpriteAtlasLoader::InitializeAsync(Toolkit& toolkit) {
     std::vector<Task<const SpriteAtlas*>> requests;
+    requests.reserve(std::size(Addresses));
     for (const char* address : Addresses) requests.push_back(toolkit.Engine.Assets().LoadAtlasAsync(address));
 
     std::array<const SpriteAtlas*, Addresses.size()> atlases{};

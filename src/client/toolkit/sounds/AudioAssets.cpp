@@ -33,6 +33,7 @@ SoundVolume StoredVolume(std::optional<int> stored) {
 
 Task<> AudioAssets::InitializeAudio() {
     std::vector<Task<const AudioClip*>> requests;
+    requests.reserve(SoundCount);
     for (int i = 0; i < SoundCount; ++i) {
         requests.push_back(_assets.LoadClipAsync(std::string(ClipTypeToFileName(static_cast<ClipType>(i)))));
     }

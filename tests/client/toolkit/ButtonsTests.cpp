@@ -67,7 +67,7 @@ TEST_F(Buttons, AReleaseReportsTheSpeedOfTheLastFramesAndThePlaceInTheWorld) {
     driver.Run(2);
     driver.MoveTo({320, 0}, 1);
     driver.Release();
-    EXPECT_NEAR(speed, -600 * 14 / 15, 1);
+    EXPECT_NEAR(speed, -600.0 * 14 / 15, 1);
     EXPECT_NEAR(inWorld.y, 10, 1e-3);
 }
 

@@ -60,7 +60,8 @@ protected:
 
 TEST_F(WidgetPictures, PanelsButtonsGaugesAndBanners) {
     for (int row = 0; row <= static_cast<int>(NoOutline); ++row) {
-        ui.TextButton(screen, "Row", Spot(20 + row % 6 * 101, 20 + row / 6 * 70, 95, 64), std::to_string(row),
+        const int top = 20 + row / 6 * 70;
+        ui.TextButton(screen, "Row", Spot(20 + row % 6 * 101, top, 95, 64), std::to_string(row),
                       static_cast<GlobalColorIndex>(row));
     }
 

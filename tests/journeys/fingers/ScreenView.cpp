@@ -37,7 +37,7 @@ std::optional<Vec2> ScreenView::Reach(const Node& button) const {
     const Rect screen{Vec2(0), _engine.ScreenSize()};
     const Rect area = button.WorldBounds().Intersection(screen);
     for (const Vec2& aim : Aims) {
-        const Vec2 point = glm::mix(area.Min, area.Max, aim);
+        Vec2 point = glm::mix(area.Min, area.Max, aim);
         if (!screen.Contains(point)) continue;
         if (_engine.GetCanvasInput().PressableAt(point) == button.Get<Pressable>()) return point;
     }

@@ -90,7 +90,7 @@ TEST(Envelope, NeverReadsACutOffStreamAsAnotherRecord) {
         stream.pop_back();
         try {
             EXPECT_TRUE(Deserialize<FlatGetDataResult>(ToBase64(stream)) == data) << stream.size();
-        } catch (const RecordError&) {
+        } catch (const RecordError&) { // NOLINT(bugprone-empty-catch): a refusal is as good as a reading here.
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "platform/engine/render/GlDevice.h"
 
+#include "platform/engine/render/Mipmaps.h"
+
 #include <GLES3/gl3.h>
 #include <malloc.h>
 
@@ -20,6 +22,11 @@ Bitmap WhitePixel() {
     Bitmap pixel(1, 1);
     std::ranges::fill(pixel.Pixels, 255);
     return pixel;
+}
+
+bool IsDrawnInSoftware() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer && std::string_view(renderer).starts_with("llvmpipe");
 }
 
 void AttachStage(GLuint program, GLenum stage, const std::string& source, const std::string& name) {
@@ -78,7 +85,7 @@ glm::ivec4 ToPixels(const Rect& area) {
 
 } // namespace
 
-GlDevice::GlDevice() : _white(WhitePixel()) {
+GlDevice::GlDevice() : _white(WhitePixel()), _isSoftware(IsDrawnInSoftware()) {
     GLuint layout = 0;
     glGenVertexArrays(1, &layout);
     glBindVertexArray(layout);
@@ -131,6 +138,9 @@ void GlDevice::SetTarget(RenderTexture* target) {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->_handle.Name(), 0);
         target->_framebuffer.Adopt(framebuffer, _deadFramebuffers);
     }
+    // A software driver queues a job for each target, and a spent job holds its textures until the queue is as long
+    // again. Waiting keeps the queue at one.
+    if (_isSoftware) glFinish();
     glBindFramebuffer(GL_FRAMEBUFFER, target ? target->_framebuffer.Name() : 0);
 
     _viewport = target ? Rect{Vec2(0), target->Size()} : _screen;
@@ -237,10 +247,14 @@ void GlDevice::Upload(const Texture& texture) {
     if (picture.Pixels.empty()) picture = Bitmap(texture.Width(), texture.Height());
     picture.FlipRows();
 
+    // A software driver would draw each mipmap as a job of its own, and its spent jobs keep deleted textures alive.
     const bool isColored = picture.Channels == 4;
-    glTexImage2D(GL_TEXTURE_2D, 0, isColored ? GL_RGBA8 : GL_R8, picture.Width, picture.Height, 0,
-                 isColored ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, picture.Pixels.data());
-    if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    for (int level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, isColored ? GL_RGBA8 : GL_R8, picture.Width, picture.Height, 0,
+                     isColored ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, picture.Pixels.data());
+        if (!hasMipmaps || picture.Width * picture.Height <= 1) break;
+        picture = Halved(picture);
+    }
     texture._isStale = false;
 }
 

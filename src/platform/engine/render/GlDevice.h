@@ -51,6 +51,7 @@ private:
     std::vector<std::weak_ptr<const Texture>> _reloadable;
     int64_t _frame = 0;
     Texture _white;
+    bool _isSoftware;
     Rect _screen;
     Rect _viewport;
 };

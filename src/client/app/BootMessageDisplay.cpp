@@ -12,7 +12,7 @@ constexpr std::array StateTexts{"Logging in...",        "Failed to login...",
                                 "Initializing assets",  "Failed to initialize assets"};
 
 /// A quick start is over before this, and is spared loading pictures that would only flash by.
-constexpr float PictureDelay = 0.6f;
+constexpr float PictureDelay = 1;
 constexpr float PictureFadeDuration = 0.2f;
 
 } // namespace

@@ -67,6 +67,16 @@ void SetUniform(int location, const Transform2D& t) {
     glUniformMatrix3fv(location, 1, GL_FALSE, columns);
 }
 
+// The first screen unpacks one large picture after another. On the heap each reuses the pages of the one before, where
+// a mapping of its own would have to be faulted in afresh.
+void ReuseFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int LargestPicture = 24 << 20;
+    mallopt(M_MMAP_THRESHOLD, LargestPicture);
+    mallopt(M_TRIM_THRESHOLD, LargestPicture);
+#endif
+}
+
 // A software driver keeps textures on the heap, where the holes that they leave would stay resident. Mapping
 // large blocks apart leaves no new holes, but it would slow the start, so it waits until textures begin to come and go.
 void ReturnFreedMemory() {
@@ -86,6 +96,8 @@ glm::ivec4 ToPixels(const Rect& area) {
 } // namespace
 
 GlDevice::GlDevice() : _white(WhitePixel()), _isSoftware(IsDrawnInSoftware()) {
+    ReuseFreedMemory();
+
     GLuint layout = 0;
     glGenVertexArrays(1, &layout);
     glBindVertexArray(layout);

@@ -19,6 +19,9 @@ Task<> PlayerInfoUpdater::UpdateProfileAndInventoryIfNeeded() {
 
     if (!batch.HasChanges() && !profile.HasChanges()) {
         GameLog::Info("Local state has no changes. Releasing semaphores");
+        // Like every sender, it lets go of the inventory first.
+        batch.ReleaseAndSetResults(InventoryActionResultPiece::Empty());
+        profile.ReleaseAndSetResult(SaveProfileResultPiece::CopyFromRequest(profile.Request()));
         co_return;
     }
 

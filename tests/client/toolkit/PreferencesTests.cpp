@@ -38,5 +38,25 @@ TEST(Preferences, TheTutorialAdvancesAndStaysCompleted) {
     }
 }
 
+// The game starts by asking where the tutorial stands, and the options show each setting by its value: a number that
+// no value has must read as the default, or neither could go on.
+TEST(Preferences, ANumberThatIsNoValueReadsAsTheDefault) {
+    SettingsStore settings;
+    DragPreferenceManager aiming(settings);
+    TutorialStateManager tutorial(settings);
+
+    for (const int stored : {-1, 4, 7, INT_MIN, INT_MAX}) {
+        settings.SetInt("tutorial_state", stored);
+        settings.SetInt("type_drag", stored);
+        settings.SetInt("outcome_preview", stored);
+        EXPECT_EQ(tutorial.GetTutorialState(), TutorialState::PartOne) << stored;
+        EXPECT_EQ(aiming.DragTypePreference(), DragType::Push) << stored;
+        EXPECT_EQ(aiming.OutcomePreviewPreference(), OutcomePreview::On) << stored;
+
+        tutorial.Increment();
+        EXPECT_EQ(settings.GetInt("tutorial_state"), 1) << stored;
+    }
+}
+
 } // namespace
 } // namespace vexa

@@ -15,18 +15,24 @@ public:
     EnumPlayerPrefManager(SettingsStore& settings, std::string key, T defaultValue)
         : _settings(settings), _key(std::move(key)), _defaultValue(defaultValue) {}
 
-    /// Whatever is stored, even if the enumeration has no such value.
-    T Get() const { return static_cast<T>(_settings.GetInt(_key).value_or(static_cast<int>(_defaultValue))); }
+    /// The default as well when the store holds a number that the enumeration has no value for, so that a damaged
+    /// store can never lead a reader astray.
+    T Get() const {
+        const int stored = Stored();
+        return stored >= 0 && static_cast<uint32_t>(stored) < EnumCount ? static_cast<T>(stored) : _defaultValue;
+    }
     void Set(T value) { _settings.SetInt(_key, static_cast<int>(value)); }
 
-    /// Stores the next value, going round. The result is always in range.
+    /// Stores the value after the stored one, going round. The result is always in range.
     T IncrementPreference() {
-        const auto next = static_cast<T>((static_cast<uint32_t>(Get()) + 1) % EnumCount);
+        const auto next = static_cast<T>((static_cast<uint32_t>(Stored()) + 1) % EnumCount);
         Set(next);
         return next;
     }
 
 private:
+    int Stored() const { return _settings.GetInt(_key).value_or(static_cast<int>(_defaultValue)); }
+
     static constexpr uint32_t EnumCount = static_cast<uint32_t>(Last) + 1;
 
     SettingsStore& _settings;

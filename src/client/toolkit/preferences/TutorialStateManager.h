@@ -15,8 +15,11 @@ public:
     TutorialState GetTutorialState() const { return _state.Get(); }
     void SetTutorialState(TutorialState state) { _state.Set(state); }
 
+    /// The part after the one that the player was shown.
     void Increment() {
-        if (GetTutorialState() != TutorialState::Completed) _state.IncrementPreference();
+        const TutorialState state = GetTutorialState();
+        if (state != TutorialState::Completed)
+            SetTutorialState(static_cast<TutorialState>(static_cast<int>(state) + 1));
     }
 
 private:

@@ -12,13 +12,16 @@
 namespace vexa {
 namespace {
 
-/// Draws cards without putting them back. No list is short enough for one team to empty it.
+/// Draws cards without putting them back. No list is short enough for one team to empty it, so no team gets `Null`.
 class EntityItemPicker {
 public:
     explicit EntityItemPicker(uint32_t seed) : _random(seed) {}
 
     EIT GetEntity(EntityType type) {
-        std::vector<EIT>& cards = _cards.at(type);
+        const auto list = _cards.find(type);
+        if (list == _cards.end() || list->second.empty()) return EIT::Null;
+
+        std::vector<EIT>& cards = list->second;
         const auto drawn = cards.begin() + Draw(cards.size());
         const EIT card = *drawn;
         cards.erase(drawn);

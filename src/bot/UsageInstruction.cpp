@@ -1,7 +1,5 @@
 #include "bot/UsageInstruction.h"
 
-#include "simulation/entities/GameEntity.h"
-
 #include <cmath>
 
 namespace vexa {
@@ -24,7 +22,7 @@ F64Vec2 UsageInstruction::Direction(GameSide side, std::mt19937& random) const {
     case UsageDirection::MidField: return GetDirectionWithYRange(1.45f, 1.8f, random);
     case UsageDirection::HighAngle: return GetDirectionWithYRange(2.3f, 2.5f, random);
     case UsageDirection::AtTarget:
-        if (Target) return Target->Position() - GameEntity::MainNexusPosition(side);
+        if (Target) return Target->Position() - NexusPositions[static_cast<size_t>(side)];
         break;
     }
     return {1, 1};

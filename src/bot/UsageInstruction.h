@@ -1,19 +1,20 @@
 #pragma once
 
-#include "simulation/GameSide.h"
-#include "simulation/fixed/F64Vec2.h"
+#include "simulation/entities/GameEntity.h"
 
+#include <array>
 #include <random>
 
 namespace vexa {
-
-class GameEntity;
 
 enum class UsageDirection { BehindAllyNexus, AsideAllyNexus, InFrontAllyNexus, MidField, HighAngle, AtTarget };
 
 /// How the bot means to launch a card.
 struct UsageInstruction {
     static constexpr F64 Amplitude = F64::One;
+    /// The main nexuses, by side.
+    static constexpr std::array<F64Vec2, 2> NexusPositions{GameEntity::MainNexusPosition(GameSide::BOTTOM),
+                                                           GameEntity::MainNexusPosition(GameSide::TOP)};
 
     vexa::UsageDirection UsageDirection = UsageDirection::AsideAllyNexus;
     const GameEntity* Target = nullptr;

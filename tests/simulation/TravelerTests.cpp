@@ -199,6 +199,19 @@ TEST_F(Travelers, VisasWaveHastensFriendsAndHurtsEnemies) {
     EXPECT_EQ(HealthLost(enemy), 150);
 }
 
+TEST_F(Travelers, VisaChargesOnlyInTicksWithoutACollision) {
+    auto& visa = Place<VisaTraveler>(TE::Visa, BOTTOM, {});
+    PlaceDummy(BOTTOM, {-3, 0});
+    const auto& charges = TicksOf(visa.SoundWaveCharging);
+    const auto& waves = TicksOf(visa.SoundWaveActivated);
+    StepUntilRaised(visa.SoundWaveCharging);
+    Step(3);
+    Shoot(visa);
+    StepUntilRaised(visa.SoundWaveActivated);
+    // Thirteen ticks of charge, and the six of the collision between them.
+    EXPECT_EQ(waves.at(0) - charges.at(0), 13 + 6);
+}
+
 TEST_F(Travelers, ArosTrailsWindOnTwoJumpsAndBlowsEnemiesAway) {
     auto& aros = Place<Traveler>(TE::Aros, BOTTOM, {}, F64Vec2::Right);
     Jumper& enemy = PlaceDummy(TOP, {4, 2});
@@ -213,6 +226,22 @@ TEST_F(Travelers, ArosTrailsWindOnTwoJumpsAndBlowsEnemiesAway) {
 
     for (int jump = 0; jump < 2; ++jump) StepUntilRaised(aros.JumpBehaviour.Jumped);
     EXPECT_EQ(Active(FE::ArosWind).size(), 2u);
+}
+
+TEST_F(Travelers, ArosLetsGoOfAStripThatABounceBeganAndDrawsNoneAfterACollision) {
+    auto& bouncing = Place<Traveler>(TE::Aros, BOTTOM, {1, -8}, F64Vec2::Down);
+    StepUntilRaised(bouncing.Transform.TouchedTop);
+    const auto strips = Active(FE::ArosWind);
+    ASSERT_EQ(strips.size(), 2u);
+    const F64Vec2 whereItBegan = strips[1]->Position();
+    Step(5);
+    EXPECT_EQ(strips[1]->Position(), whereItBegan);
+
+    auto& struck = Place<Traveler>(TE::Aros, BOTTOM, {}, F64Vec2::Right);
+    PlaceDummy(TOP, {2, 0});
+    StepUntilRaised(struck.CollisionManager.CollisionStarted);
+    for (int jump = 0; jump < 2; ++jump) StepUntilRaised(struck.JumpBehaviour.Jumped);
+    EXPECT_EQ(Active(FE::ArosWind).size(), 3u);
 }
 
 TEST_F(Travelers, BayuStandsLongerWithTrapsLeftEvenThoseOfItsLastLife) {

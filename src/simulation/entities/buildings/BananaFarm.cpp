@@ -1,7 +1,5 @@
 #include "simulation/entities/buildings/BananaFarm.h"
 
-#include "simulation/entities/forces/MinionProxy.h"
-
 namespace vexa {
 
 void BananaFarm::ActivateEntity() {
@@ -15,7 +13,7 @@ void BananaFarm::Act() {
     const F64Vec2 facing = ForwardDirection();
     const F64RotationHelper rotation(F64Vec2::UnsignedAngleFromRight(facing));
     for (int index = 0; index < MinionCount; ++index) {
-        const F64Vec2 offset = rotation.RotatePoint(MinionProxy::MinionPosition(MinionCount, index)) * SpawnOffset;
+        const F64Vec2 offset = rotation.RotatePoint(SpawnPositions[index]) * SpawnOffset;
         Create(ME::BananaTrooper, Position() + offset, facing);
     }
     MinionsSpawned.Raise();

@@ -3,6 +3,8 @@
 #include "simulation/components/Counter.h"
 #include "simulation/entities/CollidableEntity.h"
 
+#include <array>
+
 namespace vexa {
 
 /// A building that sends out a pair of banana troopers again and again.
@@ -15,6 +17,9 @@ public:
     static constexpr F64 NormalCooldown = F64(9);
     static constexpr int MinionCount = 2;
     static constexpr F64 SpawnOffset = F64::Ratio(3, 4);
+    /// On either side of the way that the farm faces, before they are turned to it.
+    static constexpr std::array<F64Vec2, MinionCount> SpawnPositions{F64Vec2::FromAngleToVector(F64::PiHalf),
+                                                                     F64Vec2::FromAngleToVector(3 * F64::PiHalf)};
 
     explicit BananaFarm(EntitySeat seat) : CollidableEntity(seat, BE::BananaFarm, Size) {}
 

@@ -4,6 +4,8 @@
 #include "simulation/components/GameEntityTrackerCollection.h"
 #include "simulation/entities/forces/Force.h"
 
+#include <array>
+
 namespace vexa {
 
 /// Sets a group of minions down around the nexus, and keeps its card in play until the last of them is gone.
@@ -12,12 +14,20 @@ public:
     static constexpr int MaxMinionCount = 6;
     static constexpr F64 Offset = F64(1);
 
-    /// Where a member of a group that faces +x stands: a pair side by side, more on the unit circle.
-    static constexpr F64Vec2 MinionPosition(int minionCount, int index) {
-        if (minionCount <= 1) return {};
-        if (minionCount == 2) return F64Vec2::FromAngleToVector(F64::PiHalf * (2 * index + 1));
-        return F64Vec2::FromAngleToVector(F64::Pi2 / minionCount * index);
-    }
+    /// Where the members of a group of each size stand when it faces +x: a pair side by side, more on the unit
+    /// circle. A group of n uses the first n places of its row.
+    static constexpr std::array<std::array<F64Vec2, MaxMinionCount>, MaxMinionCount + 1> MinionPositions = [] {
+        std::array<std::array<F64Vec2, MaxMinionCount>, MaxMinionCount + 1> positions{};
+        positions[2] = {F64Vec2::FromAngleToVector(F64::PiHalf), F64Vec2::FromAngleToVector(3 * F64::PiHalf)};
+        for (int count = 3; count <= MaxMinionCount; ++count) {
+            for (int index = 0; index < count; ++index) {
+                positions[count][index] = F64Vec2::FromAngleToVector(F64::Pi2 / count * index);
+            }
+        }
+        return positions;
+    }();
+
+    static constexpr F64Vec2 MinionPosition(int minionCount, int index) { return MinionPositions[minionCount][index]; }
 
     MinionProxy(EntitySeat seat, FE kind, ME minionType, int minionCount);
 

@@ -8,7 +8,7 @@ Hazard::Hazard(EntitySeat seat, HE kind, F64 activationDuration)
       _detectionBody(*this, Shape::Circle(DetectionRange), Enemies(), EntityLayer::Units) {}
 
 void Hazard::ActivateEntity() {
-    EnterField(1);
+    EnterField(Health);
     _activating = false;
     _explosionCastTime.ResetBySeconds(_activationDuration);
 }

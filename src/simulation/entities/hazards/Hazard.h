@@ -11,6 +11,8 @@ class Hazard : public CollidableEntity {
 public:
     static constexpr F64 Size = F64::Ratio(1, 2);
     static constexpr F64 DetectionRange = F64(2);
+    /// Nothing can hit a trap, so one point is all it needs.
+    static constexpr int Health = 1;
 
     /// The seconds until it goes off.
     Event<F64> TargetDetected;

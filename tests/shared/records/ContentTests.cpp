@@ -17,6 +17,8 @@ TEST(Content, DescribesItselfForLogsAndLabels) {
         {Content::PickupMarble(EIT::t_Jade, 3), "Marble: PickUp, Count: 3", "PickUp Marble. SecondId: 8"},
         {Content::Skin(EIT::s_Beam, 1), "Skin: s_Beam, Index: 1", "s_Beam. Skin: 1"},
         {Content::Pass(4), "ERROR: ContentType not found", "Vexa Pass"},
+        {Content::ProfilePicture(ProfilePictureId::Ark_Default), "ERROR: ContentType not found",
+         "ERROR: ContentType not found"},
     };
     for (const auto& [content, debug, display] : cases) {
         EXPECT_EQ(content.ToDebugString(), debug);

@@ -37,8 +37,20 @@ TEST(F64, RoundsWrapsAndSaturatesAsEveryPeerExpects) {
         {"round 2.5", F64(F64::RoundToInt(F64::Ratio(5, 2))), F64(3).Raw},
         {"round -2.5", F64(F64::RoundToInt(F64::Ratio(-5, 2))), F64(-2).Raw},
         {"ceil of a step", F64(F64::CeilToInt(Raw(1))), F64(1).Raw},
+        {"0.5 * -0.5", F64::Half * -F64::Half, -(int64_t{1} << 30)},
+        {"Pow2(-1.5)", F64::Pow2(F64::Ratio(-3, 2)), F64::Ratio(9, 4).Raw},
+        {"Clamp01(-0.1)", F64::Clamp01(-F64::_1Over10), 0},
+        {"Clamp01(0.4)", F64::Clamp01(F64::Ratio10(4)), F64::Ratio10(4).Raw},
+        {"Clamp01(1.2)", F64::Clamp01(F64::Ratio10(12)), F64::One.Raw},
+        {"_1Over10", F64::_1Over10, 429'496'729},
+        {"_1Over100", F64::_1Over100, 42'949'672},
+        {"_1Over1000", F64::_1Over1000, 4'294'967},
+        {"_1Over10000", F64::_1Over10000, 429'496},
         {"_1OverInfinity", F64::_1OverInfinity, 42},
+        {"_1PiOver2", F64::_1PiOver2, 6'746'518'852},
         {"_1PiOver9", F64::_1PiOver9, 1'499'226'411},
+        {"_1PiOver12", F64::_1PiOver12, 1'124'419'808},
+        {"_1PiOver18", F64::_1PiOver18, 749'613'205},
         {"_2PiOver3", F64::_2PiOver3, 8'995'358'470},
         {"_4PiOver3", F64::_4PiOver3, 17'990'716'940},
         {"_3PiOver2", F64::_3PiOver2, 20'239'556'557},
@@ -82,6 +94,26 @@ TEST(F64, RootsAndAnglesAreGoodToOneTenMillionth) {
 TEST(F64, RootsOfPerfectSquaresAreExact) {
     for (int n = 0; n <= 46'340; ++n) {
         for (const F64 root : {F64(n), F64::Ratio(n, 256)}) ASSERT_EQ(F64::Sqrt(root * root).Raw, root.Raw);
+    }
+}
+
+// Every peer must be able to fold these into constants.
+static_assert(F64::Sqrt(F64(9)) == F64(3) && F64::Sin(F64::PiHalf) == F64::One && F64::Acos(F64::One) == F64::Zero);
+static_assert(F64Vec2::FromAngleToVector(F64::Pi) == F64Vec2::Left && F64::Atan2(F64(1), F64(0)) == F64::PiHalf);
+
+TEST(F64, SinesAndCosinesOfRightAnglesAreExact) {
+    for (int quarters = -40; quarters <= 40; ++quarters) {
+        const F64 angle = F64::PiHalf * quarters;
+        const int sine[] = {0, 1, 0, -1};
+        const int turn = (quarters % 4 + 4) % 4;
+        EXPECT_EQ(F64::Sin(angle), F64(sine[turn])) << quarters;
+        EXPECT_EQ(F64::Cos(angle), F64(sine[(turn + 1) % 4])) << quarters;
+    }
+    // The package's two pi is a step short of twice its pi; both lie on the axis.
+    for (const F64 angle : {F64::Pi2, -F64::Pi2, F64::_3PiOver2, F64::_2PiOver3 * 3}) {
+        for (const F64 value : {F64::Sin(angle), F64::Cos(angle)}) {
+            EXPECT_EQ(value, F64(F64::RoundToInt(value))) << angle.Raw;
+        }
     }
 }
 

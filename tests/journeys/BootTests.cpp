@@ -1,3 +1,4 @@
+#include "client/app/Booter.h"
 #include "client/home-menu/HomeMenuOrchestrator.h"
 #include "platform/engine/scene/Window.h"
 #include "tests/core/CapturedLog.h"
@@ -21,19 +22,58 @@ TEST(Boot, AReturningPlayerIsTheSamePlayerAndLandsOnThePlayScreen) {
     EXPECT_THAT(log.Errors, testing::IsEmpty());
 }
 
-TEST(Boot, AnUnreachableBackendShowsItsError) {
+/// What the boot screen reads after each of its steps, since several can pass in one frame.
+class BootWatch {
+public:
+    explicit BootWatch(GameDriver& game, std::function<void(BootState)> onStep = {}) {
+        _heard = game.Find("Boot").Get<Booter>()->BootStateChanged.Subscribe(
+            [&game, this, onStep](BootState state, const std::string&) {
+                Said.push_back(game.TextOf("Boot/State"));
+                if (onStep) onStep(state);
+            });
+    }
+
+    std::vector<std::string> Said;
+
+private:
+    Subscription _heard;
+};
+
+TEST(Boot, SaysHowFarItHasComeOnItsWayToThePlayScreen) {
     GameDriver game({.IsOverLoopback = true, .Opens = false});
-    game.Services().IsOffline = true;
-
     game.Launch();
-    game.Step();
-    game.SavePicture("boot");
-    game.Run(5);
+    const BootWatch watch(game);
 
-    EXPECT_EQ(game.TextOf("Boot/State"), "Failed to login...");
-    EXPECT_NE(game.TextOf("Boot/Error"), "");
-    EXPECT_EQ(game.GetGame().GetCoordinator(), nullptr);
-    game.SavePicture("boot-failed");
+    EXPECT_TRUE(game.RunUntil([&] { return game.IsShown("Home/Play"); }));
+    EXPECT_THAT(watch.Said, testing::ElementsAre("Logging in...", "Initializing data...", "Initializing assets"));
+}
+
+TEST(Boot, AnUnreachableBackendShowsItsError) {
+    const struct {
+        BootState goesAwayAt;
+        std::string_view failure;
+    } cases[] = {{BootState::LoggingIn, "Failed to login..."},
+                 {BootState::InitializingData, "Failed to initialize data..."}};
+
+    for (const auto& [goesAwayAt, failure] : cases) {
+        SCOPED_TRACE(failure);
+        GameDriver game({.IsOverLoopback = true, .Opens = false});
+        game.Launch();
+        const BootWatch watch(game, [&](BootState state) {
+            if (state == goesAwayAt) game.Services().IsOffline = true;
+        });
+
+        const bool atOnce = goesAwayAt == BootState::LoggingIn;
+        game.Step();
+        if (atOnce) game.SavePicture("boot");
+        game.Run(5);
+
+        EXPECT_EQ(watch.Said.back(), failure);
+        EXPECT_EQ(game.TextOf("Boot/State"), failure);
+        EXPECT_THAT(game.TextOf("Boot/Error"), testing::StartsWith("LoadResultError: "));
+        EXPECT_EQ(game.GetGame().GetCoordinator(), nullptr);
+        if (atOnce) game.SavePicture("boot-failed");
+    }
 }
 
 TEST(Boot, AMissingAssetIsNamedOnTheBootScreen) {

@@ -52,8 +52,24 @@ TEST(FirstLaunch, LeadsThroughThreeTutorialMatchesToThePlayScreen) {
         game.Run(2);
         EXPECT_EQ(game.Kit().TutorialStateManager.GetTutorialState(), next);
         EXPECT_TRUE(game.IsShown("Home/Play"));
+        EXPECT_FALSE(game.IsShown("InConstruction")) << "the notice greets only a launch";
+        EXPECT_EQ(game.TextOf("Home/Play/Level"),
+                  next == TutorialState::Completed ? "" : fmt::format("Part {}/3", stage + 1));
     }
     EXPECT_THAT(log.Errors, testing::IsEmpty());
+}
+
+TEST(Launch, OpensOnThePlayScreenMidTutorialAndWithTheNoticeOnceItIsDone) {
+    for (const auto [tutorial, level, notice] : {std::tuple(TutorialState::PartTwo, "Part 2/3", false),
+                                                 {TutorialState::PartThree, "Part 3/3", false},
+                                                 {TutorialState::Completed, "", true}}) {
+        SCOPED_TRACE(static_cast<int>(tutorial));
+        GameDriver game({.Tutorial = tutorial, .KeepsNotice = true});
+
+        EXPECT_EQ(game.GetCoordinator().CurrentSceneState(), SceneState::HomeMenu);
+        EXPECT_EQ(game.TextOf("Home/Play/Level"), level);
+        EXPECT_EQ(game.IsShown("InConstruction/Ok"), notice);
+    }
 }
 
 } // namespace

@@ -59,6 +59,22 @@ TEST(FirstLaunch, LeadsThroughThreeTutorialMatchesToThePlayScreen) {
     EXPECT_THAT(log.Errors, testing::IsEmpty());
 }
 
+TEST(Training, HalfwayThroughTheTutorialLeavesItWhereItWas) {
+    GameDriver game({.Tutorial = TutorialState::PartTwo});
+    HandDriver hand(game, game.MatchScene());
+
+    game.Tap("Home/Train");
+    ASSERT_TRUE(game.RunUntil([&] { return game.IsShown("Hand/Panel"); }, 20));
+    PlayToTheEnd(game, hand);
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return game.IsShown("Result/OK") && game.Find("Result/OK").Get<ButtonBase>()->IsEnabled(); }));
+    game.Tap("Result/OK");
+    game.Run(2);
+
+    EXPECT_EQ(game.Kit().TutorialStateManager.GetTutorialState(), TutorialState::PartTwo);
+    EXPECT_EQ(game.TextOf("Home/Play/Level"), "Part 2/3");
+}
+
 TEST(Launch, OpensOnThePlayScreenMidTutorialAndWithTheNoticeOnceItIsDone) {
     for (const auto [tutorial, level, notice] : {std::tuple(TutorialState::PartTwo, "Part 2/3", false),
                                                  {TutorialState::PartThree, "Part 3/3", false},

@@ -73,12 +73,14 @@ void Coordinator::ShowPlayScreen(bool withConstruction) {
 }
 
 void Coordinator::PlayTutorial() {
+    _isTutorialMatch = true;
     _parts.HomeMenu.TurnOff();
     _parts.GameScene.InitializeGame(MatchArgs::Tutorial(_parts.Kit.TutorialStateManager.GetTutorialState()));
     _sceneState = SceneState::Game;
 }
 
 void Coordinator::PlayBehindGround(const MatchArgs& args) {
+    _isTutorialMatch = false;
     _parts.HomeMenu.TurnOff();
     _parts.Ground.SetTopPosition();
     _parts.GameScene.InitializeGame(args);
@@ -86,6 +88,7 @@ void Coordinator::PlayBehindGround(const MatchArgs& args) {
 }
 
 void Coordinator::StageNetworkedMatch() {
+    _isTutorialMatch = false;
     _parts.HomeMenu.TurnOff();
     _parts.GameScene.InitializeComponentsForFullScreenGame();
     _sceneState = SceneState::Game;
@@ -99,7 +102,9 @@ void Coordinator::OnMultiPlayerGameTriggered() {
 }
 
 void Coordinator::OnGameSceneBackButtonTriggered() {
-    _parts.Kit.TutorialStateManager.Increment();
+    // Only a tutorial match moves the tutorial on: a training match or a replay watched halfway through the
+    // tutorial would otherwise skip a part that was never played.
+    if (_isTutorialMatch) _parts.Kit.TutorialStateManager.Increment();
     ShowPlayScreen(false);
 }
 

@@ -64,6 +64,7 @@ private:
     Parts _parts;
     SceneState _sceneState = SceneState::HomeMenu;
     bool _isGameplayPreviewPlaying = false;
+    bool _isTutorialMatch = false;
     Tween _curtain;
     /// A server that became ready before the curtain was up.
     std::optional<MatchmakingState> _readyServer;

@@ -8,6 +8,12 @@ YurraTraveler::YurraTraveler(EntitySeat seat)
                 Yurra_StandingDuration, EntityLayer::Solids | EntityLayer::Projectiles},
                Detection::Hunter) {}
 
+void YurraTraveler::ActivateEntity() {
+    Traveler::ActivateEntity();
+    // Every life starts at its plain strength, whatever it was handed.
+    Status.RemoveAllEffectsWithId(StatusId::YurraBoost);
+}
+
 F64 YurraTraveler::StandingDuration() const {
     return AggroManager.IsTargeting() ? Yurra_TargetDetectedStandingDuration : Yurra_StandingDuration;
 }

@@ -22,6 +22,7 @@ public:
     explicit YurraTraveler(EntitySeat seat);
 
 private:
+    void ActivateEntity() override;
     F64 StandingDuration() const override;
     void OnLanded() override;
     void OnCollisionFinished(const CollisionFinishedArgs& args) override;

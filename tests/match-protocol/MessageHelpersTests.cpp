@@ -53,6 +53,7 @@ TEST(MessageHelpers, RefusesAMatchInfoThatCannotBePlayed) {
         [](MatchInfo& info) { info.PlayerTeam.TeamMembers[7] = {EIT(27), 0}; },
         [](MatchInfo& info) { info.PlayerTeam.TeamMembers[0].Skin = 3; },
         [](MatchInfo& info) { info.Seconds = 2621; },
+        [](MatchInfo& info) { info.TimelineEvents[0].Type = TimelineEventType(3); },
     };
     for (const auto& spoil : faults) {
         MatchInfo info = Info;

@@ -98,6 +98,13 @@ TEST(MessageHelpers, RefusesTicksSlotsAndCardsThatCannotExist) {
         EXPECT_EQ(ReadGameTickArrayMessage(array).has_value(), row.isSound) << "row " << &row - cases;
     }
 
+    // An array reaches back over its own window only: a tick before that would sit waiting with the wrong inputs.
+    for (const auto [backOffset, isSound] : {std::pair(2, true), {3, false}}) {
+        Message array;
+        array.AddUShort(12).AddByte(1).AddByte(backOffset).AddByte(1).AddUInt(0x15).AddByte(0);
+        EXPECT_EQ(ReadGameTickArrayMessage(array).has_value(), isSound) << backOffset;
+    }
+
     for (const auto& [first, second] : {std::pair(4, 6), {6, 10}, {7, 7}, {8, 7}}) {
         const std::vector<GameTick> ticks{{first, {OwnTap}}, {second, {OwnTap}}};
         const auto patches = CreateGameTickPatchMessages(5, 9, ticks, GameSide::BOTTOM, ActiveTeam(Opponent));

@@ -26,9 +26,18 @@ Task<> MatchListenerClient::CheckTicket() {
         }
     } catch (const std::exception& failure) {
         GameLog::Warning("Listening to the ticket failed: {}", failure.what());
-        MatchmakingError.Raise(failure.what());
+        RaiseFailure(failure.what());
     }
     _stream.reset();
+}
+
+void MatchListenerClient::RaiseFailure(const std::string& message) {
+    // The failure has been told; one more from its subscriber must not keep the listening from ending.
+    try {
+        MatchmakingError.Raise(message);
+    } catch (const std::exception& failure) {
+        GameLog::Error("A subscriber failed on a matchmaking error: {}", failure.what());
+    }
 }
 
 void MatchListenerClient::Announce(const MatchmakingMessage& message) {

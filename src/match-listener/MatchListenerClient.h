@@ -20,7 +20,7 @@ public:
                         std::string ticketId);
 
     /// Listens until the stream ends or sends an empty line. Any failure, a subscriber's too, ends it with one
-    /// `MatchmakingError`.
+    /// `MatchmakingError`; it always completes normally.
     Task<> CheckTicket();
 
     Event<const std::string&> MatchFound;                         ///< The ticket id.
@@ -29,6 +29,7 @@ public:
 
 private:
     void Announce(const MatchmakingMessage& message);
+    void RaiseFailure(const std::string& message);
 
     IHttpClient& _http;
     HttpRequest _request;

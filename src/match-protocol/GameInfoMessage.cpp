@@ -16,6 +16,8 @@ TimelineEvent GetTimelineEvent(MessageReader& reader) {
     event.Type = static_cast<TimelineEventType>(reader.GetByte());
     event.AtSeconds = reader.GetByte();
     event.Magnitude = F64::FromRaw(reader.GetLong());
+    // A replay keeps the type, and a history holding one that this version does not know could not be read back.
+    reader.Require(event.Type <= TimelineEventType::ElixirUp_2x);
     return event;
 }
 

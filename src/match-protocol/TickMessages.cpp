@@ -69,11 +69,13 @@ void AddTicks(Message& message, TickNaming naming, int endTick, std::span<const 
     AddList(message, OpposingEntitiesIn(ticks, side, opposingTeam), AddOpposingEntity);
 }
 
+/// An array permits the `MaxGameTicksToSend` ticks up to its last, so none of its ticks lies before them.
 std::optional<PermittedTicks> ReadTicks(MessageReader& reader, TickNaming naming, int startTick) {
     PermittedTicks ticks{startTick, reader.GetUShort()};
+    if (naming == TickNaming::BackOffset) ticks.StartTick = std::max(0, ticks.EndTick - MaxGameTicksToSend + 1);
     if (reader.UnreadBits() < 8) return reader.Checked(ticks);
 
-    int previous = startTick - 1;
+    int previous = ticks.StartTick - 1;
     ticks.NonEmptyGameTicks = ReadList(reader, [&](MessageReader&) {
         const int index = naming == TickNaming::BackOffset ? ticks.EndTick - reader.GetByte() : reader.GetUShort();
         reader.Require(previous < index && index <= ticks.EndTick);
@@ -100,9 +102,7 @@ Message CreateGameTickArrayMessage(int permittedTick, std::span<const GameTick> 
 
 std::optional<PermittedTicks> ReadGameTickArrayMessage(const Message& message) {
     MessageReader reader(message);
-    auto ticks = ReadTicks(reader, TickNaming::BackOffset, 0);
-    if (ticks) ticks->StartTick = std::max(0, ticks->EndTick - MaxGameTicksToSend + 1);
-    return ticks;
+    return ReadTicks(reader, TickNaming::BackOffset, 0);
 }
 
 std::vector<Message> CreateGameTickPatchMessages(int startTick, int lastSimulatedTick,

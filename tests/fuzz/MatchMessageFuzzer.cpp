@@ -20,7 +20,7 @@ void Use(const std::optional<PermittedTicks>& ticks) {
         Require(opponent.TryGetEntityRep(card.MemberIndex) != nullptr);
     }
     for (const auto& tick : ticks->NonEmptyGameTicks) {
-        Require(tick.GameTickIndex >= 0 && tick.GameTickIndex <= ticks->EndTick);
+        Require(tick.GameTickIndex >= ticks->StartTick && tick.GameTickIndex <= ticks->EndTick);
     }
 }
 

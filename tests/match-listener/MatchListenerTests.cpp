@@ -65,5 +65,16 @@ TEST(MatchListener, StopsWithOneErrorWhenASubscriberFails) {
     EXPECT_THAT(watcher.Heard, ElementsAre("found T", "error no scene"));
 }
 
+TEST(MatchListener, EndsQuietlyWhenTheErrorsSubscriberFails) {
+    ScriptedHttpClient http;
+    TicketWatcher watcher(http, "host", "E", "T");
+    const auto failing = watcher.Listener.MatchmakingError.Subscribe([](auto&) { throw std::runtime_error("gone"); });
+    http.Report({404, "", true});
+
+    EXPECT_THAT(watcher.Heard, ElementsAre("error The service answered with HTTP status 404"));
+    ASSERT_TRUE(watcher.Listening.IsDone());
+    EXPECT_NO_THROW(watcher.Listening.Result());
+}
+
 } // namespace
 } // namespace vexa

@@ -53,6 +53,7 @@ TEST(MessageHelpers, RefusesAMatchInfoThatCannotBePlayed) {
         [](MatchInfo& info) { info.PlayerTeam.TeamMembers[7] = {EIT(27), 0}; },
         [](MatchInfo& info) { info.PlayerTeam.TeamMembers[0].Skin = 3; },
         [](MatchInfo& info) { info.Seconds = 2621; },
+        [](MatchInfo& info) { info.TimelineEvents[0].Type = TimelineEventType(3); },
     };
     for (const auto& spoil : faults) {
         MatchInfo info = Info;
@@ -95,6 +96,13 @@ TEST(MessageHelpers, RefusesTicksSlotsAndCardsThatCannotExist) {
         array.AddUShort(1).AddByte(1).AddByte(row.backOffset).AddByte(1).AddUInt(row.input);
         array.AddByte(1).AddBits(row.slot, 4).AddUShort(row.card).AddBits(row.level, 5).AddBits(row.skin, 3);
         EXPECT_EQ(ReadGameTickArrayMessage(array).has_value(), row.isSound) << "row " << &row - cases;
+    }
+
+    // An array reaches back over its own window only: a tick before that would sit waiting with the wrong inputs.
+    for (const auto [backOffset, isSound] : {std::pair(2, true), {3, false}}) {
+        Message array;
+        array.AddUShort(12).AddByte(1).AddByte(backOffset).AddByte(1).AddUInt(0x15).AddByte(0);
+        EXPECT_EQ(ReadGameTickArrayMessage(array).has_value(), isSound) << backOffset;
     }
 
     for (const auto& [first, second] : {std::pair(4, 6), {6, 10}, {7, 7}, {8, 7}}) {

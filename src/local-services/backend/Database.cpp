@@ -53,9 +53,9 @@ void Check(sqlite3* database, int status) {
 
 } // namespace
 
-Rows::Rows(sqlite3* database, const char* sql) : _database(database), _statement(nullptr, sqlite3_finalize) {
+Rows::Rows(sqlite3* database, Sql sql) : _database(database), _statement(nullptr, sqlite3_finalize) {
     sqlite3_stmt* statement = nullptr;
-    Check(_database, sqlite3_prepare_v2(_database, sql, -1, &statement, nullptr));
+    Check(_database, sqlite3_prepare_v2(_database, sql.Text(), -1, &statement, nullptr));
     _statement.reset(statement);
 }
 

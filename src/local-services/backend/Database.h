@@ -12,6 +12,19 @@ struct sqlite3_stmt;
 
 namespace vexa::services {
 
+/// The text of a statement, written out in the source. Nothing built at run time passes for one, so that values can
+/// reach a statement only as bound parameters.
+class Sql {
+public:
+    template <size_t Size>
+    consteval Sql(const char (&text)[Size]) : _text(text) {}
+
+    const char* Text() const { return _text; }
+
+private:
+    const char* _text;
+};
+
 /// The rows that a statement yields. Failures throw `std::runtime_error`.
 class Rows {
 public:
@@ -27,7 +40,7 @@ public:
 private:
     friend class Database;
 
-    Rows(sqlite3* database, const char* sql);
+    Rows(sqlite3* database, Sql sql);
 
     void Bind(int64_t value);
     void Bind(std::string_view text);
@@ -38,21 +51,21 @@ private:
     int _boundCount = 0;
 };
 
-/// The backend's SQLite store, with its tables made. Values reach a statement only as bound parameters.
+/// The backend's SQLite store, with its tables made.
 class Database {
 public:
     /// An empty path keeps everything in memory.
     explicit Database(const std::filesystem::path& file);
 
     template <class... Values>
-    Rows Query(const char* sql, const Values&... values) {
+    Rows Query(Sql sql, const Values&... values) {
         Rows rows(_handle.get(), sql);
         (rows.Bind(values), ...);
         return rows;
     }
 
     template <class... Values>
-    void Execute(const char* sql, const Values&... values) {
+    void Execute(Sql sql, const Values&... values) {
         Query(sql, values...).Next();
     }
 

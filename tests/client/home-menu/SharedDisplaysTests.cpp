@@ -1,13 +1,18 @@
 #include "client/home-menu/displays/ContentDisplayHelper.h"
+#include "client/home-menu/displays/EntityItemDisplayHelper.h"
 #include "client/home-menu/displays/FullBodyEntityDisplay.h"
 #include "client/home-menu/displays/PriceDisplay.h"
 #include "client/home-menu/displays/TeamMemberCardDisplay.h"
 #include "client/toolkit/buttons/CanvasStateBroadcaster.h"
 #include "client/toolkit/display/EntityDisplayData.h"
+#include "platform/engine/skeleton/SkeletonPlayer.h"
 #include "shared/records/EntityItemInstance.h"
 #include "tests/client/toolkit/support/ToolkitDriver.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace vexa {
 namespace {
@@ -128,6 +133,40 @@ TEST_F(SharedDisplays, TheFigureTravelsWithTheCanvasThatItFollows) {
     canvas.SetOffset({});
     canvas.BroadcastCanvasState(false);
     EXPECT_FLOAT_EQ(driver.Find("Hero/Body").WorldPosition().x, 220);
+}
+
+/// The lowest and the highest point that a figure draws as it was drawn, in the units of its node. The parts are
+/// trimmed to what they draw, give or take a couple of baked pixels.
+std::pair<float, float> Heights(std::shared_ptr<const SkeletonData> skeleton, std::string_view skin) {
+    SkeletonPlayer player;
+    player.SetSkeleton(std::move(skeleton), skin);
+    Mesh mesh;
+    player.AddTo(mesh);
+    const auto [low, high] =
+        std::ranges::minmax(mesh.Vertices, {}, [](const Vertex& vertex) { return vertex.Position.y; });
+    return {low.Position.y, high.Position.y};
+}
+
+TEST_F(SharedDisplays, EveryFigureStandsOnItsGroundAtAboutTheSizeOfTheRest) {
+    using testing::AllOf, testing::Ge, testing::Le;
+    for (int id = static_cast<int>(FirstCard); id <= static_cast<int>(LastCard); ++id) {
+        const EntityDisplayData& card = EntityDisplayData::GetData(static_cast<EIT>(id));
+        const SkinData& look = card.Skins.front();
+        SCOPED_TRACE(card.DisplayName);
+
+        // The menu moves and scales a large figure by its card's numbers, which its skeleton's root undoes.
+        if (const auto& full = look.FullSkeletonData) {
+            const auto [feet, top] = Heights(look.FullSkeletonAsset(kit), full->SkeletonSkinName);
+            EXPECT_NEAR(full->Offset.y + full->Scale * feet, MainEntityView::FeetY, 2.5);
+            EXPECT_THAT(full->Scale * (top - feet), AllOf(Ge(420), Le(600)));
+        }
+        // The match stands a small figure with its feet on the node and turns it about a point half a unit up.
+        if (const auto* mini = std::get_if<MiniSkeletonPreview>(&look.PreviewData)) {
+            const auto [feet, top] = Heights(mini->MiniSkeletonAsset(kit), mini->SkeletonSkinName);
+            EXPECT_NEAR(feet, 0, 2.5);
+            EXPECT_THAT(top - feet, AllOf(Ge(110), Le(180)));
+        }
+    }
 }
 
 } // namespace

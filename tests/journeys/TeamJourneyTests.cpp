@@ -1,6 +1,7 @@
 #include "client/data/DataContext.h"
 #include "client/home-menu/HomeMenuOrchestrator.h"
 #include "client/home-menu/displays/FullBodyEntityDisplay.h"
+#include "client/home-menu/team/SelectedEntityItemManager.h"
 #include "client/match-scene/GameSceneOrchestrator.h"
 #include "client/toolkit/display/EntityDisplayData.h"
 #include "shared/records/UC.h"
@@ -183,6 +184,20 @@ TEST(TeamJourney, TheSelectionSkipsEmptySeatsAndFollowsEveryEdit) {
     EXPECT_EQ(game.TextOf("AverageElixir/Cost"), "0");
     game.Do({"LowerBar/HomeTab", "Home/StatsButton"});
     EXPECT_EQ(step(440), Null);
+    EXPECT_TRUE(game.IsShown("Home/Play"));
+}
+
+/// A tap on the team screen as it slides away under the statistics can empty the seat that they show.
+TEST(TeamJourney, StatisticsWhoseCardLeftTheTeamOnlyLeadBack) {
+    TeamPlayer game;
+    game.Do({"Home/StatsButton"});
+    for (int seat = 0; seat < C::TeamMemberCount; ++seat) game.Data().Profile.SetTeamMemberOfCurrentTeam(seat, Null);
+    game.Menu().Context().Screens.SelectedEntity->FollowTeamEdit();
+
+    game.Do({"Stats/Watch", "Stats/Upgrade"});
+    EXPECT_FALSE(game.GetCoordinator().IsGameplayPreviewPlaying());
+    EXPECT_FALSE(game.IsShown("PurchaseConfirmation/Confirm"));
+    game.Do({"Stats/Back"});
     EXPECT_TRUE(game.IsShown("Home/Play"));
 }
 

@@ -76,6 +76,28 @@ TEST_F(RewardDisplay, ACounterEndsOnTheBalanceThoughCoinsAreSpentWhileOthersFly)
     EXPECT_EQ(EmitterCount(), 1);
 }
 
+/// The backend answers a crush after its screen gave up, while a counter is busy with something else.
+TEST_F(RewardDisplay, ACrushThatComesLateIsCountedWhateverTheCountersAreDoing) {
+    const Content late[] = {Content::Currency(Coin, 80), Content::Currency(Gem, 7)};
+    const std::pair<std::string, std::function<void()>> busy[] = {
+        {"a count down",
+         [this] {
+             Data().Inventory.SubtractCurrency({Coin, 200});
+             Rewards().ReduceCurrencyAfterEntityUpgrade(200);
+         }},
+        {"a flight of gems", [this] { Give(Content::Currency(Gem, 5)); }},
+    };
+    for (const auto& [name, makeBusy] : busy) {
+        makeBusy();
+        Run(0.1);
+        Data().Actions.LateCrushOpened.Raise(late);
+        Run(3);
+        const auto& held = Data().Inventory;
+        EXPECT_EQ(TextOf("UpperBar/Coins"), std::to_string(held.Balance(Coin))) << name;
+        EXPECT_EQ(TextOf("UpperBar/Gems"), std::to_string(held.Balance(Gem))) << name;
+    }
+}
+
 TEST_F(RewardDisplay, ACounterDropsInWhileTheBarIsAway) {
     Visit("Home/Trophies");
     const auto isOnScreen = [this] {

@@ -11,9 +11,18 @@ void CounterDisplay::SetAmount(int amount) {
 
 void CounterDisplay::SetAnimatedAmount(int start, int end, float duration) {
     _changeAnimation.Complete();
+    _end = end;
 
-    const auto showShare = [=, this](double share) { Show(static_cast<int>(std::lerp(start, end, share))); };
+    const auto showShare = [=, this](double share) { Show(static_cast<int>(std::lerp(start, _end, share))); };
     _changeAnimation = Play(Animate(0, 1, duration, Ease::OutQuad, showShare));
+}
+
+void CounterDisplay::Settle(int amount) {
+    if (IsCounting()) {
+        _end = amount;
+    } else {
+        SetAmount(amount);
+    }
 }
 
 } // namespace vexa

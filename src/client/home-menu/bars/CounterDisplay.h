@@ -13,6 +13,9 @@ public:
     /// A count that is under way jumps to its end first.
     void SetAnimatedAmount(int start, int end, float duration);
 
+    /// Shows `amount`, or makes it the end of a count that is under way.
+    void Settle(int amount);
+
     bool IsCounting() const { return _changeAnimation.IsAlive(); }
 
 protected:
@@ -22,6 +25,7 @@ protected:
 
 private:
     Tween _changeAnimation;
+    int _end = 0;
 };
 
 } // namespace vexa

@@ -128,6 +128,7 @@ void RewardDisplayManager::PlayCurrencyReceivedAnimation(CurrencyType currency, 
                 panel->Bump();
                 audio.PlayReusableSound(isGem ? ClipType::IncrementGem : ClipType::IncrementCoin);
             },
+        .OnStop = [this] { CatchUpWithBalances(); },
     });
 }
 
@@ -229,6 +230,7 @@ void RewardDisplayManager::PlayCoinDelta(int delta) {
                 panel.Bump();
                 _menu.Kit.AudioPlayer.PlayReusableSound(ClipType::IncrementCoin);
             },
+        .OnStop = [this] { CatchUpWithBalances(); },
     });
 }
 
@@ -246,13 +248,13 @@ void RewardDisplayManager::CountToBalance(CurrencyType currency, int change, flo
     _menu.Screens.UpperBar->PanelOf(currency)->SetAnimatedAmount(std::max(balance - change, 0), balance, duration);
 }
 
-/// A crush that the backend answers after its screen has given up is booked with no animation.
+/// A crush that the backend answers after its screen has given up is booked with no animation. While gains are in
+/// the air, the last of them to land catches up.
 void RewardDisplayManager::CatchUpWithBalances() const {
     if (!_flights.IsIdle()) return;
 
     for (const CurrencyType currency : {CurrencyType::Coin, CurrencyType::Gem}) {
-        CurrencyPanel& panel = *_menu.Screens.UpperBar->PanelOf(currency);
-        if (!panel.IsCounting()) panel.SetAmount(_menu.Data.Inventory.Balance(currency));
+        _menu.Screens.UpperBar->PanelOf(currency)->Settle(_menu.Data.Inventory.Balance(currency));
     }
 }
 

@@ -23,8 +23,9 @@ void RewardFlights::Launch(Flight flight) {
     };
     listen(particles.FirstArrived, std::move(flight.OnFirstArrival));
     listen(particles.Arrived, std::move(flight.OnEachArrival));
-    listen(particles.Stopped, std::move(flight.OnStop));
+    // Free before its owner hears of it, who may ask whether every flight has landed.
     listen(particles.Stopped, [&particles] { particles.SetEnabled(false); });
+    listen(particles.Stopped, std::move(flight.OnStop));
 
     particles.SetEnabled(true);
     particles.GetNode().SetWorldPosition(flight.Source).SendToBack();

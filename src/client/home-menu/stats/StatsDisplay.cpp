@@ -47,7 +47,9 @@ void StatsDisplay::EnableNonMemberMode(EIT eit) {
 }
 
 void StatsDisplay::InitializeUpgradeProcess() {
-    _menu.Actions.SetEntityUpgradeConfirmationDisplay(ShownCard()->EntityItemType, [this] { PlayUpgradeAnimation(); });
+    // The seat may have been emptied under it, and then only the way back is left.
+    if (const EntityItemInstance* card = ShownCard())
+        _menu.Actions.SetEntityUpgradeConfirmationDisplay(card->EntityItemType, [this] { PlayUpgradeAnimation(); });
 }
 
 const EntityItemInstance* StatsDisplay::ShownCard() const {
@@ -95,7 +97,8 @@ void StatsDisplay::SetSkin(uint8_t skinIndex) {
 }
 
 void StatsDisplay::TurnOnPreviewDisplay() {
-    _gameplayPreviewDisplay.TurnOn(EntityDisplayData::GetData(ShownCard()->EntityItemType));
+    if (const EntityItemInstance* card = ShownCard())
+        _gameplayPreviewDisplay.TurnOn(EntityDisplayData::GetData(card->EntityItemType));
 }
 
 void StatsDisplay::PlayUpgradeAnimation() {

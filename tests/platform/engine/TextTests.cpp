@@ -81,6 +81,19 @@ TEST_F(Texts, ATextWrapsOrShrinksToStayInItsBox) {
     }
 }
 
+TEST_F(Texts, AWrappedTextIsMeasuredAsWideAsItIsDrawn) {
+    // Rather than cut the long word, the text gets smaller: a plate sized by the measure must still hold it.
+    const TextStyle style{.Size = 48, .Fit = TextFit::Wrap};
+    const Rect box{{}, {548, 300}};
+    Shaped("LoadResultError: DorvoError: PlayFabIdsAreIdentical");
+    const float measured = layout.Measure(style, box.Width()).x;
+
+    layout.Arrange(style, box);
+    const auto [left, right] =
+        std::ranges::minmax(layout.Glyphs() | std::views::transform([](const auto& glyph) { return glyph.Pen.x; }));
+    EXPECT_GE(measured, right - left);
+}
+
 TEST_F(Texts, MarkupWorksOnlyWhereItIsAskedFor) {
     Shaped(Upgrade, true).Arrange({}, {});
     ASSERT_EQ(layout.Glyphs().size(), 6u);

@@ -77,7 +77,9 @@ std::optional<Color> TextLayout::FillAt(size_t byteOffset) const {
 }
 
 Vec2 TextLayout::Measure(const TextStyle& style, float width) {
-    return BreakLines(style, LimitOf(width) / style.Size) * style.Size;
+    // Wrapped text may get smaller so as not to cut a word, and then it is measured at the size that it is drawn.
+    const float size = style.Fit == TextFit::Wrap ? FitSize(style, {width, 0}) : style.Size;
+    return BreakLines(style, LimitOf(width) / size) * size;
 }
 
 Vec2 TextLayout::BreakLines(const TextStyle& style, float width) {

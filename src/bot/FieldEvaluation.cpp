@@ -10,13 +10,13 @@ FieldEvaluation::FieldEvaluation(const EntityManager& entities, GameSide thisSid
 }
 
 void FieldEvaluation::Follow(const GameEntity& entity) {
-    _subscriptions += entity.Activated.Subscribe([this, &entity] { ++CountOf(entity); });
-    _subscriptions += entity.Deactivated.Subscribe([this, &entity] { --CountOf(entity); });
+    _subscriptions += entity.Activated.Subscribe([this, &entity] { Count(entity, 1); });
+    _subscriptions += entity.Deactivated.Subscribe([this, &entity] { Count(entity, -1); });
 }
 
-int& FieldEvaluation::CountOf(const GameEntity& entity) {
-    SideEvaluation& side = entity.Side() == _thisSide ? _ally : _enemy;
-    return side.EntityCountByType[static_cast<size_t>(entity.EntityTypeUnion.Type)];
+// A pooled entity may come back on the other side, so its side is asked each time.
+void FieldEvaluation::Count(const GameEntity& entity, int change) {
+    if (entity.Side() == _thisSide) _ally.EntityCountByType[static_cast<size_t>(entity.EntityTypeUnion.Type)] += change;
 }
 
 } // namespace vexa

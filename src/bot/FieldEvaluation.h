@@ -19,7 +19,8 @@ struct SideEvaluation {
     int TravelerAndBuildingCount() const { return Count(EntityType::Traveler) + Count(EntityType::Building); }
 };
 
-/// What the bot knows of the field, kept current by the entities' events. Make it before the match starts.
+/// What the bot knows of its own side of the field, kept current by the entities' events. Make it before the match
+/// starts.
 class FieldEvaluation {
 public:
     FieldEvaluation(const EntityManager& entities, GameSide thisSide);
@@ -27,15 +28,13 @@ public:
     FieldEvaluation& operator=(const FieldEvaluation&) = delete;
 
     const SideEvaluation& AllyEval() const { return _ally; }
-    const SideEvaluation& EnemyEval() const { return _enemy; }
 
 private:
     void Follow(const GameEntity& entity);
-    int& CountOf(const GameEntity& entity);
+    void Count(const GameEntity& entity, int change);
 
     GameSide _thisSide;
     SideEvaluation _ally;
-    SideEvaluation _enemy;
     Subscriptions _subscriptions;
 };
 

@@ -119,6 +119,7 @@ TEST(MessageHelpers, ALongPatchGoesAsSeveralThatJoinUp) {
     } cases[] = {{0, 1}, {255, 1}, {256, 2}, {600, 3}};
     for (const auto [tickCount, patchCount] : cases) {
         std::vector<GameTick> ticks;
+        ticks.reserve(tickCount);
         for (int i = 0; i < tickCount; ++i) ticks.push_back({7 + 3 * i, {OpposingTap}});
         const auto patches = CreateGameTickPatchMessages(5, 2000, ticks, GameSide::BOTTOM, ActiveTeam(Opponent));
         EXPECT_EQ(patches.size(), patchCount);

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int MismatchStatus = 1;
 constexpr int BadInputStatus = 2;
+constexpr int FaultStatus = 3;
 
 vexa::MatchFile Load(const std::string& path) {
     if (path == "-") return vexa::MatchFile::Read(std::cin);
@@ -29,9 +30,7 @@ int Run(const std::string& path, bool trace) {
     }
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
     CLI::App app("Plays matches without a screen.", "vexa-match");
     app.require_subcommand(1);
 
@@ -56,4 +55,16 @@ int main(int argc, char** argv) {
 
     if (run->parsed()) return Run(path, trace);
     return vexa::Soak(matchCount, seed, std::cout, std::cerr) ? EXIT_SUCCESS : MismatchStatus;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Anything else that goes wrong is a fault of the program, and the run did not finish.
+    try {
+        return Main(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "vexa-match: " << error.what() << '\n';
+        return FaultStatus;
+    }
 }

@@ -99,10 +99,6 @@ ContactBody* TargetBodyCollection::FindClosest(F64Vec2 position, GameSide side, 
     return Closest(_targetBodies, layers, position, OnSide(side));
 }
 
-ContactBody* TargetBodyCollection::FindFirst(GameSide side, EntityLayer layers) const {
-    return First(_targetBodies, layers, OnSide(side));
-}
-
 CollisionPrediction TargetBodyCollection::Predict(const ContactBody& colliderBody, bool canCollide,
                                                   const EntityFilter& canHitTarget, EntityLayer layers) const {
     const GameEntity& entity = colliderBody.Entity();

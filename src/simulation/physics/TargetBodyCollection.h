@@ -26,7 +26,6 @@ public:
 
     /// Looks less than 20 units far.
     ContactBody* FindClosest(F64Vec2 position, GameSide side, EntityLayer layers) const;
-    ContactBody* FindFirst(GameSide side, EntityLayer layers) const;
 
     /// What the body's entity will meet if everything keeps its course. A tie goes to the wall.
     CollisionPrediction Predict(const ContactBody& colliderBody, bool canCollide, const EntityFilter& canHitTarget,

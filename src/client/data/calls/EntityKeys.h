@@ -11,8 +11,4 @@ inline EntityKey IdToProfilesKey(std::string id) {
     return {std::move(id), BuiltInPfTypes::TitlePlayer};
 }
 
-inline EntityKey IdToLeaderboardKey(std::string id) {
-    return IdToProfilesKey(std::move(id));
-}
-
 } // namespace vexa

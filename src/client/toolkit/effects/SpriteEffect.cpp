@@ -58,16 +58,8 @@ void SpriteEffect::PlayGroundPlacementAnimation() {
     PlayPlacement(Footing::Ground, Stretched, Squashed, true);
 }
 
-void SpriteEffect::PlayGroundIdleAnimation() {
-    PlayIdle(Footing::Ground);
-}
-
 void SpriteEffect::PlayAirPlacementAnimation(bool playIdleAfter) {
     PlayPlacement(Footing::Air, Vec2(1.2f), Vec2(0.8f), playIdleAfter);
-}
-
-void SpriteEffect::PlayAirIdleAnimation() {
-    PlayIdle(Footing::Air);
 }
 
 void SpriteEffect::PlayActivatedAnimation(float duration) {

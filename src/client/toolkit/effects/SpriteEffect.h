@@ -27,9 +27,7 @@ public:
     void PlayRotateThenFadeOut(float seconds);
 
     void PlayGroundPlacementAnimation();
-    void PlayGroundIdleAnimation();
     void PlayAirPlacementAnimation(bool playIdleAfter);
-    void PlayAirIdleAnimation();
 
     void PlayActivatedAnimation(float duration);
     void PlayWhiteShakeAnimation(Vec2 normal, float strength, float duration, std::optional<Vec2> restPosition = {});

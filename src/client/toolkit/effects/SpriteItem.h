@@ -23,7 +23,6 @@ public:
     void SetScale(Vec2 scale) { GetNode().SetScale(scale); }
     void SetScale(float scale) { GetNode().SetScale(scale); }
     void SetRotation(float degrees) { GetNode().SetRotation(degrees); }
-    void SetScaleRotation(Vec2 scale, float degrees) { GetNode().SetScale(scale).SetRotation(degrees); }
 
 protected:
     SpriteItem(Node& node, const EffectTemplate& look, std::string_view shader);

@@ -31,12 +31,6 @@ void TextEffect::PlaySoftJump() {
     _softJump.Replace(Play(PunchScale(GetNode(), {.Strength = Vec2(1), .Duration = 0.3f, .Frequency = 1})));
 }
 
-void TextEffect::PlayShake(int value, Color color) {
-    ShowNumber(value, color, SmallestSize);
-    EndWith(Together(FadeTo(_label, 0, FadeDuration, Ease::InExpo), Resizing(SmallestSize, 20),
-                     ShakePosition(GetNode(), {.Strength = Vec2(1), .Duration = 0.5f, .Frequency = 10})));
-}
-
 void TextEffect::FadeOutAfterSeconds(float seconds) {
     EndWith(FadeTo(_label, 0, FadeDuration, Ease::OutSine).Delayed(seconds));
 }

@@ -24,7 +24,6 @@ public:
     /// A number that leaps a unit in `direction`, grows with its amount and fades.
     void PlayEffect(int amount, Color color, Vec2 direction);
     void PlaySoftJump();
-    void PlayShake(int value, Color color);
     void FadeOutAfterSeconds(float seconds);
     void AnimateSize(int value, int startingSize, int endingSize, Color color);
 

@@ -88,14 +88,6 @@ void TutorialVisualManager::PlayTapAnimationAtPosition(Vec2 position) {
         Play(Sequence(Approach(position, false), std::move(tap), Wait(PostAnimationDelay)).Looped()));
 }
 
-void TutorialVisualManager::PlayTapAnimationAtViewPortPosition(Vec2 position) {
-    PlayTapAnimationAtPosition(position * GetEngine().ScreenSize());
-}
-
-void TutorialVisualManager::PlayTapAnimationAtWorldPosition(Vec2 position) {
-    PlayTapAnimationAtPosition(_camera.WorldToScreen(position));
-}
-
 void TutorialVisualManager::PlayPressAndDragAnimationAtPositions(Vec2 start, Vec2 end) {
     if (!TryApplyState(AssistState::Swiping, start, end)) return;
 
@@ -112,10 +104,6 @@ void TutorialVisualManager::PlayPressAndDragAnimationAtPositions(Vec2 start, Vec
     _currentAnimation.Replace(Play(Sequence(Approach(start, true), std::move(press), std::move(drag),
                                             std::move(release), MoveTo(hand, start + TappingMotionOffset, 0.1f))
                                        .Looped()));
-}
-
-void TutorialVisualManager::PlayPressAndDragAnimationAtViewPortPositions(Vec2 start, Vec2 end) {
-    PlayPressAndDragAnimationAtPositions(start * GetEngine().ScreenSize(), end * GetEngine().ScreenSize());
 }
 
 void TutorialVisualManager::PlayPressAndDragAnimationAtWorldPositions(Vec2 start, Vec2 end) {

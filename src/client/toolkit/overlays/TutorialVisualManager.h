@@ -20,12 +20,9 @@ public:
     void StopAndHideCanvas();
     void StopAndHideComponents();
 
-    // Plain positions are on the screen, viewport positions are fractions of it.
+    // Plain positions are on the screen.
     void PlayTapAnimationAtPosition(Vec2 position);
-    void PlayTapAnimationAtViewPortPosition(Vec2 position);
-    void PlayTapAnimationAtWorldPosition(Vec2 position);
     void PlayPressAndDragAnimationAtPositions(Vec2 start, Vec2 end);
-    void PlayPressAndDragAnimationAtViewPortPositions(Vec2 start, Vec2 end);
     void PlayPressAndDragAnimationAtWorldPositions(Vec2 start, Vec2 end);
 
 private:

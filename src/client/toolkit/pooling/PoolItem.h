@@ -16,7 +16,6 @@ public:
     /// Raised once for each use, just before the node goes back.
     Event<> Returning;
 
-    Pool& ParentPool() const { return _pool; }
     bool IsInUse() const { return _use.has_value(); }
 
     /// Is destroyed when the node goes back, so what hangs on it (a tween, a `Ref`) cannot reach into the next use.

@@ -159,6 +159,7 @@ TEST(EntityStatusBarVisual, IconsStayInOrderAndIncludeWhatWasInherited) {
         auto row = Shown<SpriteEffect>(*fight.VisualOf(heir).Find("StatusBarParent"));
         std::ranges::sort(row, {}, [](const SpriteEffect* icon) { return icon->GetNode().Position().x; });
         std::vector<const Sprite*> sprites;
+        sprites.reserve(row.size());
         for (const SpriteEffect* icon : row) sprites.push_back(icon->GetRenderer().GetSprite());
         return sprites;
     };

@@ -70,6 +70,8 @@ void OptionsDisplay::ShowValues() const {
     ShowValue(_layout.GameVolume, Volumes, audio.GetAudioGroupVolume(SoundCategory::Game));
     ShowValue(_layout.MusicVolume, Volumes, audio.GetAudioGroupVolume(SoundCategory::Music));
     ShowValue(_layout.DragType, DragTypes, aiming.DragTypePreference());
+    _layout.DragType.Hint.SetText(aiming.DragTypePreference() == DragType::Push ? "Cards fly toward your finger"
+                                                                                : "Aim back, like a slingshot");
     ShowValue(_layout.OutcomePreview, OutcomePreviews, aiming.OutcomePreviewPreference());
 }
 

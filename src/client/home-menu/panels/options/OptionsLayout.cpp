@@ -16,11 +16,11 @@ OptionRow AddOption(const UiKit& ui, Node& content, std::string name, float inde
     ui.Icon(row, "Icon", Place::Inside(Anchor::LeftMiddle, {14, 0}, {62, 62}), icon);
     ui.Text(row, "Name", Place::Inside(Anchor::LeftMiddle, {88, 15}, {276, 36}), title,
             TextStyles::Normal.Aligned(TextAlign::Left));
-    ui.Text(row, "Hint", Place::Inside(Anchor::LeftMiddle, {88, -18}, {276, 26}), hint,
-            TextStyles::Small.Sized(20).Colored(Colors::Muted).Aligned(TextAlign::Left));
+    Label& hintText = ui.Text(row, "Hint", Place::Inside(Anchor::LeftMiddle, {88, -18}, {276, 26}), hint,
+                              TextStyles::Small.Sized(20).Colored(Colors::Muted).Aligned(TextAlign::Left));
 
     SplashRenderer& face = ui.Panel(row, "Face", Place::Inside(Anchor::RightMiddle, {-12, -1}, {156, 70}));
-    return {ui.MakeButton(row), face, ui.Text(face.GetNode(), "Value", Place::Fill(12, 12, 12, 2))};
+    return {ui.MakeButton(row), face, ui.Text(face.GetNode(), "Value", Place::Fill(12, 12, 12, 2)), hintText};
 }
 
 ButtonBase& AddLink(const UiKit& ui, Node& content, std::string_view name, float column, std::string_view icon,
@@ -38,7 +38,7 @@ OptionsLayout BuildOptionsLayout(Node& content, const Toolkit& kit) {
         .UiVolume = AddOption(ui, content, "UiVolume", 0, "icon_sound", "Menu Sounds", "Buttons and rewards"),
         .GameVolume = AddOption(ui, content, "GameVolume", 1, "icon_battle", "Game Sounds", "Everything in a match"),
         .MusicVolume = AddOption(ui, content, "MusicVolume", 2, "icon_music", "Music", "The menu's tune"),
-        .DragType = AddOption(ui, content, "DragType", 3, "icon_drag", "Drag Type", "Pull aims like a slingshot"),
+        .DragType = AddOption(ui, content, "DragType", 3, "icon_drag", "Drag Type", {}),
         .OutcomePreview =
             AddOption(ui, content, "OutcomePreview", 4, "icon_eye", "Outcome Preview", "See where a card will go"),
         .Discord = AddLink(ui, content, "Discord", -1, "icon_chat", Row::Purple),

@@ -9,6 +9,7 @@ struct OptionRow {
     ButtonBase& Button;
     SplashRenderer& ValueFace;
     Label& ValueText;
+    Label& Hint;
 };
 
 /// The settings, and the links to the community.

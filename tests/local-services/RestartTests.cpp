@@ -1,11 +1,5 @@
-#include "client/data/DataContext.h"
-#include "client/data/DataManager.h"
-#include "platform/backend/HttpBackendClient.h"
-#include "platform/backend/InstallationSignIn.h"
-#include "platform/http/HttpsClient.h"
 #include "platform/storage/Files.h"
-#include "tests/local-services/RealTimeLoop.h"
-#include "tests/local-services/ServicesProcess.h"
+#include "tests/local-services/Installation.h"
 #include "tests/platform/storage/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -16,23 +10,6 @@ namespace vexa {
 namespace {
 
 using testing::ElementsAre;
-
-/// The game's whole data side, started as the game starts it.
-struct Installation {
-    Installation(RealTimeLoop& loop, const ServicesProcess& services, const std::filesystem::path& folder)
-        : Http(loop.Frames.MainThread(), services.Certificate),
-          Backend(Http, services.Domain),
-          SignIn(folder / "secret"),
-          Data(loop.Frames, Backend, SignIn, Http, {.DataDirectory = folder, .CommunicatorDomain = services.Domain}) {
-        EXPECT_TRUE(loop.Await(Data.Authentication.Login()).IsSuccess());
-        EXPECT_TRUE(loop.Await(DataManager::InitializePlayerData(Data)).IsSuccess());
-    }
-
-    HttpsClient Http;
-    HttpBackendClient Backend;
-    InstallationSignIn SignIn;
-    DataContext Data;
-};
 
 Task<> Open(PlayerInventory& inventory, LoadResult<CrushInventoryActionState> crush) {
     const CrushResult contents = co_await crush.Result.value().CrushResultTask;

@@ -16,7 +16,7 @@ DataContext::DataContext(Scheduler& scheduler, IBackendClient& backend, ISignInS
       History(Files, scheduler.MainThread()),
       Profiles(Api),
       Friends(Api, Profiles),
-      Statistics(Api, scheduler.GetClock()),
+      Statistics(Api, scheduler.GetClock(), Profile),
       Authentication(Api, GooglePlayAuth(scheduler, signIn, Api, settings.TitleId), Files, Profile),
       Matchmaker({Api, Actions, ProfileChanges, Profile, http, settings.CommunicatorDomain, Tasks}) {}
 

@@ -1,6 +1,7 @@
 #include "client/data/social/StatisticManager.h"
 
 #include "client/data/calls/PlayFabClientAsyncAPI.h"
+#include "client/data/player/PlayerProfile.h"
 #include "core/GameLog.h"
 #include "shared/ParseInteger.h"
 #include "shared/functions/BackendKeys.h"
@@ -29,19 +30,20 @@ struct StatisticManager::Board {
     const char* Name;
     StatMetadata (*Describe)(std::string_view metadata, int score);
     std::chrono::minutes Interval;
+    bool ListsPlayer;
     Clock::TimePoint& FreshUntil;
     std::vector<ScoreRankingInfo>& Rows;
     Event<>& Updated;
 };
 
 Task<LoadResult<>> StatisticManager::GetTrophyRankingList() {
-    return Refresh({PfStatisticKeys::CurrentTrophiesBoard, DescribeTrophyRow, TrophyRankingInterval,
+    return Refresh({PfStatisticKeys::CurrentTrophiesBoard, DescribeTrophyRow, TrophyRankingInterval, true,
                     _trophyRankingFreshUntil, TrophyRanking, TrophyListUpdated});
 }
 
 Task<LoadResult<>> StatisticManager::GetSuggestedFriendList() {
-    return Refresh({PfStatisticKeys::MinutesPassedBoard, DescribeMinutesRow, SuggestionInterval, _suggestionsFreshUntil,
-                    Suggestions, SuggestionListUpdated});
+    return Refresh({PfStatisticKeys::MinutesPassedBoard, DescribeMinutesRow, SuggestionInterval, false,
+                    _suggestionsFreshUntil, Suggestions, SuggestionListUpdated});
 }
 
 Task<LoadResult<>> StatisticManager::Refresh(Board board) {
@@ -53,6 +55,7 @@ Task<LoadResult<>> StatisticManager::Refresh(Board board) {
 
     board.Rows.clear();
     for (const EntityLeaderboardEntry& entry : fetched.Result->Rankings) {
+        if (!board.ListsPlayer && entry.Entity.Id == _player.EntityId) continue;
         const auto score = entry.Scores.empty() ? std::nullopt : ParseInteger(entry.Scores.front());
         if (!score) {
             GameLog::Warning("Rank {} of {} has no readable score", entry.Rank, board.Name);

@@ -10,6 +10,7 @@
 namespace vexa {
 
 class PlayFabClientAsyncAPI;
+class PlayerProfile;
 
 /// One row of a leaderboard.
 struct ScoreRankingInfo {
@@ -24,10 +25,12 @@ struct ScoreRankingInfo {
     bool operator==(const ScoreRankingInfo&) const = default;
 };
 
-/// The trophy ranking, and the recently active players who are suggested as friends.
+/// The trophy ranking, and the recently active players who are suggested as friends. The player is ranked among the
+/// others, but never suggested to themself.
 class StatisticManager {
 public:
-    StatisticManager(PlayFabClientAsyncAPI& api, const Clock& clock) : _api(api), _clock(clock) {}
+    StatisticManager(PlayFabClientAsyncAPI& api, const Clock& clock, const PlayerProfile& player)
+        : _api(api), _clock(clock), _player(player) {}
 
     std::vector<ScoreRankingInfo> TrophyRanking;
     std::vector<ScoreRankingInfo> Suggestions;
@@ -45,6 +48,7 @@ private:
 
     PlayFabClientAsyncAPI& _api;
     const Clock& _clock;
+    const PlayerProfile& _player;
     Clock::TimePoint _trophyRankingFreshUntil = Clock::TimePoint::min();
     Clock::TimePoint _suggestionsFreshUntil = Clock::TimePoint::min();
 };

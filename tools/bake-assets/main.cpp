@@ -107,11 +107,8 @@ CLI::App* AddCommand(CLI::App& app, const std::string& name, const std::string& 
     return command;
 }
 
-} // namespace
-} // namespace vexa
-
-int main(int argc, char** argv) {
-    vexa::Job job;
+int Main(int argc, char** argv) {
+    Job job;
     CLI::App app("Bakes the text sources in assets/ into what the game loads.");
     app.require_subcommand(1);
 
@@ -129,9 +126,23 @@ int main(int argc, char** argv) {
     job.Output = job.Inputs.back();
     job.Inputs.pop_back();
     try {
-        *bake ? vexa::Bake(job) : vexa::WriteSheet(job);
+        *bake ? Bake(job) : WriteSheet(job);
     } catch (const std::exception& error) {
         std::cerr << job.Output.filename().string() << ": " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+} // namespace vexa
+
+int main(int argc, char** argv) {
+    // What is left, such as running out of memory while the options are read, still gets its one line.
+    try {
+        return vexa::Main(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "bake-assets: " << error.what() << '\n';
         return 1;
     }
 }

@@ -34,9 +34,7 @@ void ServeUntilStopped(const ServicesSettings& settings) {
     sigwait(&stopSignals, &signal);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
     ServicesSettings settings;
     std::string dataDirectory;
     double botAfterSeconds = DefaultBotAfterSeconds;
@@ -59,4 +57,16 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // What is left, such as running out of memory while the options are read, still gets its one line.
+    try {
+        return Main(argc, argv);
+    } catch (const std::exception& error) {
+        PrintAs("error")(error.what());
+        return EXIT_FAILURE;
+    }
 }

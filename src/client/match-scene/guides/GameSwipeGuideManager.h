@@ -25,6 +25,9 @@ public:
     /// takes a moment.
     void Release(bool isLaunched);
 
+    /// A drag that could launch the card is under way.
+    bool IsAiming() const { return _fingerMarks != nullptr; }
+
     /// Clears the field, in mid-drag too.
     void Disable();
 

@@ -40,6 +40,9 @@ public:
     /// Whether cards fly away from the finger, as from a slingshot.
     bool IsReversed() const { return _reverseInputReleaseDirection; }
 
+    /// The player's finger is aiming the selected card, and the field shows where it will go.
+    bool IsAiming() const { return _gameSwipeGuideManager.IsAiming(); }
+
 private:
     void OnInputPressWorld(Vec2 position);
     void OnInputReleaseWorld(Vec2 position);

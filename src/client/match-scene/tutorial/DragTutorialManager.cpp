@@ -130,7 +130,8 @@ void DragTutorialManager::ShowTapHint(F64 elixir) {
 }
 
 void DragTutorialManager::ShowDragHint(const EntityRep& rep, F64 elixir) {
-    if (!rep.IsReady(elixir)) return _tutorialVisualManager.StopAndHideComponents();
+    // The player's own aim is not to be drawn over.
+    if (!rep.IsReady(elixir) || _gameInputManager.IsAiming()) return _tutorialVisualManager.StopAndHideComponents();
 
     const EntityClass entityClass = EntityDisplayData::GetData(rep.EntityItemType).EntityClass;
     const Vec2 flight = EntryFor(HintDirections, entityClass, "entityClass") * Vec2(_progress.HorizontalSign, 1);

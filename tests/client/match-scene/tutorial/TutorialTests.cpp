@@ -86,5 +86,23 @@ TEST(Tutorial, TheHintedDragLaunchesTowardsTheOpponentInEitherDragType) {
     }
 }
 
+TEST(Tutorial, TheDragHintStepsAsideWhileThePlayerAims) {
+    MatchSceneDriver match;
+    HandDriver hand(match, match.Scene);
+    match.Start(GameSceneInitializationArgs::Tutorial(TutorialStage::One));
+    match.Run(3);
+
+    hand.Select(0);
+    match.Run(1);
+    ASSERT_TRUE(HintedPoint(match));
+    hand.Aim(0, {-4, 2});
+    EXPECT_FALSE(HintedPoint(match));
+
+    // Letting go short of a launch keeps the card, and the hint comes back.
+    match.MoveTo(hand.FingerFor({0, 1}), 0.05);
+    match.Release();
+    EXPECT_TRUE(HintedPoint(match));
+}
+
 } // namespace
 } // namespace vexa

@@ -13,6 +13,8 @@
 #include "platform/engine/render/Texture.h"
 #include "platform/engine/scene/Engine.h"
 
+#include <utility>
+
 namespace vexa {
 namespace {
 
@@ -104,7 +106,7 @@ void Coordinator::OnMultiPlayerGameTriggered() {
 void Coordinator::OnGameSceneBackButtonTriggered() {
     // Only a tutorial match moves the tutorial on: a training match or a replay watched halfway through the
     // tutorial would otherwise skip a part that was never played.
-    if (_isTutorialMatch) _parts.Kit.TutorialStateManager.Increment();
+    if (std::exchange(_isTutorialMatch, false)) _parts.Kit.TutorialStateManager.Increment();
     ShowPlayScreen(false);
 }
 

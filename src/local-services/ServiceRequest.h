@@ -27,6 +27,10 @@ struct ServiceRequest {
     std::map<std::string, std::string> Headers = {};
     std::string Body = {};
 
+    /// The caller's IP address as the socket shows it, without the port; empty where no socket carried the request.
+    /// Limits that are kept per caller count by it.
+    std::string PeerAddress = {};
+
     /// The header's value whatever the case of its name; empty if it is missing.
     std::string Header(std::string_view name) const;
 

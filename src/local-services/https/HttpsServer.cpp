@@ -139,7 +139,7 @@ HttpsServer::~HttpsServer() {
 
 void HttpsServer::Answer(const httplib::Request& request, std::string body, httplib::Response& response) {
     ServiceResponse answer =
-        _handler({request.path, {request.headers.begin(), request.headers.end()}, std::move(body)});
+        _handler({request.path, {request.headers.begin(), request.headers.end()}, std::move(body), request.remote_addr});
     response.status = static_cast<int>(answer.Status);
     if (!answer.Stream) return response.set_content(answer.Body, "application/json");
 

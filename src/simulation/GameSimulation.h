@@ -21,7 +21,7 @@ namespace vexa {
 /// One running match, advanced in fixed ticks. A subclass says where each tick's inputs come from.
 ///
 /// Events are raised in the middle of a tick: a handler must not destroy the simulation.
-class GameSimulation : public IInternalSimulationPanel, public IExternalSimulationPanel {
+class GameSimulation : public IInternalSimulationPanel, public virtual IExternalSimulationPanel {
 public:
     static constexpr std::chrono::milliseconds TickLength{1000 / GameTicksPerSecond};
 

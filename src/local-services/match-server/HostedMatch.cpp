@@ -8,9 +8,9 @@ namespace vexa::services {
 using namespace MessageHelpers;
 
 HostedMatch::HostedMatch(MatchSetup setup, MessagingServer& server, const Clock& clock)
-    : _server(server), _clock(clock), _seats(std::move(setup.Seats)), _simulation(setup.Simulation, clock) {
-    if (setup.BotSeed) _bot.emplace(_simulation, GameSide::TOP, *setup.BotSeed);
-    _completed = _simulation.GameSimulationCompleted.Subscribe([this](const auto& args) { _ending = args.State; });
+    : _server(server), _clock(clock), _seats(std::move(setup.Seats)), _run(setup.Simulation, clock) {
+    if (setup.BotSeed) _bot.emplace(_run, GameSide::TOP, *setup.BotSeed);
+    _completed = _run.GameSimulationCompleted.Subscribe([this](const auto& args) { _ending = args.State; });
 }
 
 bool HostedMatch::TryAnswerRequest(ConnectionId connection, std::string_view ticketId) {
@@ -40,11 +40,11 @@ void HostedMatch::Lose(ConnectionId connection) {
 }
 
 void HostedMatch::Update() {
-    if (!_simulation.IsStarted() && IsEveryoneReady()) Start();
+    if (!_run.IsStarted() && IsEveryoneReady()) Start();
 
     // The ticks go on after the end, repeating the last array: it may be lost, and a client asks for a patch only
     // while arrays keep coming.
-    for (; _simulation.IsStarted() && _clock.Now() >= _nextTick; _nextTick += GameSimulation::TickLength) {
+    for (; _run.IsStarted() && _clock.Now() >= _nextTick; _nextTick += GameSimulation::TickLength) {
         if (!_finishedAt) Tick();
         if (_ending && !_finishedAt) Finish(*_ending);
         for (const Seat& seat : _seats) SendLatestTicks(seat);
@@ -62,7 +62,7 @@ void HostedMatch::Admit(Seat& seat, ConnectionId connection) {
     ++seat.ConnectionCount;
     if (!seat.ArrivedAt) seat.ArrivedAt = _clock.Now();
 
-    seat.Info.GameStarted = _simulation.IsStarted();
+    seat.Info.GameStarted = _run.IsStarted();
     _server.Accept(connection);
     _server.Send(connection, CreateGameInfoMessage(seat.Info));
 }
@@ -71,7 +71,7 @@ void HostedMatch::TakeInput(Seat& seat, const Message& message) {
     if (!seat.Inputs.TryCount(_clock.Now())) return Kick(seat, MMDisconnectionReason::HitMaxClientInputLimit);
 
     const auto input = ReadClientInput(message);
-    if (!input || input->Side() != seat.Info.Side || !_simulation.IsStarted() || _finishedAt) return;
+    if (!input || input->Side() != seat.Info.Side || !_run.IsStarted() || _finishedAt) return;
     if (input->Type() == GameInputType::EntitySummon || input->Type() == GameInputType::EntityTap) {
         _simulation.AddInputToProcess(*input);
     }
@@ -105,7 +105,7 @@ bool HostedMatch::IsEveryoneReady() const {
 }
 
 void HostedMatch::Start() {
-    _simulation.StartSimulation();
+    _run.StartSimulation();
     _nextTick = _clock.Now();
     for (const Seat& seat : _seats) {
         if (seat.Connection) _server.Send(*seat.Connection, CreateGameStartedMessage());
@@ -116,7 +116,7 @@ void HostedMatch::Tick() {
     // The simulation remarks on every input. The clients log that; here, with many matches, it is only noise.
     const ScopedLogSinks silence({});
     if (_bot) _bot->Update();
-    _simulation.IncrementSimulation();
+    _run.IncrementSimulation();
 }
 
 void HostedMatch::SendLatestTicks(const Seat& seat) {

@@ -57,7 +57,10 @@ private:
     MessagingServer& _server;
     const Clock& _clock;
     std::vector<Seat> _seats;
-    InputReaderGameSimulation _simulation;
+    /// Owns the match and runs it, a tick at a time; the server's panel has no member for that.
+    InputReaderGameSimulation _run;
+    /// All that the clients are told, and all that they send, goes through this.
+    IServerSimulationPanel& _simulation = _run;
     std::optional<Bot> _bot;
     std::optional<CompletedState> _ending;
     Subscription _completed;

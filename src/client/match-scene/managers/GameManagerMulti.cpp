@@ -4,6 +4,7 @@
 #include "core/GameLog.h"
 #include "match-protocol/MatchReplaySerializationWizard.h"
 #include "match-protocol/MessageHelpers.h"
+#include "simulation/sources/StreamReaderGameSimulation.h"
 
 namespace vexa {
 namespace {
@@ -84,15 +85,17 @@ void GameManagerMulti::BuildSimulation() {
         .TimelineEvents = _matchInfo.TimelineEvents};
     if (IsTop(PlayerSide())) std::swap(args.BotTeam, args.TopTeam);
 
-    _simulation.emplace(args, _scheduler.GetClock());
-    GameReady.Invoke({*_simulation, PlayerSide(), _matchInfo.EnemyDisplayName, _matchInfo.EnemyTrophyCount,
+    // The scene sees the whole match, to draw it; this manager only runs it.
+    auto simulation = std::make_unique<StreamReaderGameSimulation>(args, _scheduler.GetClock());
+    GameReady.Invoke({*simulation, PlayerSide(), _matchInfo.EnemyDisplayName, _matchInfo.EnemyTrophyCount,
                       _matchInfo.EnemyProfilePictureId});
-    _subscriptions += _simulation->GameSimulationCompleted.Subscribe(
+    _simulation = std::move(simulation);
+    _subscriptions += _simulation->SubscribeGameSimulationCompleted(
         [this](const GameSimulationCompletionArgs& completion) { OnCompleted(completion.State); });
 }
 
 void GameManagerMulti::StartGameIfNeeded() {
-    if (!_simulation || _simulation->IsStarted()) return;
+    if (!_simulation || std::exchange(_isStarted, true)) return;
 
     _simulation->StartSimulation();
     GameStarted.Invoke({});
@@ -117,7 +120,7 @@ bool GameManagerMulti::TryPermit(const std::optional<PermittedTicks>& ticks, std
 }
 
 void GameManagerMulti::RequestPatchIfNeeded() {
-    const int missingTick = _simulation->PotentialMissingTickIndex();
+    const int missingTick = PotentialMissingTickIndex();
     if (!_missingTickWatch.NeedsPatch(missingTick)) return;
 
     GameLog::Warning("Decided that game tick patch is necessary at game tick index: {}", missingTick);
@@ -125,6 +128,11 @@ void GameManagerMulti::RequestPatchIfNeeded() {
     // Whoever joins a running match lacks its beginning, and that is no trouble.
     if (missingTick != 0) ExperiencedConnectionIssue.Raise(LostTickThreatLevel);
     MessageHelpers::SendGameTickPatchRequest(_connection.Client(), static_cast<uint16_t>(missingTick));
+}
+
+/// The client's panel has no member for the tick to ask the server for, so this one question goes to the stream.
+int GameManagerMulti::PotentialMissingTickIndex() const {
+    return static_cast<const StreamReaderGameSimulation&>(*_simulation).PotentialMissingTickIndex();
 }
 
 /// The ticks at hand may still reach the end of the match, which cancels this.

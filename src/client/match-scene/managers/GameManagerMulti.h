@@ -4,7 +4,7 @@
 #include "client/match-scene/managers/MatchConnection.h"
 #include "client/match-scene/managers/MissingTickWatch.h"
 #include "match-protocol/MatchInfo.h"
-#include "simulation/sources/StreamReaderGameSimulation.h"
+#include "simulation/SimulationPanels.h"
 
 namespace vexa {
 
@@ -37,6 +37,7 @@ private:
 
     bool TryPermit(const std::optional<PermittedTicks>& ticks, std::string_view messageName);
     void RequestPatchIfNeeded();
+    int PotentialMissingTickIndex() const;
     Task<> FailOnceStalled(ConnectionFailureReason reason);
     void OnCompleted(CompletedState state);
 
@@ -44,7 +45,8 @@ private:
     DataContext& _data;
     MatchConnection _connection;
     MatchInfo _matchInfo;
-    std::optional<StreamReaderGameSimulation> _simulation;
+    std::unique_ptr<IClientSimulationPanel> _simulation;
+    bool _isStarted = false;
     MissingTickWatch _missingTickWatch;
     Subscriptions _subscriptions;
     Task<> _stallWatch;

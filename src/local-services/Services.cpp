@@ -11,6 +11,12 @@ std::filesystem::path DatabaseFile(const ServicesSettings& settings) {
     return settings.DataDirectory.empty() ? "" : settings.DataDirectory / "players.sqlite";
 }
 
+/// A file of its own, since SQLite lets one writer at a time into a file: a tick never waits for a backend call.
+std::unique_ptr<MatchJournal> JournalOf(const ServicesSettings& settings) {
+    if (settings.DataDirectory.empty()) return nullptr;
+    return std::make_unique<MatchJournal>(settings.DataDirectory / "matches.sqlite");
+}
+
 /// Lets a connection's thread read and drop a ticket stream only when it has the matches' turn.
 class GuardedStream final : public IResponseStream {
 public:
@@ -42,10 +48,18 @@ Services::Services(const ServicesSettings& settings, const Clock& clock, INetwor
       _luck(settings.Seed.value_or(std::random_device()())),
       _context(DatabaseFile(settings), TitleContent::Parse(TitleContent::BuiltInText()), clock, _luck),
       _tickets(clock, settings.BotAfter),
-      _matches(network, settings.ListenAddress, settings.Port, clock, _luck, _context.Title.Matches) {
+      _journal(JournalOf(settings)),
+      _matches(network, settings.ListenAddress, settings.Port, clock, _luck, _context.Title.Matches, _journal.get()) {
     _subscriptions +=
         _tickets.MatchFormed.Subscribe([this](const GameSessionInfo& session) { _matches.Open(session); });
     _subscriptions += _matches.MatchFinished.Subscribe([this](const MatchOutcome& outcome) { Settle(outcome); });
+    _subscriptions += _ledger.Credited.Subscribe([this](const std::string& matchId) {
+        const std::scoped_lock lock(_matchTurn);
+        _matches.Forget(matchId);
+    });
+
+    // Their players find the ticket and the new address in their data, and come back through the way they know.
+    for (const Seat& seat : _matches.Reopen()) _tickets.Readmit(seat.TicketId, seat.EntityId);
 }
 
 ServiceResponse Services::Answer(const ServiceRequest& request) {
@@ -84,7 +98,7 @@ void Services::Settle(const MatchOutcome& outcome) {
         const std::scoped_lock lock(_trayLock);
         _tray.push_back(outcome);
     }
-    for (const PlayerOutcome& player : outcome) _tickets.Close(player.EntityId);
+    for (const PlayerOutcome& player : outcome.Players) _tickets.Close(player.EntityId);
 }
 
 void Services::BookWinnings() {

@@ -3,6 +3,7 @@
 #include "local-services/ServicesSettings.h"
 #include "local-services/backend/Backend.h"
 #include "local-services/backend/MatchLedger.h"
+#include "local-services/match-server/MatchJournal.h"
 #include "local-services/match-server/MatchServer.h"
 
 #include <mutex>
@@ -19,7 +20,8 @@ namespace vexa::services {
 /// before either turn is taken.
 class Services {
 public:
-    /// Throws `std::runtime_error` if the database cannot be opened or the port is taken.
+    /// Opens again every match that was running when they last stopped. Throws `std::runtime_error` if the players'
+    /// database cannot be opened or the port is taken.
     Services(const ServicesSettings& settings, const Clock& clock, INetwork& network);
 
     /// From any thread. The clock must outlive a stream in the response.
@@ -59,6 +61,8 @@ private:
     TicketCounter _ticketCounter{_tickets, _matchTurn};
     Backend _backend{_context, _ticketCounter};
     MatchLedger _ledger{_context};
+    /// Only the matches' turn writes to it. None without a data directory.
+    std::unique_ptr<MatchJournal> _journal;
     MatchServer _matches;
     Subscriptions _subscriptions;
 

@@ -63,19 +63,27 @@ TEST_F(TitleContentTest, NoRewardIsLostOnANewPlayer) {
     }
 }
 
-TEST_F(TitleContentTest, AMatchIsCreditedOnceEvenIfTheDatabaseFailsAtFirst) {
+TEST_F(TitleContentTest, AMatchIsCreditedOnceEvenIfTheDatabaseFailsAtFirstOrItIsHandedInAgain) {
     _context.Players.Save(_player);
     MatchLedger ledger(_context);
+    std::vector<std::string> credited;
+    const Subscription told = ledger.Credited.Subscribe([&](const std::string& id) { credited.push_back(id); });
+    const MatchOutcome won{"won", {{_player.EntityId, MatchResult::Win, 30, 0, 0, {}}}};
 
     _context.Store.Execute("PRAGMA query_only = ON");
-    ledger.Credit({{_player.EntityId, MatchResult::Win, 30, 0, 0, {}}});
+    ledger.Credit(won);
     _context.Store.Execute("PRAGMA query_only = OFF");
     for (int tries = 0; tries < 3; ++tries) {
         _clock.Advance(MatchLedger::RetryInterval);
         ledger.Update();
     }
+    // As a restart does with a finished match that it finds in the journal, and as a second ledger would.
+    ledger.Credit(won);
+    MatchLedger(_context).Credit(won);
+    ledger.Credit({"another", won.Players});
 
-    EXPECT_EQ(_context.Players.Load(_player.EntityId).Data.CurrentTrophies, 30);
+    EXPECT_EQ(_context.Players.Load(_player.EntityId).Data.CurrentTrophies, 60);
+    EXPECT_EQ(credited, (std::vector<std::string>{"won", "won", "another"}));
 }
 
 } // namespace

@@ -19,6 +19,10 @@ void Apply(const PlayerOutcome& outcome, FlatGetDataResult& player) {
 
 } // namespace
 
+MatchLedger::MatchLedger(BackendContext& context) : _context(context) {
+    _context.Store.Execute("CREATE TABLE IF NOT EXISTS credited_matches (match_id TEXT PRIMARY KEY)");
+}
+
 void MatchLedger::Credit(MatchOutcome outcome) {
     _owed.push_back(std::move(outcome));
     Update();
@@ -27,7 +31,10 @@ void MatchLedger::Credit(MatchOutcome outcome) {
 void MatchLedger::Update() {
     if (_context.Time.Now() < _nextTry) return;
     try {
-        for (; !_owed.empty(); _owed.pop_front()) Book(_owed.front());
+        for (; !_owed.empty(); _owed.pop_front()) {
+            Book(_owed.front());
+            Credited.Raise(_owed.front().MatchId);
+        }
     } catch (const std::exception& error) {
         GameLog::Error("A match could not be credited yet: {}", error.what());
         _nextTry = _context.Time.Now() + RetryInterval;
@@ -36,11 +43,14 @@ void MatchLedger::Update() {
 
 void MatchLedger::Book(const MatchOutcome& outcome) {
     Transaction transaction(_context.Store);
-    for (const PlayerOutcome& share : outcome) {
+    if (_context.Store.Query("SELECT 1 FROM credited_matches WHERE match_id = ?", outcome.MatchId).Next()) return;
+
+    for (const PlayerOutcome& share : outcome.Players) {
         Player player = _context.Players.Load(share.EntityId);
         Apply(share, player.Data);
         _context.Players.Save(player);
     }
+    _context.Store.Execute("INSERT INTO credited_matches (match_id) VALUES (?)", outcome.MatchId);
     transaction.Commit();
 }
 

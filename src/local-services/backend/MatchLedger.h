@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Event.h"
 #include "local-services/backend/BackendContext.h"
 #include "local-services/match-server/MatchOutcome.h"
 
@@ -7,15 +8,19 @@
 
 namespace vexa::services {
 
-/// Credits each finished match to its players exactly once, trying again later if the database fails.
+/// Credits each finished match to its players exactly once, trying again later if the database fails. The store
+/// remembers which matches it has credited, so a match that is handed in again, after a restart, is not paid twice.
 class MatchLedger {
 public:
     static constexpr std::chrono::seconds RetryInterval{1};
 
-    explicit MatchLedger(BackendContext& context) : _context(context) {}
+    explicit MatchLedger(BackendContext& context);
 
     void Credit(MatchOutcome outcome);
     void Update();
+
+    /// The match is in its players' accounts, whether now or before.
+    Event<const std::string&> Credited;
 
 private:
     void Book(const MatchOutcome& outcome);

@@ -7,11 +7,53 @@ namespace vexa::services {
 
 using namespace MessageHelpers;
 
-HostedMatch::HostedMatch(MatchSetup setup, MessagingServer& server, const Clock& clock)
-    : _server(server), _clock(clock), _seats(std::move(setup.Seats)), _run(setup.Simulation, clock) {
-    if (setup.BotSeed) _bot.emplace(_run, GameSide::TOP, *setup.BotSeed);
+/// The match as the AI opponent sees it. While the journal's ticks are run again its inputs go nowhere: the journal
+/// holds those that took effect. It still decides each of them, and so ends up where it was.
+class HostedMatch::BotView final : public IBotSimulationPanel {
+public:
+    explicit BotView(InputReaderGameSimulation& match) : _match(match) {}
+
+    vexa::ActiveTeamManager& ActiveTeamManager() override { return _match.ActiveTeamManager(); }
+    const vexa::ActiveTeamManager& ActiveTeamManager() const override { return _match.ActiveTeamManager(); }
+    vexa::EntityManager& EntityManager() override { return _match.EntityManager(); }
+    TargetBodyCollection& TargetBodies() override { return _match.TargetBodies(); }
+    int GameDurationInSeconds() const override { return _match.GameDurationInSeconds(); }
+    F64 TimeElapsed() const override { return _match.TimeElapsed(); }
+
+    void AddInputToProcess(GameInput gameInput) override {
+        if (!IsReplaying) _match.AddInputToProcess(gameInput);
+    }
+
+    bool IsReplaying = false;
+
+private:
+    InputReaderGameSimulation& _match;
+};
+
+HostedMatch::HostedMatch(std::string matchId, MatchSetup setup, MessagingServer& server, const Clock& clock,
+                         MatchJournal* journal)
+    : _matchId(std::move(matchId)),
+      _server(server),
+      _clock(clock),
+      _journal(journal),
+      _seats(setup.Seats),
+      _run(setup.Simulation, clock),
+      _botView(std::make_unique<BotView>(_run)) {
+    if (setup.BotSeed) _bot.emplace(*_botView, GameSide::TOP, *setup.BotSeed);
     _completed = _run.GameSimulationCompleted.Subscribe([this](const auto& args) { _ending = args.State; });
+    if (_journal) _journal->Open(_matchId, setup);
 }
+
+HostedMatch::HostedMatch(MatchJournal::Entry entry, MessagingServer& server, const Clock& clock, MatchJournal* journal)
+    : HostedMatch(entry.MatchId, entry.Setup, server, clock, nullptr) {
+    _journal = journal;
+    for (size_t seat = 0; seat < _seats.size(); ++seat) {
+        if (entry.Arrived.at(seat)) _seats[seat].ArrivedAt = _clock.Now();
+    }
+    Replay(entry);
+}
+
+HostedMatch::~HostedMatch() = default;
 
 bool HostedMatch::TryAnswerRequest(ConnectionId connection, std::string_view ticketId) {
     const auto seat = std::ranges::find(_seats, ticketId, &Seat::TicketId);
@@ -45,12 +87,19 @@ void HostedMatch::Update() {
     // The ticks go on after the end, repeating the last array: it may be lost, and a client asks for a patch only
     // while arrays keep coming.
     for (; _run.IsStarted() && _clock.Now() >= _nextTick; _nextTick += GameSimulation::TickLength) {
-        if (!_finishedAt) Tick();
+        if (!_ending) Tick();
         if (_ending && !_finishedAt) Finish(*_ending);
-        for (const Seat& seat : _seats) SendLatestTicks(seat);
+        _undelivered.push_back(_simulation.LastSimulatedGameTickIndex());
     }
 
     if (_finishedAt && _clock.Now() - *_finishedAt >= LingerTime) Close();
+}
+
+void HostedMatch::Deliver() {
+    _lastDeliveredTick = _simulation.LastSimulatedGameTickIndex();
+    for (const int tick : std::exchange(_undelivered, {})) {
+        for (const Seat& seat : _seats) SendTicksUpTo(seat, tick);
+    }
 }
 
 void HostedMatch::Admit(Seat& seat, ConnectionId connection) {
@@ -60,7 +109,10 @@ void HostedMatch::Admit(Seat& seat, ConnectionId connection) {
     }
     seat.Connection = connection;
     ++seat.ConnectionCount;
-    if (!seat.ArrivedAt) seat.ArrivedAt = _clock.Now();
+    if (!seat.ArrivedAt) {
+        seat.ArrivedAt = _clock.Now();
+        if (_journal) _journal->Arrive(_matchId, static_cast<int>(&seat - _seats.data()));
+    }
 
     seat.Info.GameStarted = _run.IsStarted();
     _server.Accept(connection);
@@ -83,18 +135,40 @@ void HostedMatch::SendPatch(Seat& seat, const Message& request) {
     }
 
     const auto start = ReadGameTickPatchRequest(request);
-    if (!start || !_simulation.GameTickIsAvailable(*start)) return;
+    if (!start || *start > _lastDeliveredTick) return;
 
     const GameSide side = seat.Info.Side;
-    const auto patches =
-        CreateGameTickPatchMessages(*start, _simulation.LastSimulatedGameTickIndex(),
-                                    _simulation.NonEmptyTicksFromN(*start), side, TeamOf(OppositeSide(side)));
+    const auto patches = CreateGameTickPatchMessages(*start, _lastDeliveredTick, DeliveredTicksFromN(*start), side,
+                                                     TeamOf(OppositeSide(side)));
     for (const Message& patch : patches) _server.Send(*seat.Connection, patch);
 }
 
 void HostedMatch::Kick(Seat& seat, MMDisconnectionReason reason) {
     if (const auto connection = std::exchange(seat.Connection, std::nullopt)) {
         _server.Kick(*connection, CreateDisconnectionMessage(reason));
+    }
+}
+
+void HostedMatch::Replay(const MatchJournal::Entry& entry) {
+    if (entry.LastTick < 0) return;
+
+    const ScopedLogSinks silence({});
+    _run.StartSimulation();
+    _botView->IsReplaying = true;
+    auto written = entry.Ticks.begin();
+    for (int tick = 0; tick <= entry.LastTick && !_ending; ++tick) {
+        if (_bot) _bot->Update();
+        if (written != entry.Ticks.end() && written->GameTickIndex == tick) {
+            for (const GameInput input : (written++)->Inputs) _simulation.AddInputToProcess(input);
+        }
+        _run.IncrementSimulation();
+    }
+    _botView->IsReplaying = false;
+
+    _nextTick = _clock.Now();
+    _lastDeliveredTick = _simulation.LastSimulatedGameTickIndex();
+    if (_lastDeliveredTick != entry.LastTick || _simulation.GetAllSimulatedGameTicks().size() != entry.Ticks.size()) {
+        GameLog::Error("Match {} went differently when it was run again from the journal", _matchId);
     }
 }
 
@@ -113,37 +187,46 @@ void HostedMatch::Start() {
 }
 
 void HostedMatch::Tick() {
-    // The simulation remarks on every input. The clients log that; here, with many matches, it is only noise.
-    const ScopedLogSinks silence({});
-    if (_bot) _bot->Update();
-    _run.IncrementSimulation();
+    {
+        // The simulation remarks on every input. The clients log that; here, with many matches, it is only noise.
+        const ScopedLogSinks silence({});
+        if (_bot) _bot->Update();
+        _run.IncrementSimulation();
+    }
+    if (!_journal) return;
+
+    const int tick = _simulation.LastSimulatedGameTickIndex();
+    const auto ticks = _simulation.GetAllSimulatedGameTicks();
+    const bool hasInputs = !ticks.empty() && ticks.back().GameTickIndex == tick;
+    _journal->Tick(_matchId, tick,
+                   hasInputs ? std::span<const GameInput>(ticks.back().Inputs) : std::span<const GameInput>());
 }
 
-void HostedMatch::SendLatestTicks(const Seat& seat) {
+void HostedMatch::SendTicksUpTo(const Seat& seat, int permittedTick) {
     if (!seat.Connection) return;
 
-    const int latest = _simulation.LastSimulatedGameTickIndex();
-    const auto ticks = _simulation.NonEmptyTicksFromN(latest - MaxGameTicksToSend + 1);
+    auto ticks = _simulation.NonEmptyTicksFromN(permittedTick - MaxGameTicksToSend + 1);
+    ticks = ticks.first(std::ranges::upper_bound(ticks, permittedTick, {}, &GameTick::GameTickIndex) - ticks.begin());
     const GameSide side = seat.Info.Side;
-    _server.Send(*seat.Connection, CreateGameTickArrayMessage(latest, ticks, side, TeamOf(OppositeSide(side))));
+    _server.Send(*seat.Connection, CreateGameTickArrayMessage(permittedTick, ticks, side, TeamOf(OppositeSide(side))));
 }
 
 void HostedMatch::Finish(CompletedState state) {
     _finishedAt = _clock.Now();
 
-    MatchOutcome outcome;
+    MatchOutcome outcome{.MatchId = _matchId};
     for (const Seat& seat : _seats) {
         // Whoever never came was told that no match was found, and goes on without one.
         if (!seat.ArrivedAt) {
-            outcome.push_back({.EntityId = seat.EntityId});
+            outcome.Players.push_back({.EntityId = seat.EntityId});
             continue;
         }
 
         const MatchInfo& info = seat.Info;
         const MatchResult result = CompletedStateToMatchResult(state, info.Side);
-        outcome.push_back({seat.EntityId, result, info.TrophyDeltaInfo.GetDelta(result),
-                           info.PassDeltaInfo.GetDelta(result), info.CoinDeltaInfo.GetDelta(result),
-                           CardsLaunchedBy(info.Side)});
+        outcome.Players.push_back({seat.EntityId, result, info.TrophyDeltaInfo.GetDelta(result),
+                                   info.PassDeltaInfo.GetDelta(result), info.CoinDeltaInfo.GetDelta(result),
+                                   CardsLaunchedBy(info.Side)});
     }
     Finished.Raise(outcome);
 }
@@ -151,6 +234,12 @@ void HostedMatch::Finish(CompletedState state) {
 void HostedMatch::Close() {
     for (Seat& seat : _seats) Kick(seat, MMDisconnectionReason::GameCompleted);
     _isClosed = true;
+}
+
+std::span<const GameTick> HostedMatch::DeliveredTicksFromN(int n) const {
+    const auto ticks = _simulation.NonEmptyTicksFromN(n);
+    return ticks.first(std::ranges::upper_bound(ticks, _lastDeliveredTick, {}, &GameTick::GameTickIndex) -
+                       ticks.begin());
 }
 
 std::vector<EIT> HostedMatch::CardsLaunchedBy(GameSide side) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bot/Bot.h"
+#include "local-services/match-server/MatchJournal.h"
 #include "local-services/match-server/MatchOutcome.h"
 #include "local-services/match-server/MatchSetup.h"
 #include "match-protocol/MessageIds.h"
@@ -9,6 +10,9 @@
 namespace vexa::services {
 
 /// One match on the server: it waits for its players, decides every tick and streams the ticks to them.
+///
+/// With a journal, whatever it decides is written there first, and its players hear of a tick only once the journal
+/// has been committed (`Deliver`).
 class HostedMatch {
 public:
     /// How long a client's introduction takes, from when it connects.
@@ -20,7 +24,18 @@ public:
     /// How long a finished match still serves its ticks, to a client that lags or has to connect again.
     static constexpr std::chrono::seconds LingerTime{60};
 
-    HostedMatch(MatchSetup setup, MessagingServer& server, const Clock& clock);
+    /// A new match. The journal, if any, must outlive it.
+    HostedMatch(std::string matchId, MatchSetup setup, MessagingServer& server, const Clock& clock,
+                MatchJournal* journal);
+
+    /// A match from the journal, run forward to the tick where it was left. It goes on from there now: the time
+    /// that it spent unrun is not made up.
+    HostedMatch(MatchJournal::Entry entry, MessagingServer& server, const Clock& clock, MatchJournal* journal);
+
+    ~HostedMatch();
+
+    const std::string& MatchId() const { return _matchId; }
+    std::span<const Seat> Seats() const { return _seats; }
 
     /// False, having done nothing, if the ticket is not for this match.
     bool TryAnswerRequest(ConnectionId connection, std::string_view ticketId);
@@ -29,38 +44,49 @@ public:
     void Receive(ConnectionId connection, const Message& message);
     void Lose(ConnectionId connection);
 
+    /// Decides the ticks that are due.
     void Update();
+    /// Sends what has been decided, which the journal now holds.
+    void Deliver();
 
     /// Nothing more will happen, and everyone has been sent away.
     bool IsClosed() const { return _isClosed; }
 
-    /// Raised once, before the last tick leaves.
+    /// Raised once, before the last tick leaves; again, for a finished match opened from the journal.
     Event<const MatchOutcome&> Finished;
 
 private:
+    class BotView;
+
     void Admit(Seat& seat, ConnectionId connection);
     void TakeInput(Seat& seat, const Message& message);
     void SendPatch(Seat& seat, const Message& request);
     void Kick(Seat& seat, MMDisconnectionReason reason);
 
+    void Replay(const MatchJournal::Entry& entry);
     bool IsEveryoneReady() const;
     void Start();
     void Tick();
-    void SendLatestTicks(const Seat& seat);
+    void SendTicksUpTo(const Seat& seat, int permittedTick);
     void Finish(CompletedState state);
     void Close();
 
+    std::span<const GameTick> DeliveredTicksFromN(int n) const;
     std::vector<EIT> CardsLaunchedBy(GameSide side) const;
     const ActiveTeam& TeamOf(GameSide side) const { return _simulation.ActiveTeamManager().GetActiveTeam(side); }
     Seat* SeatOf(ConnectionId connection);
 
+    std::string _matchId;
     MessagingServer& _server;
     const Clock& _clock;
+    MatchJournal* _journal;
     std::vector<Seat> _seats;
+
     /// Owns the match and runs it, a tick at a time; the server's panel has no member for that.
     InputReaderGameSimulation _run;
     /// All that the clients are told, and all that they send, goes through this.
     IServerSimulationPanel& _simulation = _run;
+    std::unique_ptr<BotView> _botView;
     std::optional<Bot> _bot;
     std::optional<CompletedState> _ending;
     Subscription _completed;
@@ -69,6 +95,10 @@ private:
     Clock::TimePoint _nextTick;
     std::optional<Clock::TimePoint> _finishedAt;
     bool _isClosed = false;
+
+    /// The newest tick of each array that is due, oldest first.
+    std::vector<int> _undelivered;
+    int _lastDeliveredTick = -1;
 };
 
 } // namespace vexa::services

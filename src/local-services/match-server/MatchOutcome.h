@@ -20,7 +20,11 @@ struct PlayerOutcome {
     std::vector<EIT> LaunchedCards;
 };
 
-/// The AI opponent has no entry.
-using MatchOutcome = std::vector<PlayerOutcome>;
+struct MatchOutcome {
+    /// Never the same for two matches, also across restarts: a match is credited once under it.
+    std::string MatchId;
+    /// The AI opponent has no entry.
+    std::vector<PlayerOutcome> Players;
+};
 
 } // namespace vexa::services

@@ -1,13 +1,24 @@
 #include "local-services/match-server/MatchServer.h"
 
+#include "core/GameLog.h"
 #include "local-services/match-server/HostedMatch.h"
 #include "match-protocol/MessageHelpers.h"
+#include "platform/storage/Secrets.h"
 
 namespace vexa::services {
+namespace {
+
+constexpr size_t MatchIdBytes = 16;
+
+} // namespace
 
 MatchServer::MatchServer(INetwork& network, const std::string& host, uint16_t port, const Clock& clock, Luck& luck,
-                         MatchRules rules)
-    : _clock(clock), _luck(luck), _rules(std::move(rules)), _server(network, clock, host, port, MaxClients) {
+                         MatchRules rules, MatchJournal* journal)
+    : _clock(clock),
+      _luck(luck),
+      _rules(std::move(rules)),
+      _journal(journal),
+      _server(network, clock, host, port, MaxClients) {
     _subscriptions += _server.ConnectionRequested.Subscribe(
         [this](ConnectionId connection, const Message& request) { AnswerRequest(connection, request); });
     _subscriptions += _server.MessageReceived.Subscribe([this](ConnectionId connection, const Message& message) {
@@ -20,8 +31,25 @@ MatchServer::MatchServer(INetwork& network, const std::string& host, uint16_t po
 
 MatchServer::~MatchServer() = default;
 
+std::vector<Seat> MatchServer::Reopen() {
+    std::vector<Seat> seats;
+    if (!_journal) return seats;
+
+    for (MatchJournal::Entry& entry : _journal->ReadAll()) {
+        GameLog::Info("Match {} goes on from tick {}", entry.MatchId, entry.LastTick);
+        Host(std::make_unique<HostedMatch>(std::move(entry), _server, _clock, _journal));
+        seats.insert(seats.end(), _matches.back()->Seats().begin(), _matches.back()->Seats().end());
+    }
+    _journal->Commit();
+    return seats;
+}
+
 void MatchServer::Open(const GameSessionInfo& session) {
-    auto match = std::make_unique<HostedMatch>(MatchSetup::For(session, _rules, _luck), _server, _clock);
+    Host(std::make_unique<HostedMatch>(SecureRandomHex(MatchIdBytes), MatchSetup::For(session, _rules, _luck), _server,
+                                       _clock, _journal));
+}
+
+void MatchServer::Host(std::unique_ptr<HostedMatch> match) {
     match->Finished.Subscribe([this](const MatchOutcome& outcome) { MatchFinished.Raise(outcome); }).Detach();
     _matches.push_back(std::move(match));
 }
@@ -29,8 +57,32 @@ void MatchServer::Open(const GameSessionInfo& session) {
 void MatchServer::Update() {
     _server.Update();
     for (const auto& match : _matches) match->Update();
-    std::erase_if(_matches, [](const auto& match) { return match->IsClosed(); });
+
+    // Nobody hears of a tick that a restart could take back.
+    if (!_journal || _journal->Commit()) {
+        for (const auto& match : _matches) match->Deliver();
+    }
+
+    std::erase_if(_matches, [this](const auto& match) {
+        if (!match->IsClosed()) return false;
+        if (_journal) LetGoOnceBoth(match->MatchId(), _credited, _closed);
+        return true;
+    });
     _server.Flush();
+}
+
+void MatchServer::Forget(const std::string& matchId) {
+    if (_journal) LetGoOnceBoth(matchId, _closed, _credited);
+}
+
+/// One of the two has happened to the match; `other` holds those to which the other one has.
+void MatchServer::LetGoOnceBoth(const std::string& matchId, std::set<std::string>& other,
+                                std::set<std::string>& happened) {
+    if (other.erase(matchId) != 0) {
+        _journal->Remove(matchId);
+    } else {
+        happened.insert(matchId);
+    }
 }
 
 void MatchServer::AnswerRequest(ConnectionId connection, const Message& request) {

@@ -17,6 +17,12 @@ const Ticket& TicketOffice::Issue(PlayerDataChunk player) {
         std::make_shared<Ticket>(Ticket{SecureRandomHex(TicketIdBytes), std::move(player), _clock.Now()}));
 }
 
+void TicketOffice::Readmit(std::string ticketId, std::string entityId) {
+    Close(entityId);
+    _open.push_back(std::make_shared<Ticket>(
+        Ticket{std::move(ticketId), {.EntityId = std::move(entityId)}, _clock.Now(), _clock.Now(), _clock.Now()}));
+}
+
 const Ticket* TicketOffice::FindOpen(const std::string& entityId) const {
     const auto found =
         std::ranges::find_if(_open, [&](const auto& ticket) { return ticket->Holder.EntityId == entityId; });

@@ -20,6 +20,9 @@ public:
     /// Replaces any ticket that the player had.
     const Ticket& Issue(PlayerDataChunk player);
 
+    /// A ticket whose match has outlived a restart. Its holder is known by their entity id alone.
+    void Readmit(std::string ticketId, std::string entityId);
+
     /// The ticket with which the player waits or plays, or null.
     const Ticket* FindOpen(const std::string& entityId) const;
 

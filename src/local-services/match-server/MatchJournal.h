@@ -1,0 +1,67 @@
+#pragma once
+
+#include "local-services/match-server/MatchSetup.h"
+#include "simulation/GameTick.h"
+
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace vexa::services {
+
+/// Every running match, written down as it goes in an SQLite file of its own, so that the matches outlive a restart.
+/// Only the match server's thread uses it: a tick never waits for the backend's writes, which go to another file.
+///
+/// What is handed in is kept until `Commit`, which writes all of it in one transaction.
+class MatchJournal {
+public:
+    /// A match as it was last committed.
+    struct Entry {
+        std::string MatchId;
+        MatchSetup Setup;
+        /// By seat: who has ever connected.
+        std::vector<bool> Arrived;
+        /// -1 while the match has not started.
+        int LastTick = -1;
+        /// The inputs that took effect, in tick order.
+        std::vector<GameTick> Ticks;
+    };
+
+    /// A file that cannot be opened is set aside, with an error in the log, and a new one begun. Throws
+    /// `std::runtime_error` only if that fails too.
+    explicit MatchJournal(const std::filesystem::path& file);
+    ~MatchJournal();
+
+    /// Every match in the journal, oldest first. One that can no longer be read is logged at error level and
+    /// dropped.
+    std::vector<Entry> ReadAll();
+
+    void Open(const std::string& matchId, const MatchSetup& setup);
+    void Arrive(const std::string& matchId, int seat);
+    /// The tick has been simulated; `inputs` are those that took effect in it.
+    void Tick(const std::string& matchId, int tick, std::span<const GameInput> inputs);
+    void Remove(const std::string& matchId);
+
+    /// False, with an error in the log, if the disk would not take it; what was handed in is then kept for the next
+    /// try, and nothing of it may be told to anyone yet.
+    bool Commit();
+
+private:
+    struct Pending;
+
+    void OpenFile();
+    void SetAside(const std::runtime_error& error);
+    std::vector<Entry> ReadEntries();
+    void Write(const Pending& pending);
+
+    std::filesystem::path _file;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _handle;
+    std::unique_ptr<Pending> _pending;
+};
+
+} // namespace vexa::services

@@ -1,7 +1,12 @@
 #include "client/toolkit/buttons/ButtonBase.h"
+#include "local-services/backend/TitleContent.h"
+#include "simulation/MatchDigest.h"
+#include "simulation/sources/ReplayReaderGameSimulation.h"
+#include "simulation/sources/StreamReaderGameSimulation.h"
 #include "tests/client/match-scene/support/HandDriver.h"
 #include "tests/core/CapturedLog.h"
 #include "tests/journeys/support/GameDriver.h"
+#include "tests/journeys/support/LoopbackServices.h"
 
 #include <gmock/gmock.h>
 
@@ -78,6 +83,9 @@ private:
 /// Two whole clients. The top player attacks and wins; the bottom player launches a few cards.
 class TwoPlayers : public testing::Test {
 protected:
+    explicit TwoPlayers(bool servicesKeepData = false)
+        : Bottom({.IsOverLoopback = true, .ServicesKeepData = servicesKeepData}), Top{Bottom, {}} {}
+
     void Search() {
         Bottom.Data().Profile.SetDisplayName("Bo");
         Top.Data().Profile.SetDisplayName("Tove");
@@ -128,7 +136,7 @@ protected:
 
     CapturedLog Log;
     OnlinePlayer Bottom;
-    OnlinePlayer Top{Bottom, {}};
+    OnlinePlayer Top;
 };
 
 TEST_F(TwoPlayers, MeetAndPlayToTheSameResult) {
@@ -261,6 +269,145 @@ TEST(Curtain, AFailureWhileOrAfterItRisesLeadsBackToThePlayScreen) {
 
         player.Tap("Home/Play");
         EXPECT_TRUE(player.WaitFor([&] { return player.IsPlaying(); }));
+    }
+}
+
+/// Services that are killed now and then, and started again on the same data directory and another port.
+class RestartedServices : public TwoPlayers {
+protected:
+    RestartedServices() : TwoPlayers(/*servicesKeepData*/ true) {}
+
+    LoopbackServices& Services() { return dynamic_cast<LoopbackServices&>(Bottom.Services()); }
+
+    void Kill(std::initializer_list<OnlinePlayer*> players) {
+        // A kill leaves no goodbye.
+        for (OnlinePlayer* player : players) player->Line().Loss = 1;
+        Services().Stop();
+        for (OnlinePlayer* player : players) player->Line().Loss = 0;
+    }
+
+    /// Its data has the ticket and the address, so it goes straight back into the match.
+    static void RestartOne(OnlinePlayer& player) {
+        player.Kill();
+        player.Open();
+        EXPECT_EQ(player.Scene(), SceneState::Game);
+    }
+
+    /// Their reconnections go to the old port, so they are started again.
+    void RestartBoth() {
+        RestartOne(Bottom);
+        RestartOne(Top);
+    }
+
+    static bool HasCaughtUp(OnlinePlayer& player) {
+        const auto* match = dynamic_cast<StreamReaderGameSimulation*>(player.MatchScene().TryGetSimulation());
+        return match && match->IsStarted() && match->CalculateRemainingGameTicks() <= 2;
+    }
+
+    static int PassPointsFor(MatchResult result) {
+        return services::TitleContent::Parse(services::TitleContent::BuiltInText()).Matches.PassPoints.GetDelta(result);
+    }
+
+    /// The whole match, run again from the inputs in a player's history, ends where the player's own did.
+    static void ExpectTheReplayEndsAlike(OnlinePlayer& player) {
+        const MatchReplayEntry& replay = player.Replay();
+        GameSimulationInitializationArgs args{.Seconds = replay.Seconds,
+                                              .Seed = replay.Seed,
+                                              .BotTeam = TeamSetup::FromEntries(replay.PlayerTeam),
+                                              .TopTeam = TeamSetup::FromEntries(replay.EnemyTeam)};
+        if (IsTop(NumToSide(replay.PlayerSide))) std::swap(args.BotTeam, args.TopTeam);
+        for (const TimelineEventEntry& event : replay.TimelineEvents) {
+            args.TimelineEvents.push_back({static_cast<TimelineEventType>(event.TimelineEventType),
+                                           F64::FromRaw(event.Magnitude), event.AtSeconds});
+        }
+        std::vector<GameTick> ticks;
+        for (const GameTickEntry& tick : replay.GameTicks) {
+            ticks.push_back({tick.GameTickIndex, std::vector<GameInput>(tick.Inputs.begin(), tick.Inputs.end())});
+        }
+
+        ManualClock clock;
+        ReplayReaderGameSimulation again(args, clock, ticks);
+        again.StartSimulation();
+        while (!again.IsCompleted()) again.IncrementSimulation();
+        EXPECT_EQ(again.LastSimulatedGameTickIndex(), player.Match().LastSimulatedGameTickIndex());
+        EXPECT_EQ(TickDigest(again), TickDigest(player.Match()));
+    }
+};
+
+TEST_F(RestartedServices, BothPlayersComeBackAfterEachOfTwentyKillsAndAreCreditedOnce) {
+    ASSERT_NO_FATAL_FAILURE(Meet());
+    std::mt19937 chance(19);
+    for (int kill = 0; kill < 20; ++kill) {
+        SCOPED_TRACE(kill);
+        const int tick = Top.Match().LastSimulatedGameTickIndex();
+        if (kill % 4 == 0) Bottom.Launch({-3, 1});
+        Top.Wait(std::uniform_int_distribution(1, 75)(chance) * TickSeconds);
+        ASSERT_FALSE(Top.Match().IsCompleted()) << "the match ended before its twentieth kill";
+
+        // Mostly on the same port, as with `--port`: the clients come back by themselves. Else they are restarted,
+        // and play the match again from its start, faster than it runs, up to where it now is.
+        Kill({&Bottom, &Top});
+        const bool keepsPort = kill % 5 != 4;
+        Services().Restart(keepsPort);
+        if (!keepsPort) RestartBoth();
+        ASSERT_TRUE(Top.WaitFor(
+            [&] {
+                // A client whose budget for reconnections is spent gives up, and is started again by its player.
+                for (OnlinePlayer* player : {&Bottom, &Top}) {
+                    if (player->IsShown("Connection/Failure")) RestartOne(*player);
+                }
+                return HasCaughtUp(Bottom) && HasCaughtUp(Top) && Top.Match().LastSimulatedGameTickIndex() > tick;
+            },
+            60));
+    }
+
+    ASSERT_NO_FATAL_FAILURE(PlayToTheSameResult());
+    EXPECT_EQ(TickDigest(Top.Match()), TickDigest(Bottom.Match()));
+    ExpectTheReplayEndsAlike(Bottom);
+    ExpectTheReplayEndsAlike(Top);
+    ExpectBothKeepTheMatch();
+    EXPECT_EQ(Top.Data().Profile.PassPoints, PassPointsFor(MatchResult::Win)) << "credited once";
+    EXPECT_EQ(Bottom.Data().Profile.PassPoints, PassPointsFor(MatchResult::Lose)) << "credited once";
+}
+
+TEST_F(RestartedServices, APlayerOfTheBuiltInServicesRejoinsAfterTheGameIsClosedOrKilled) {
+    std::mt19937 chance(7);
+    for (const bool isClosed : {true, false}) {
+        SCOPED_TRACE(isClosed ? "closed" : "killed");
+        OnlinePlayer& player = isClosed ? Bottom : Top;
+        player.Tap("Home/Play");
+        ASSERT_TRUE(player.WaitFor([&] { return player.IsPlaying(); }, 60));
+        for (int launches = std::uniform_int_distribution(1, 30)(chance); launches > 0; --launches) {
+            player.Launch({0.2f, 6});
+            player.Wait(0.5);
+        }
+        const int tick = player.Match().LastSimulatedGameTickIndex();
+
+        // The services die with the game that holds them, and start with it again.
+        if (isClosed) player.Finish(player.GetGame().Save());
+        Kill({&player});
+        player.Kill();
+        player.Wait(30);
+        const Clock::TimePoint startedAt = player.GetClock().Now();
+        Services().Restart();
+        player.Open();
+        ASSERT_EQ(player.Scene(), SceneState::Game);
+        ASSERT_TRUE(player.WaitFor([&] { return player.IsPlaying(); }, 10));
+
+        // Time stood still while nobody ran the match.
+        const auto ranFor = (player.GetClock().Now() - startedAt) / GameSimulation::TickLength;
+        EXPECT_GE(player.Match().LastSimulatedGameTickIndex(), tick);
+        EXPECT_LE(player.Match().LastSimulatedGameTickIndex(), tick + ranFor + 1);
+
+        for (int turn = 0; !player.Match().IsCompleted(); ++turn) {
+            ASSERT_LT(turn, 600) << "the match has stalled";
+            player.Launch({0.2f, 6});
+            player.Wait(0.5);
+        }
+        ASSERT_NO_FATAL_FAILURE(player.AwaitResult());
+        ExpectTheReplayEndsAlike(player);
+        EXPECT_EQ(player.Replay().EnemyDisplayName, services::MatchSetup::BotName);
+        ASSERT_NO_FATAL_FAILURE(player.ExpectRewardsAndReplayAreKept());
     }
 }
 

@@ -11,7 +11,7 @@ EngineSettings ScreenOf(const JourneySettings& settings) {
 }
 
 std::shared_ptr<DrivenServices> ServicesFor(const JourneySettings& settings, const Clock& clock) {
-    if (settings.IsOverLoopback) return std::make_shared<LoopbackServices>(clock);
+    if (settings.IsOverLoopback) return std::make_shared<LoopbackServices>(clock, settings.ServicesKeepData);
     return std::make_shared<InMemoryServices>(clock);
 }
 

@@ -17,6 +17,8 @@ struct JourneySettings {
     bool KeepsNotice = false;
     /// Real HTTPS and UDP instead of memory, for the journeys that are about the network.
     bool IsOverLoopback = false;
+    /// Over loopback, services that keep a data directory, so that `LoopbackServices::Crash` can restart them.
+    bool ServicesKeepData = false;
     /// Otherwise the game is only installed.
     bool Opens = true;
     std::filesystem::path AssetDirectory = {};

@@ -93,13 +93,28 @@ private:
     std::unique_ptr<IHttpCall> _call;
 };
 
-LoopbackServices::LoopbackServices(const Clock& clock)
+LoopbackServices::LoopbackServices(const Clock& clock, bool keepsData)
     : _clock(clock),
       _identity(services::EnsureCertificate(_folder.Path(), Host)),
-      _services(Seeded({}), clock, _network),
+      _settings(Seeded({.DataDirectory = keepsData ? _folder.Path() : ""})),
+      _services(std::in_place, _settings, clock, _network),
       _client(_mail, ReadWholeFile(_identity.Certificate)) {}
 
+void LoopbackServices::Stop() {
+    if (_settings.DataDirectory.empty()) throw std::logic_error("These services keep nothing to restart with");
+    _server.reset();
+    _services.reset();
+}
+
+void LoopbackServices::Restart(bool keepsPort) {
+    services::ServicesSettings settings = _settings;
+    if (keepsPort) settings.Port = _httpsPort;
+    _services.emplace(settings, _clock, _network);
+    _httpsPort = _services->Port();
+}
+
 void LoopbackServices::Update() {
+    if (!_services) return;
     if (IsOffline) {
         _server.reset();
     } else if (!_server) {

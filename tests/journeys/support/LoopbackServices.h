@@ -14,14 +14,21 @@ namespace vexa {
 /// is on its way over HTTPS. While they are offline, nobody listens on their port.
 class LoopbackServices final : public DrivenServices {
 public:
-    explicit LoopbackServices(const Clock& clock);
+    /// With `keepsData`, they keep their players and matches in a data directory, and can be restarted.
+    explicit LoopbackServices(const Clock& clock, bool keepsData = false);
 
     void Update() override;
+
+    /// Stops them at once, as a kill would: only what they had committed is left. Their goodbye to the clients still
+    /// leaves, for the test to lose. Until `Restart`, nobody listens and nothing moves.
+    void Stop();
+    /// Starts them again on the same data directory, on another port unless they are told to keep theirs.
+    void Restart(bool keepsPort = false);
 
 private:
     class Exchange;
 
-    services::Services& Hosted() override { return _services; }
+    services::Services& Hosted() override { return *_services; }
     std::unique_ptr<IExchange> Carry(HttpRequest request) override;
 
     void Listen();
@@ -32,12 +39,13 @@ private:
     TemporaryFolder _folder;
     services::CertificateFiles _identity;
     UdpNetwork _network;
-    services::Services _services;
+    services::ServicesSettings _settings;
+    std::optional<services::Services> _services;
 
     Mailbox _mail;
     HttpsClient _client;
     std::optional<services::HttpsServer> _server;
-    uint16_t _httpsPort = _services.Port();
+    uint16_t _httpsPort = _services->Port();
 
     /// Requests travel one at a time, which is how the server's end knows whose it is.
     Exchange* _asking = nullptr;

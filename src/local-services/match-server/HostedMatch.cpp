@@ -165,7 +165,8 @@ void HostedMatch::Replay(const MatchJournal::Entry& entry) {
     }
     _botView->IsReplaying = false;
 
-    _nextTick = _clock.Now();
+    // Its last tick was decided; the next one is a tick's length from now, as if no time had passed.
+    _nextTick = _clock.Now() + GameSimulation::TickLength;
     _lastDeliveredTick = _simulation.LastSimulatedGameTickIndex();
     if (_lastDeliveredTick != entry.LastTick || _simulation.GetAllSimulatedGameTicks().size() != entry.Ticks.size()) {
         GameLog::Error("Match {} went differently when it was run again from the journal", _matchId);

@@ -1,0 +1,150 @@
+#include "bot/TeamCreator.h"
+#include "local-services/backend/TitleContent.h"
+#include "local-services/match-server/HostedMatch.h"
+#include "local-services/match-server/MatchJournal.h"
+#include "local-services/match-server/MatchServer.h"
+#include "platform/storage/Files.h"
+#include "tests/core/CapturedLog.h"
+#include "tests/platform/messaging/InMemoryNetwork.h"
+#include "tests/platform/storage/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+
+namespace vexa::services {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr const char* JournalName = "matches.sqlite";
+
+/// Matches against the AI opponent whose players never come, on a journal in a folder of their own.
+class JournaledMatches {
+public:
+    explicit JournaledMatches(const std::filesystem::path& folder) : _journal(Made(folder) / JournalName) {}
+
+    void Open(int count) {
+        for (int match = 0; match < count; ++match) {
+            const std::string id = "player" + std::to_string(match);
+            const auto [team, cards] = TeamCreator::CreateOpposingTeam({}, {}, _luck.NextSeed());
+            _server.Open({.EntityTicketIds = {{id, "ticket" + std::to_string(match)}},
+                          .PlayerDataChunks = {{.EntityId = id, .PartialEntityItemInstanceList = cards, .Team = team}}});
+        }
+    }
+
+    std::vector<Seat> Reopen() { return _server.Reopen(); }
+
+    void Run(std::chrono::milliseconds time) {
+        for (; time > 0ms; time -= GameSimulation::TickLength) {
+            _clock.Advance(GameSimulation::TickLength);
+            _server.Update();
+        }
+    }
+
+private:
+    static const std::filesystem::path& Made(const std::filesystem::path& folder) {
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
+
+    ManualClock _clock;
+    Luck _luck{3};
+    InMemoryNetwork _network;
+    MatchJournal _journal;
+    MatchServer _server{_network, "127.0.0.1", 0,        _clock, _luck,
+                        TitleContent::Parse(TitleContent::BuiltInText()).Matches, &_journal};
+};
+
+/// What a kill leaves behind: the files as they are while the journal is open, with its write-ahead log.
+void CopyAsKilled(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::filesystem::create_directories(to);
+    for (const char* suffix : {"", "-wal"}) {
+        const auto name = std::string(JournalName) + suffix;
+        std::filesystem::copy_file(from / name, to / name);
+    }
+}
+
+void Change(const std::filesystem::path& folder, const char* sql) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / JournalName).c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+std::vector<MatchJournal::Entry> Read(const std::filesystem::path& folder) {
+    return MatchJournal(folder / JournalName).ReadAll();
+}
+
+TEST(MatchJournal, AMatchThatCannotBeReadEndsWithoutRewardAndTheOthersGoOn) {
+    const TemporaryFolder folder;
+    JournaledMatches first(folder / "first");
+    first.Open(3);
+    first.Run(HostedMatch::ArrivalTime + 10s);
+    CopyAsKilled(folder / "first", folder / "kept");
+    const auto before = Read(folder / "kept");
+    ASSERT_THAT(before, SizeIs(3));
+    ASSERT_GT(before[0].LastTick, 200);
+    ASSERT_THAT(before[2].Ticks, testing::Not(IsEmpty())) << "the AI opponent has played";
+
+    Change(folder / "kept", "UPDATE matches SET setup = x'01ff' WHERE rowid = 2");
+    Change(folder / "kept", "UPDATE ticks SET inputs = x'010203' WHERE match_id = (SELECT match_id FROM matches "
+                            "WHERE rowid = 3)");
+
+    const CapturedLog log;
+    JournaledMatches again(folder / "kept");
+    const auto seats = again.Reopen();
+    ASSERT_THAT(seats, SizeIs(1));
+    EXPECT_EQ(seats[0].TicketId, "ticket0");
+    EXPECT_THAT(log.Errors, ElementsAre(HasSubstr(before[1].MatchId), HasSubstr(before[2].MatchId)));
+
+    again.Run(1s);
+    const auto after = Read(folder / "kept");
+    ASSERT_THAT(after, SizeIs(1));
+    EXPECT_EQ(after[0].LastTick, before[0].LastTick + GameTicksPerSecond);
+    EXPECT_EQ(log.Errors.size(), 2u);
+}
+
+TEST(MatchJournal, ATornLastTransactionTakesBackOnlyTheTickThatNobodyWasSent) {
+    const TemporaryFolder folder;
+    JournaledMatches first(folder / "first");
+    first.Open(2);
+    first.Run(HostedMatch::ArrivalTime + 10s);
+    CopyAsKilled(folder / "first", folder / "whole");
+    CopyAsKilled(folder / "first", folder / "torn");
+    const auto whole = Read(folder / "whole");
+
+    const auto log = folder / "torn" / (std::string(JournalName) + "-wal");
+    std::filesystem::resize_file(log, std::filesystem::file_size(log) - 100);
+    const CapturedLog captured;
+    const auto torn = Read(folder / "torn");
+
+    ASSERT_THAT(torn, SizeIs(2));
+    for (size_t match = 0; match < torn.size(); ++match) {
+        EXPECT_EQ(torn[match].LastTick, whole[match].LastTick - 1);
+        EXPECT_EQ(torn[match].Setup.Simulation.Seed, whole[match].Setup.Simulation.Seed);
+    }
+    EXPECT_THAT(captured.Errors, IsEmpty());
+}
+
+TEST(MatchJournal, AFileThatIsNoJournalIsSetAsideAndANewOneBegun) {
+    const TemporaryFolder folder;
+    std::filesystem::create_directories(folder / "broken");
+    WriteFileAtomically(folder / "broken" / JournalName, std::string(4096, 'x'));
+
+    const CapturedLog log;
+    JournaledMatches matches(folder / "broken");
+    EXPECT_THAT(matches.Reopen(), IsEmpty());
+    EXPECT_THAT(log.Errors, ElementsAre(HasSubstr("could not be read")));
+    EXPECT_TRUE(std::filesystem::exists(folder / "broken" / (std::string(JournalName) + ".unreadable")));
+
+    matches.Open(1);
+    matches.Run(HostedMatch::ArrivalTime + 1s);
+    EXPECT_THAT(Read(folder / "broken"), SizeIs(1));
+}
+
+} // namespace
+} // namespace vexa::services

@@ -31,8 +31,9 @@ public:
         for (int match = 0; match < count; ++match) {
             const std::string id = "player" + std::to_string(match);
             const auto [team, cards] = TeamCreator::CreateOpposingTeam({}, {}, _luck.NextSeed());
-            _server.Open({.EntityTicketIds = {{id, "ticket" + std::to_string(match)}},
-                          .PlayerDataChunks = {{.EntityId = id, .PartialEntityItemInstanceList = cards, .Team = team}}});
+            _server.Open(
+                {.EntityTicketIds = {{id, "ticket" + std::to_string(match)}},
+                 .PlayerDataChunks = {{.EntityId = id, .PartialEntityItemInstanceList = cards, .Team = team}}});
         }
     }
 
@@ -55,8 +56,8 @@ private:
     Luck _luck{3};
     InMemoryNetwork _network;
     MatchJournal _journal;
-    MatchServer _server{_network, "127.0.0.1", 0,        _clock, _luck,
-                        TitleContent::Parse(TitleContent::BuiltInText()).Matches, &_journal};
+    MatchServer _server{
+        _network, "127.0.0.1", 0, _clock, _luck, TitleContent::Parse(TitleContent::BuiltInText()).Matches, &_journal};
 };
 
 /// What a kill leaves behind: the files as they are while the journal is open, with its write-ahead log.

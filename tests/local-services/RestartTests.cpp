@@ -1,10 +1,14 @@
+#include "platform/messaging/UdpNetwork.h"
 #include "platform/storage/Files.h"
 #include "tests/local-services/Installation.h"
+#include "tests/local-services/support/MatchGuest.h"
 #include "tests/platform/storage/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <map>
+#include <random>
 
 namespace vexa {
 namespace {
@@ -69,6 +73,89 @@ TEST(VexaServices, LosesNothingThatItAnsweredHoweverItIsStopped) {
         EXPECT_EQ(static_cast<const EditableProfile&>(annAgain.Data.Profile), profile);
         EXPECT_THAT(annAgain.Data.Friends.FriendIds, ElementsAre(ben.Data.Profile.EntityId));
     }
+}
+
+/// A player's client in a match, which notes how every tick ended.
+struct Contender {
+    Contender(RealTimeLoop& loop, INetwork& network, DataContext& data, const LoginMatchInformation& match)
+        : Guest(network, loop.Time, data.Inventory.EntityItemInstances) {
+        Guest.Connect(match.Assignment, match.TicketId);
+    }
+
+    void Update() {
+        Guest.Update();
+        if (Guest.Simulation && !_noting) {
+            GameSimulation& match = *Guest.Simulation;
+            _noting = match.TimeLeftUpdated.Subscribe(
+                [this, &match] { TickDigests[match.LastSimulatedGameTickIndex()] = TickDigest(match); });
+        }
+    }
+
+    int Tick() const { return Guest.Simulation ? Guest.Simulation->LastSimulatedGameTickIndex() : -1; }
+
+    MatchGuest Guest;
+    std::map<int, uint64_t> TickDigests;
+
+private:
+    Subscription _noting;
+};
+
+TEST(VexaServices, GoesOnWithARunningMatchAfterAKillAsIfNothingHadHappened) {
+    RealTimeLoop loop;
+    const TemporaryFolder folder;
+    UdpNetwork network;
+    std::optional<ServicesProcess> services(std::in_place, folder / "services");
+
+    // Both search; once they are matched, their data carries the ticket and the address.
+    std::deque<Installation> players;
+    for (const char* name : {"ann", "ben"}) {
+        players.emplace_back(loop, *services, folder / name).Data.Matchmaker.CreateTicketAndFindMatch();
+    }
+    loop.RunUntil([&] {
+        return std::ranges::all_of(players, [](Installation& player) {
+            return player.Data.Matchmaker.CurrentStep() == MatchmakingStep::ServerIsReady;
+        });
+    });
+    std::deque<Contender> before;
+    for (const char* name : {"ann", "ben"}) {
+        const Installation again(loop, *services, folder / name);
+        before.emplace_back(loop, network, players.front().Data, again.Data.LoginMatch);
+        players.pop_front();
+    }
+
+    std::mt19937 chance(19);
+    const int killedAfter = std::uniform_int_distribution(25, 125)(chance);
+    loop.RunUntil([&] {
+        for (Contender& contender : before) contender.Update();
+        if (before[0].Tick() == 10) before[0].Guest.Launch(0);
+        return before[0].Tick() >= killedAfter && before[1].Tick() >= killedAfter;
+    });
+    ASSERT_EQ(services->Stop(SIGKILL), SIGKILL);
+    const int seen = std::max(before[0].Tick(), before[1].Tick());
+
+    services.emplace(folder / "services");
+    std::deque<Contender> after;
+    for (const char* name : {"ann", "ben"}) {
+        const Installation again(loop, *services, folder / name);
+        EXPECT_EQ(again.Data.LoginMatch.Assignment, services->Domain);
+        after.emplace_back(loop, network, players.emplace_back(loop, *services, folder / name).Data,
+                           again.Data.LoginMatch);
+    }
+    loop.RunUntil([&] {
+        for (Contender& contender : after) contender.Update();
+        return after[0].Tick() > seen + GameTicksPerSecond && after[1].Tick() > seen + GameTicksPerSecond;
+    });
+
+    for (size_t player = 0; player < 2; ++player) {
+        SCOPED_TRACE(player);
+        EXPECT_EQ(after[player].Guest.Infos.at(0).RandomSeed, before[player].Guest.Infos.at(0).RandomSeed);
+        EXPECT_TRUE(after[player].Guest.Infos.at(0).GameStarted);
+        for (const auto& [tick, digest] : before[player].TickDigests) {
+            ASSERT_EQ(after[player].TickDigests.at(tick), digest) << "tick " << tick;
+        }
+    }
+    EXPECT_THAT(before[0].Guest.Simulation->GetAllSimulatedGameTicks(), testing::Not(testing::IsEmpty()))
+        << "a card was launched before the kill";
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "bot/TeamCreator.h"
 #include "local-services/backend/TitleContent.h"
 #include "local-services/match-server/HostedMatch.h"
+#include "local-services/match-server/MatchJournal.h"
 #include "local-services/match-server/MatchServer.h"
 #include "match-protocol/MessageHelpers.h"
 #include "platform/messaging/MessagingClient.h"
 #include "platform/messaging/UdpNetwork.h"
 #include "tests/platform/messaging/UdpRelay.h"
+#include "tests/platform/storage/TemporaryFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,7 +30,9 @@ constexpr int MeasuredSeconds = 238;
 /// A match server and its players on real loopback sockets. Each player tries a card twice a second.
 class Arena {
 public:
-    explicit Arena(int matchCount) {
+    /// With a journal, it is kept where the services would keep it: in a file on the disk.
+    explicit Arena(int matchCount, bool isJournaled = false)
+        : _journal(isJournaled ? std::make_unique<MatchJournal>(_folder / "matches.sqlite") : nullptr) {
         _server.MatchFinished.Subscribe([this] { ++_finishedCount; }).Detach();
         for (int match = 0; match < matchCount; ++match) Open();
         for (auto waited = 0ms; waited < HostedMatch::IntroTime + 1s; waited += GameSimulation::TickLength) Tick();
@@ -40,8 +44,10 @@ public:
         for (int update = 0; update < UpdatesPerTick; ++update) {
             _clock.Advance(UpdateInterval);
             const std::clock_t start = std::clock();
+            const auto wallStart = std::chrono::steady_clock::now();
             _server.Update();
             taken += std::clock() - start;
+            _worstWallUpdate = std::max(_worstWallUpdate, std::chrono::steady_clock::now() - wallStart);
 
             _firstPlayersLine.Update();
             for (size_t player = update; player < _players.size(); player += UpdatesPerTick) Play(player);
@@ -53,6 +59,8 @@ public:
     double ConnectedCount() const { return std::ranges::count_if(_players, &MessagingClient::IsConnected); }
     double FinishedCount() const { return _finishedCount; }
     double BytesOfOnePlayer() const { return _firstPlayersLine.BytesCarried; }
+    /// Waiting for the disk included, which the processor time leaves out.
+    double WorstWallUpdateMs() const { return std::chrono::duration<double, std::milli>(_worstWallUpdate).count(); }
 
 private:
     void Open() {
@@ -84,16 +92,21 @@ private:
     ManualClock _clock;
     Luck _luck{1};
     UdpNetwork _network;
+    TemporaryFolder _folder;
+    std::unique_ptr<MatchJournal> _journal;
     MatchServer _server{_network, "127.0.0.1", 0,
-                        _clock,   _luck,       TitleContent::Parse(TitleContent::BuiltInText()).Matches};
+                        _clock,   _luck,       TitleContent::Parse(TitleContent::BuiltInText()).Matches,
+                        _journal.get()};
     std::deque<MessagingClient> _players;
     UdpRelay _firstPlayersLine{_server.Port()};
     int _finishedCount = 0;
+    std::chrono::steady_clock::duration _worstWallUpdate{};
 };
 
-/// The server's time for one 40 ms tick of all matches, from their start to their time limit.
+/// The server's time for one 40 ms tick of all matches, from their start to their time limit; with the second
+/// argument, every tick of all matches is also committed to the journal, in one transaction, before it is sent.
 void MatchServerTick(benchmark::State& state) {
-    Arena arena(static_cast<int>(state.range()));
+    Arena arena(static_cast<int>(state.range(0)), state.range(1) != 0);
     state.counters["clients"] = arena.ConnectedCount();
 
     std::vector<double> ticks;
@@ -106,9 +119,12 @@ void MatchServerTick(benchmark::State& state) {
     state.counters["worst ms"] = std::ranges::max(ticks) * 1000;
     state.counters["busiest second ms"] = busiestSecond * 1000;
     state.counters["ended early"] = arena.FinishedCount();
+    state.counters["worst update wall ms"] = arena.WorstWallUpdateMs();
 }
 BENCHMARK(MatchServerTick)
-    ->Arg(200)
+    ->ArgNames({"matches", "journal"})
+    ->Args({200, 0})
+    ->Args({200, 1})
     ->Iterations(MeasuredSeconds* GameTicksPerSecond)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -94,8 +94,8 @@ private:
     UdpNetwork _network;
     TemporaryFolder _folder;
     std::unique_ptr<MatchJournal> _journal;
-    MatchServer _server{_network, "127.0.0.1", 0,
-                        _clock,   _luck,       TitleContent::Parse(TitleContent::BuiltInText()).Matches,
+    MatchServer _server{_network,      "127.0.0.1", 0,
+                        _clock,        _luck,       TitleContent::Parse(TitleContent::BuiltInText()).Matches,
                         _journal.get()};
     std::deque<MessagingClient> _players;
     UdpRelay _firstPlayersLine{_server.Port()};

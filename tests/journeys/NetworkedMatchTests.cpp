@@ -368,6 +368,7 @@ TEST_F(RestartedServices, BothPlayersComeBackAfterEachOfTwentyKillsAndAreCredite
     ExpectBothKeepTheMatch();
     EXPECT_EQ(Top.Data().Profile.PassPoints, PassPointsFor(MatchResult::Win)) << "credited once";
     EXPECT_EQ(Bottom.Data().Profile.PassPoints, PassPointsFor(MatchResult::Lose)) << "credited once";
+    EXPECT_THAT(Log.Errors, IsEmpty());
 }
 
 TEST_F(RestartedServices, APlayerOfTheBuiltInServicesRejoinsAfterTheGameIsClosedOrKilled) {
@@ -409,6 +410,7 @@ TEST_F(RestartedServices, APlayerOfTheBuiltInServicesRejoinsAfterTheGameIsClosed
         EXPECT_EQ(player.Replay().EnemyDisplayName, services::MatchSetup::BotName);
         ASSERT_NO_FATAL_FAILURE(player.ExpectRewardsAndReplayAreKept());
     }
+    EXPECT_THAT(Log.Errors, IsEmpty()) << "the AI opponent was run again as it had played";
 }
 
 } // namespace

@@ -137,7 +137,7 @@ TEST(VexaServices, GoesOnWithARunningMatchAfterAKillAsIfNothingHadHappened) {
     std::deque<Contender> after;
     for (const char* name : {"ann", "ben"}) {
         const Installation again(loop, *services, folder / name);
-        EXPECT_EQ(again.Data.LoginMatch.Assignment, services->Domain);
+        ASSERT_EQ(again.Data.LoginMatch.Assignment, services->Domain);
         after.emplace_back(loop, network, players.emplace_back(loop, *services, folder / name).Data,
                            again.Data.LoginMatch);
     }

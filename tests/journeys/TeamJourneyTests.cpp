@@ -57,6 +57,15 @@ public:
         }
     }
 
+    /// Leaves the first team as Yurra, Bayu and the Banana Trooper, with five empty seats.
+    void SeatOnlyThree() {
+        const Team three = C::DefaultTeam();
+        for (int seat = 0; seat < C::TeamMemberCount; ++seat) {
+            Data().Profile.SetTeamMemberOfCurrentTeam(seat, three.TeamMembers.at(seat).EntityItemType);
+        }
+        Menu().Context().Screens.SelectedEntity->FollowTeamEdit();
+    }
+
     EIT Seat(int seat) { return Data().Profile.CurrentTeam().TeamMembers.at(seat).EntityItemType; }
     EIT Figure() { return Menu().Context().Screens.Figure->EntityType(); }
 
@@ -143,6 +152,7 @@ TEST(TeamJourney, AFullTeamAsksWhoseSeatACardTakes) {
 
 TEST(TeamJourney, TheSortButtonGoesThroughEveryOrder) {
     TeamPlayer game;
+    game.SeatOnlyThree();
     game.Own(t_Ark, 1);
     game.Own(s_Meteor, 0, 5);
     game.Own(c_Heal, 2);
@@ -168,6 +178,7 @@ TEST(TeamJourney, TheSortButtonGoesThroughEveryOrder) {
 
 TEST(TeamJourney, TheSelectionSkipsEmptySeatsAndFollowsEveryEdit) {
     TeamPlayer game;
+    game.SeatOnlyThree();
     const auto step = [&](float x) {
         game.Tap(Vec2(x, 600));
         game.Run(0.1);
@@ -203,6 +214,7 @@ TEST(TeamJourney, StatisticsWhoseCardLeftTheTeamOnlyLeadBack) {
 
 TEST(TeamJourney, ACardOutsideTheTeamOnlyTriesItsSkinsOn) {
     TeamPlayer game;
+    game.SeatOnlyThree();
     game.Own(t_Yurra).Skins.push_back(1);
     game.Own(t_Jade).Skins.push_back(1);
     game.OpenTeam();

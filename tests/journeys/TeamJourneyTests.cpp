@@ -4,6 +4,7 @@
 #include "client/home-menu/team/SelectedEntityItemManager.h"
 #include "client/match-scene/GameSceneOrchestrator.h"
 #include "client/toolkit/display/EntityDisplayData.h"
+#include "platform/engine/skeleton/SkeletonGraphic.h"
 #include "shared/records/UC.h"
 #include "simulation/GameSimulation.h"
 #include "tests/journeys/support/GameDriver.h"
@@ -258,6 +259,41 @@ TEST(TeamJourney, AnUpgradeIsCelebratedAndThenShownUpToTheTopLevel) {
     }
     game.Do({"Stats/Upgrade"});
     EXPECT_FALSE(game.IsShown("PurchaseConfirmation/Confirm"));
+}
+
+TEST(TeamJourney, AWideFigureStaysClearOfTheSeatArrowsAndOnTheScreenWhileItSwells) {
+    for (const int height : {960, 1200}) {
+        for (const EIT eit : {t_Ivan, t_Yurra, t_Bayu}) {
+            SCOPED_TRACE(fmt::format("{} at {}", ToString(eit), height));
+            TeamPlayer game({.ScreenHeight = height});
+            game.Own(eit, 0, 40);
+            game.Data().Inventory.ProcessCoinDelta(1000);
+            game.Data().Profile.SetTeamMemberOfCurrentTeam(0, eit);
+            game.Menu().Context().Screens.SelectedEntity->FollowTeamEdit();
+            game.Do({"Home/StatsButton"});
+
+            const auto reach = [&] {
+                Node& figure = game.Find("Hero/Stage/Fit/Body/Entity/Figure");
+                Rect bounds{figure.WorldPosition(), figure.WorldPosition()};
+                for (const Vertex& vertex : figure.Get<SkeletonGraphic>()->GetMesh().Vertices) {
+                    const Vec2 point = figure.ToWorld().Apply(vertex.Position);
+                    bounds = {glm::min(bounds.Min, point), glm::max(bounds.Max, point)};
+                }
+                return bounds;
+            };
+            const Rect atRest = reach();
+            EXPECT_LT(game.Find("FigureButton/Previous").WorldBounds().Max.x, atRest.Min.x);
+            EXPECT_GT(game.Find("FigureButton/Next").WorldBounds().Min.x, atRest.Max.x);
+
+            game.Do({"Stats/Upgrade"});
+            game.Tap("PurchaseConfirmation/Confirm");
+            game.Run(2.05);
+            const Rect swollen = reach();
+            EXPECT_GT(swollen.Size().x, atRest.Size().x * 1.4f);
+            EXPECT_GT(swollen.Min.x, 0);
+            EXPECT_LT(swollen.Max.x, game.GetEngine().ScreenSize().x);
+        }
+    }
 }
 
 TEST(TeamJourney, APreviewEndsWithItsScreen) {

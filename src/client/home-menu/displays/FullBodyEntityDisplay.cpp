@@ -5,6 +5,8 @@
 #include "client/toolkit/helpers/SD.h"
 #include "client/toolkit/layout/UiKit.h"
 #include "platform/engine/assets/AssetLoader.h"
+#include "platform/engine/canvas/CanvasParticles.h"
+#include "platform/engine/skeleton/SkeletonGraphic.h"
 #include "platform/engine/tween/Tweens.h"
 
 namespace vexa {
@@ -22,6 +24,7 @@ constexpr float HighestLift = 50;
 
 constexpr float EntranceScale = 0.88f;
 constexpr float EntranceDuration = 0.25f;
+constexpr float FittingDuration = 0.25f;
 
 constexpr Vec2 InGamePosition(205, 50);
 constexpr float InGameScale = 0.72f;
@@ -44,6 +47,12 @@ Node& AddBody(Node& stage, const Toolkit& kit) {
     return stage.AddChild("Body").SetY(ChinHeight);
 }
 
+CanvasParticles& AddSparkles(Node& stage) {
+    auto& sparkles = stage.AddChild("Sparkles").SetY(ChinHeight).Add<CanvasParticles>();
+    stage.Find("Body")->BringToFront();
+    return sparkles;
+}
+
 } // namespace
 
 FullBodyEntityDisplay::FullBodyEntityDisplay(Node& node, Toolkit& kit)
@@ -51,7 +60,9 @@ FullBodyEntityDisplay::FullBodyEntityDisplay(Node& node, Toolkit& kit)
       _kit(kit),
       _baseRect(AddRect(node.Add<Canvas>(Order).GetNode(), "Offset").SetActive(false)),
       _stage(AddStage(_baseRect).SetActive(false)),
+      _heightScale(_stage.Scale().x),
       _body(AddBody(_stage, kit)),
+      _sparkles(AddSparkles(_stage)),
       _main(MainEntityView::Build(_body, {0, -MainEntityView::FeetY - ChinHeight})),
       _inGame(InGamePreviewView::Build(_stage, InGamePosition, InGameScale)) {}
 
@@ -64,6 +75,30 @@ void FullBodyEntityDisplay::SetEntityDisplay(EIT eit, uint8_t skinId) {
     EntityItemDisplayHelper::SetMainDisplay(_kit, eit, skinId, _main);
     EntityItemDisplayHelper::SetInGamePreviewDisplay(_kit, eit, skinId, _inGame);
     _entrance.Replace(Play(ScaleTo(_main.Root.SetScale(EntranceScale), 1, EntranceDuration, Easing::Overshoot(2))));
+    _fitting.Stop();
+    _stage.SetScale(FittingScale());
+}
+
+void FullBodyEntityDisplay::KeepWithin(std::optional<float> halfWidth) {
+    _halfWidth = halfWidth;
+    _fitting.Replace(Play(ScaleTo(_stage, FittingScale(), FittingDuration, Ease::OutQuad)));
+}
+
+float FullBodyEntityDisplay::FittingScale() const {
+    const float reach = FigureHalfWidth();
+    return _halfWidth && reach > *_halfWidth ? _heightScale * *_halfWidth / reach : _heightScale;
+}
+
+float FullBodyEntityDisplay::FigureHalfWidth() const {
+    if (!_main.Main.IsEnabled()) return 0;
+
+    // The figure's own placement inside its view, as the card's display record sets it.
+    const Node& figure = _main.Main.GetNode();
+    float reach = 0;
+    for (const Vertex& vertex : _main.Main.GetMesh().Vertices) {
+        reach = std::max(reach, std::abs(vertex.Position.x * figure.Scale().x + figure.Position().x));
+    }
+    return reach * _heightScale;
 }
 
 void FullBodyEntityDisplay::SetTargetCanvasStateBroadcaster(const CanvasStateBroadcaster* broadcaster) {

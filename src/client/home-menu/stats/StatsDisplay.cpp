@@ -11,6 +11,13 @@
 #include "client/toolkit/display/EntityDisplayData.h"
 
 namespace vexa {
+namespace {
+
+/// Inside the seat arrows, and still on the screen when an upgrade swells the figure by half. It is measured on the
+/// first frame of the figure's idle, and its arms and props reach out by up to a sixth more as it breathes.
+constexpr float FigureHalfWidth = 165;
+
+} // namespace
 
 StatsDisplay::StatsDisplay(Node& node, HomeMenuContext& menu)
     : Component(node),
@@ -18,7 +25,7 @@ StatsDisplay::StatsDisplay(Node& node, HomeMenuContext& menu)
       _selectedEntityItemManager(*menu.Screens.SelectedEntity),
       _figure(*menu.Screens.Figure),
       _layout(BuildStatsLayout(node, menu.Kit)),
-      _animationManager(node.Add<StatAnimationManager>(menu.Kit, _layout.Facts, _figure.Body())),
+      _animationManager(node.Add<StatAnimationManager>(menu.Kit, _layout.Facts, _figure.Body(), _figure.Sparkles())),
       _skinButtons(_layout.Skins.Add<SkinButtonCollectionDisplay>(menu.Kit, _layout.SkinOpen)),
       _gameplayPreviewDisplay(_layout.Preview.Add<GameplayPreviewDisplay>(menu.Kit)) {
     _selectedEntityItemManager.AddCenterButton(_layout.Background);
@@ -58,6 +65,7 @@ const EntityItemInstance* StatsDisplay::ShownCard() const {
 }
 
 void StatsDisplay::OnCanvasStateChanged(bool isOn) {
+    _figure.KeepWithin(isOn ? std::optional(FigureHalfWidth) : std::nullopt);
     // The card may have gained points or skins since it was selected.
     if (isOn) return ShowCardFacts();
 

@@ -312,7 +312,7 @@ TEST(TeamJourney, APreviewEndsWithItsScreen) {
 }
 
 TEST(TeamJourney, Pictures) {
-    for (const auto& [height, shape] : {std::pair(960, "16x9"), std::pair(1200, "20x9")}) {
+    for (const auto& [height, shape] : {std::pair(960, "16x9"), std::pair(1170, "19.5x9"), std::pair(1200, "20x9")}) {
         TeamPlayer game({.ScreenHeight = height});
         const auto save = [&](std::string_view name) { game.SavePicture(fmt::format("{}-{}", name, shape)); };
         game.OpenTeam();

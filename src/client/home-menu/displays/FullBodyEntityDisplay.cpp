@@ -25,6 +25,9 @@ constexpr float HighestLift = 50;
 constexpr float EntranceScale = 0.88f;
 constexpr float EntranceDuration = 0.25f;
 constexpr float FittingDuration = 0.25f;
+/// Every figure's idle keeps its flourish (a sword twirled, a wrench tossed, a stamp) for after this many seconds.
+constexpr float CalmOfIdle = 2.5f;
+constexpr float IdleSampling = 0.1f;
 
 constexpr Vec2 InGamePosition(205, 50);
 constexpr float InGameScale = 0.72f;
@@ -89,14 +92,28 @@ float FullBodyEntityDisplay::FittingScale() const {
     return _halfWidth && reach > *_halfWidth ? _heightScale * *_halfWidth / reach : _heightScale;
 }
 
+void FullBodyEntityDisplay::RestartIdle() const {
+    for (SkeletonGraphic* graphic : {&_main.Main, &_main.Shadow}) {
+        if (graphic->IsEnabled()) graphic->Player().Play("idle", true);
+    }
+}
+
 float FullBodyEntityDisplay::FigureHalfWidth() const {
     if (!_main.Main.IsEnabled()) return 0;
 
-    // The figure's own placement inside its view, as the card's display record sets it.
+    // Measured over the calm start of the idle, in which arms and tails swing further out than in its first pose.
     const Node& figure = _main.Main.GetNode();
+    SkeletonPlayer pose = _main.Main.Player();
+    pose.Play("idle", true);
+    Mesh mesh;
     float reach = 0;
-    for (const Vertex& vertex : _main.Main.GetMesh().Vertices) {
-        reach = std::max(reach, std::abs(vertex.Position.x * figure.Scale().x + figure.Position().x));
+    for (float time = 0; time <= CalmOfIdle; time += IdleSampling) {
+        mesh.Clear();
+        pose.AddTo(mesh);
+        for (const Vertex& vertex : mesh.Vertices) {
+            reach = std::max(reach, std::abs(vertex.Position.x * figure.Scale().x + figure.Position().x));
+        }
+        pose.Advance(IdleSampling);
     }
     return reach * _heightScale;
 }

@@ -27,9 +27,11 @@ public:
     /// Behind the figure, at its chin.
     CanvasParticles& Sparkles() const { return _sparkles; }
 
-    /// Shrinks the figure, if it must, so that it reaches no further than this to either side of the middle; none lets
-    /// it grow back to the size that the screen's height gives.
+    /// Shrinks the figure, if it must, so that in the calm start of its idle it reaches no further than this to either
+    /// side of the middle; none lets it grow back to the size that the screen's height gives.
     void KeepWithin(std::optional<float> halfWidth);
+    /// From its calm start, which lasts at least two and a half seconds.
+    void RestartIdle() const;
 
     /// `Null` shows nobody.
     void SetEntityDisplay(EIT eit, uint8_t skinId);

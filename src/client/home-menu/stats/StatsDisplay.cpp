@@ -13,9 +13,8 @@
 namespace vexa {
 namespace {
 
-/// Inside the seat arrows, and still on the screen when an upgrade swells the figure by half. It is measured on the
-/// first frame of the figure's idle, and its arms and props reach out by up to a sixth more as it breathes.
-constexpr float FigureHalfWidth = 165;
+/// Inside the seat arrows, and still on the screen when an upgrade swells the figure by half.
+constexpr float FigureHalfWidth = 205;
 
 } // namespace
 
@@ -114,6 +113,8 @@ void StatsDisplay::PlayUpgradeAnimation() {
     SetButtonStatesForUpgradeAnimation(false);
     _skinButtons.ForceCloseButtons();
     ShowUpgradeButton(card);
+    // The figure swells in the calm of its idle, for which it was fitted to the screen.
+    _figure.RestartIdle();
     _animationManager.PlayUpgradeAnimation(card, [this] { SetButtonStatesForUpgradeAnimation(true); });
 }
 

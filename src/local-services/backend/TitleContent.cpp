@@ -58,7 +58,7 @@ ShopItem ReadShopItem(const Json& json) {
     return {ReadContent(json.at("Gives")), ReadCost(json.at("Price"))};
 }
 
-/// Seats the given cards in the first team, in order. A title without the list keeps the usual default.
+/// The first team of a new player, seat by seat; each card in it must be among those that they are given.
 Team ReadFirstTeam(const Json& seats, std::span<const EntityItemInstance> cards) {
     if (seats.size() > C::TeamMemberCount) throw std::invalid_argument("The title content's first team is too large");
     const std::vector<TeamMember> members = ReadEach(seats, [&](const Json& seat) {

@@ -14,7 +14,7 @@ namespace vexa {
 namespace {
 
 /// Inside the seat arrows, and still on the screen when an upgrade swells the figure by half.
-constexpr float FigureHalfWidth = 205;
+constexpr float FigureReach = 205;
 
 } // namespace
 
@@ -64,7 +64,7 @@ const EntityItemInstance* StatsDisplay::ShownCard() const {
 }
 
 void StatsDisplay::OnCanvasStateChanged(bool isOn) {
-    _figure.KeepWithin(isOn ? std::optional(FigureHalfWidth) : std::nullopt);
+    _figure.KeepWithin(isOn ? std::optional(FigureReach) : std::nullopt);
     // The card may have gained points or skins since it was selected.
     if (isOn) return ShowCardFacts();
 

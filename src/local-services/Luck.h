@@ -1,15 +1,17 @@
 #pragma once
 
+#include "local-services/KeyStream.h"
+
 #include <algorithm>
 #include <random>
 #include <vector>
 
 namespace vexa::services {
 
-/// The services' source of chance.
+/// One of the services' sources of chance.
 class Luck {
 public:
-    explicit Luck(uint32_t seed) : _generator(seed) {}
+    explicit Luck(KeyStream stream) : _generator(std::move(stream)) {}
 
     /// From 0 up to, but not including, `limit`.
     int Below(int limit) { return std::uniform_int_distribution(0, limit - 1)(_generator); }
@@ -25,7 +27,20 @@ public:
     }
 
 private:
-    std::mt19937 _generator;
+    KeyStream _generator;
+};
+
+/// The services' chance, in two streams that tell nothing of each other, so that what a player is shown gives away
+/// nothing of what is still to come. With a seed, both are fixed by it.
+struct Chances {
+    explicit Chances(std::optional<uint32_t> seed)
+        : Shown(KeyStream::Keyed(seed, "shown")), Hidden(KeyStream::Keyed(seed, "hidden")) {}
+
+    /// What every player is shown: new players' names and match seeds.
+    Luck Shown;
+
+    /// What would be worth foreseeing: drops, offers and the AI opponent.
+    Luck Hidden;
 };
 
 } // namespace vexa::services

@@ -27,7 +27,7 @@ private:
     void Settle(const MatchOutcome& outcome);
 
     std::string _listenAddress;
-    Luck _luck;
+    Chances _chances;
     BackendContext _context;
     TicketOffice _tickets;
     Backend _backend{_context, _tickets};

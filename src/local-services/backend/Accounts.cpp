@@ -87,7 +87,7 @@ GetEntityTokenResponse Accounts::IssueToken(const std::string& entityId) {
 
 std::string Accounts::CreatePlayer() {
     Player player{SecureRandomHex(IdBytes), SecureRandomHex(IdBytes), _context.Now(), _context.Title.NewPlayer};
-    player.Data.DisplayName = fmt::format("Player{:04}", _context.Chance.Below(NameNumberLimit));
+    player.Data.DisplayName = fmt::format("Player{:04}", _context.Chance.Shown.Below(NameNumberLimit));
     _context.Players.Save(player);
     return player.EntityId;
 }

@@ -68,7 +68,7 @@ std::string Backend::Serve(const ServiceRequest& request, const std::string& own
     }
     if (path == BackendProtocol::LoginWithPlayFab) {
         const auto login = ReadBody<LoginWithPlayFabRequest>(request);
-        return PrintJson(_accounts.LoginWithPassword(login.Username, login.Password));
+        return PrintJson(_accounts.LoginWithPassword(login.Username, login.Password, request.PeerAddress));
     }
 
     const std::string entityId = _accounts.Authenticate(request.Header(BackendProtocol::TokenHeader));

@@ -1,6 +1,7 @@
 #include "client/app/Booter.h"
 #include "client/home-menu/HomeMenuOrchestrator.h"
 #include "platform/engine/scene/Window.h"
+#include "platform/storage/Files.h"
 #include "tests/core/CapturedLog.h"
 #include "tests/journeys/support/GameDriver.h"
 
@@ -20,6 +21,20 @@ TEST(Boot, AReturningPlayerIsTheSamePlayerAndLandsOnThePlayScreen) {
     EXPECT_TRUE(game.IsShown("Home/Play"));
     EXPECT_FALSE(game.IsShown("Boot"));
     EXPECT_THAT(log.Errors, testing::IsEmpty());
+}
+
+TEST(Boot, StartsWithTheDefaultsWhenTheSettingsFileNestsTooDeeply) {
+    const CapturedLog log;
+    GameDriver game({.Tutorial = TutorialState::PartTwo});
+    const auto settings = game.Data().Files.Path("any").parent_path() / "settings.json";
+    game.Kill();
+    const int depth = 100'000;
+    WriteFileAtomically(settings, R"({"tutorial_state": )" + std::string(depth, '[') + std::string(depth, ']') + "}");
+
+    game.Open();
+
+    EXPECT_EQ(game.Kit().TutorialStateManager.GetTutorialState(), TutorialState::PartOne);
+    EXPECT_THAT(log.Warnings, testing::Contains(testing::StartsWith("Ignoring the stored settings: ")));
 }
 
 /// What the boot screen reads after each of its steps, since several can pass in one frame.

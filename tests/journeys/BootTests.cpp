@@ -23,6 +23,44 @@ TEST(Boot, AReturningPlayerIsTheSamePlayerAndLandsOnThePlayScreen) {
     EXPECT_THAT(log.Errors, testing::IsEmpty());
 }
 
+TEST(Boot, ADamagedSignInFileIsKeptAndThePlayerIsToldOnceThatTheyStartAnew) {
+    namespace fs = std::filesystem;
+    const CapturedLog log;
+    GameDriver game({.KeepsNotice = true});
+    const fs::path secret = game.Data().Files.Path("any").parent_path() / "sign-in.secret";
+    const fs::path loginCache = game.Data().Files.Path("loglogData");
+    EXPECT_FALSE(game.IsShown("InConstruction/FirstWord"));
+
+    // Twice, so that the second copy must not take the place of the first.
+    for (const std::string copy : {"sign-in.secret.damaged", "sign-in.secret.damaged.2"}) {
+        SCOPED_TRACE(copy);
+        const std::string player = game.Data().Profile.EntityId;
+        const std::string damaged = "cut short by " + copy;
+        game.Kill();
+        WriteFileAtomically(secret, damaged);
+        // Without it, as when the session has run out, the game signs in with the file.
+        fs::remove(loginCache);
+        game.Open();
+
+        EXPECT_NE(game.Data().Profile.EntityId, player);
+        EXPECT_EQ(ReadWholeFile(secret.parent_path() / copy), damaged);
+        EXPECT_THAT(log.Errors, testing::Contains(testing::AllOf(testing::HasSubstr(secret.string() + " "),
+                                                                 testing::HasSubstr(copy))));
+        ASSERT_TRUE(game.IsShown("InConstruction/FirstWord"));
+        if (copy.ends_with(".damaged")) game.SavePicture("fresh-start");
+        EXPECT_THAT(game.TextOf("InConstruction/FirstWord/Text"),
+                    testing::AllOf(testing::HasSubstr("started you as a new player"),
+                                   testing::HasSubstr((secret.parent_path() / copy).string())));
+        game.Tap("InConstruction/Ok");
+    }
+
+    const std::string player = game.Data().Profile.EntityId;
+    game.Restart();
+    EXPECT_EQ(game.Data().Profile.EntityId, player);
+    EXPECT_TRUE(game.IsShown("InConstruction/Ok"));
+    EXPECT_FALSE(game.IsShown("InConstruction/FirstWord")) << "the player is told once";
+}
+
 TEST(Boot, StartsWithTheDefaultsWhenTheSettingsFileNestsTooDeeply) {
     const CapturedLog log;
     GameDriver game({.Tutorial = TutorialState::PartTwo});

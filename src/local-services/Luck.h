@@ -3,30 +3,38 @@
 #include "local-services/KeyStream.h"
 
 #include <algorithm>
+#include <mutex>
 #include <random>
 #include <vector>
 
 namespace vexa::services {
 
-/// One of the services' sources of chance.
+/// One of the services' sources of chance. The backend and the matches draw from it on threads of their own.
 class Luck {
 public:
     explicit Luck(KeyStream stream) : _generator(std::move(stream)) {}
 
     /// From 0 up to, but not including, `limit`.
-    int Below(int limit) { return std::uniform_int_distribution(0, limit - 1)(_generator); }
+    int Below(int limit) {
+        const std::scoped_lock lock(_mutex);
+        return std::uniform_int_distribution(0, limit - 1)(_generator);
+    }
 
     int NextSeed() { return Below(std::numeric_limits<int>::max()); }
 
     /// `count` different items in any order, or all of them if there are no more.
     template <class T>
     std::vector<T> Pick(std::vector<T> items, size_t count) {
-        std::ranges::shuffle(items, _generator);
+        {
+            const std::scoped_lock lock(_mutex);
+            std::ranges::shuffle(items, _generator);
+        }
         items.resize(std::min(count, items.size()));
         return items;
     }
 
 private:
+    std::mutex _mutex;
     KeyStream _generator;
 };
 

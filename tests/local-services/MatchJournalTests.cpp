@@ -30,7 +30,7 @@ public:
     void Open(int count) {
         for (int match = 0; match < count; ++match) {
             const std::string id = "player" + std::to_string(match);
-            const auto [team, cards] = TeamCreator::CreateOpposingTeam({}, {}, _luck.NextSeed());
+            const auto [team, cards] = TeamCreator::CreateOpposingTeam({}, {}, _chances.Hidden.NextSeed());
             _server.Open(
                 {.EntityTicketIds = {{id, "ticket" + std::to_string(match)}},
                  .PlayerDataChunks = {{.EntityId = id, .PartialEntityItemInstanceList = cards, .Team = team}}});
@@ -53,11 +53,12 @@ private:
     }
 
     ManualClock _clock;
-    Luck _luck{3};
+    Chances _chances{3};
     InMemoryNetwork _network;
     MatchJournal _journal;
-    MatchServer _server{
-        _network, "127.0.0.1", 0, _clock, _luck, TitleContent::Parse(TitleContent::BuiltInText()).Matches, &_journal};
+    MatchServer _server{_network, "127.0.0.1", 0,
+                        _clock,   _chances,    TitleContent::Parse(TitleContent::BuiltInText()).Matches,
+                        &_journal};
 };
 
 /// What a kill leaves behind: the files as they are while the journal is open, with its write-ahead log.

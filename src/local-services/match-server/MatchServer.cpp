@@ -12,10 +12,10 @@ constexpr size_t MatchIdBytes = 16;
 
 } // namespace
 
-MatchServer::MatchServer(INetwork& network, const std::string& host, uint16_t port, const Clock& clock, Luck& luck,
-                         MatchRules rules, MatchJournal* journal)
+MatchServer::MatchServer(INetwork& network, const std::string& host, uint16_t port, const Clock& clock,
+                         Chances& chances, MatchRules rules, MatchJournal* journal)
     : _clock(clock),
-      _luck(luck),
+      _chances(chances),
       _rules(std::move(rules)),
       _journal(journal),
       _server(network, clock, host, port, MaxClients) {
@@ -45,8 +45,8 @@ std::vector<Seat> MatchServer::Reopen() {
 }
 
 void MatchServer::Open(const GameSessionInfo& session) {
-    Host(std::make_unique<HostedMatch>(SecureRandomHex(MatchIdBytes), MatchSetup::For(session, _rules, _luck), _server,
-                                       _clock, _journal));
+    Host(std::make_unique<HostedMatch>(SecureRandomHex(MatchIdBytes), MatchSetup::For(session, _rules, _chances),
+                                       _server, _clock, _journal));
 }
 
 void MatchServer::Host(std::unique_ptr<HostedMatch> match) {

@@ -20,7 +20,7 @@ public:
     static constexpr size_t MaxClients = 1000;
 
     /// With a journal, which must outlive it, every match is written down before its players hear of a tick.
-    MatchServer(INetwork& network, const std::string& host, uint16_t port, const Clock& clock, Luck& luck,
+    MatchServer(INetwork& network, const std::string& host, uint16_t port, const Clock& clock, Chances& chances,
                 MatchRules rules, MatchJournal* journal = nullptr);
     ~MatchServer();
 
@@ -46,7 +46,7 @@ private:
     void LetGoOnceBoth(const std::string& matchId, std::set<std::string>& other, std::set<std::string>& happened);
 
     const Clock& _clock;
-    Luck& _luck;
+    Chances& _chances;
     MatchRules _rules;
     MatchJournal* _journal;
     MessagingServer _server;

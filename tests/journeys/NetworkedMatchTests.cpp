@@ -413,5 +413,32 @@ TEST_F(RestartedServices, APlayerOfTheBuiltInServicesRejoinsAfterTheGameIsClosed
     EXPECT_THAT(Log.Errors, IsEmpty()) << "the AI opponent was run again as it had played";
 }
 
+TEST_F(RestartedServices, AMatchThatEndsJustBeforeAKillIsCreditedOnceWhenTheServicesStartAgain) {
+    OnlinePlayer& player = Bottom;
+    player.Tap("Home/Play");
+    ASSERT_TRUE(player.WaitFor([&] { return player.IsPlaying(); }, 60));
+
+    Services().IsOffline = Services().HoldsWinnings = true;
+    for (int turn = 0; !player.Match().IsCompleted(); ++turn) {
+        ASSERT_LT(turn, 600) << "the match has stalled";
+        player.Launch({0.2f, 6});
+        player.Wait(0.5);
+    }
+    const MatchResult result = CompletedStateToMatchResult(*player.Match().Result(), GameSide::BOTTOM);
+    const std::string& entityId = player.Data().Profile.EntityId;
+    ASSERT_EQ(Services().Players().Load(entityId).Data.PassPoints, 0) << "not credited before the kill";
+
+    // Once with what it won still waiting, and once more after it has been credited.
+    for (int kill = 0; kill < 2; ++kill) {
+        Kill({&player});
+        Services().IsOffline = Services().HoldsWinnings = false;
+        Services().Restart();
+        player.Wait(1);
+        EXPECT_EQ(Services().Players().Load(entityId).Data.PassPoints, PassPointsFor(result)) << kill;
+    }
+    ASSERT_NO_FATAL_FAILURE(player.AwaitResult());
+    ASSERT_NO_FATAL_FAILURE(player.ExpectRewardsAndReplayAreKept());
+}
+
 } // namespace
 } // namespace vexa

@@ -25,7 +25,11 @@ std::unique_ptr<IHttpCall> DrivenServices::Start(HttpRequest request, Receiver r
 }
 
 void DrivenServices::Update() {
-    Hosted().Update();
+    if (HoldsWinnings) {
+        Hosted().UpdateMatches();
+    } else {
+        Hosted().Update();
+    }
 
     std::erase_if(_pending, [](const auto& pending) { return pending.expired(); });
     for (const auto& waiting : std::vector(_pending)) {

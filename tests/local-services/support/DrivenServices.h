@@ -29,6 +29,9 @@ public:
     /// While set, requests and open streams fail.
     bool IsOffline = false;
 
+    /// While set, the matches run but what they win waits for the backend, as when it is busy with a long call.
+    bool HoldsWinnings = false;
+
 protected:
     /// One request on its way.
     class IExchange {

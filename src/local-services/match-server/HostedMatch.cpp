@@ -45,7 +45,7 @@ HostedMatch::HostedMatch(std::string matchId, MatchSetup setup, MessagingServer&
 }
 
 HostedMatch::HostedMatch(MatchJournal::Entry entry, MessagingServer& server, const Clock& clock, MatchJournal* journal)
-    : HostedMatch(entry.MatchId, entry.Setup, server, clock, nullptr) {
+    : HostedMatch(entry.MatchId, entry.Setup, server, clock, /*journal, which has it already*/ nullptr) {
     _journal = journal;
     for (size_t seat = 0; seat < _seats.size(); ++seat) {
         if (entry.Arrived.at(seat)) _seats[seat].ArrivedAt = _clock.Now();

@@ -20,7 +20,7 @@ constexpr const char* Schema = R"(
     PRAGMA foreign_keys = ON;
 
     CREATE TABLE IF NOT EXISTS matches (
-        match_id  TEXT PRIMARY KEY,
+        match_id  TEXT PRIMARY KEY NOT NULL,
         setup     BLOB NOT NULL,
         arrived   INTEGER NOT NULL DEFAULT 0,
         last_tick INTEGER NOT NULL DEFAULT -1);
@@ -161,7 +161,8 @@ std::vector<MatchJournal::Entry> MatchJournal::ReadEntries() {
     const Statement ticks = Prepare(database, "SELECT tick, inputs FROM ticks WHERE match_id = ? ORDER BY tick");
     int status = SQLITE_OK;
     while ((status = sqlite3_step(matches.get())) == SQLITE_ROW) {
-        Entry entry{.MatchId = reinterpret_cast<const char*>(sqlite3_column_text(matches.get(), 0))};
+        const auto* matchId = reinterpret_cast<const char*>(sqlite3_column_text(matches.get(), 0));
+        Entry entry{.MatchId = matchId ? matchId : ""};
         const auto setup = MatchRecord::ReadSetup(BlobOf(matches.get(), 1));
         const int64_t arrived = sqlite3_column_int64(matches.get(), 2);
         const int64_t lastTick = sqlite3_column_int64(matches.get(), 3);

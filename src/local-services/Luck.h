@@ -1,5 +1,7 @@
 #pragma once
 
+#include "local-services/KeyStream.h"
+
 #include <algorithm>
 #include <mutex>
 #include <random>
@@ -7,10 +9,10 @@
 
 namespace vexa::services {
 
-/// The services' source of chance. The backend and the matches draw from it on threads of their own.
+/// One of the services' sources of chance. The backend and the matches draw from it on threads of their own.
 class Luck {
 public:
-    explicit Luck(uint32_t seed) : _generator(seed) {}
+    explicit Luck(KeyStream stream) : _generator(std::move(stream)) {}
 
     /// From 0 up to, but not including, `limit`.
     int Below(int limit) {
@@ -33,7 +35,20 @@ public:
 
 private:
     std::mutex _mutex;
-    std::mt19937 _generator;
+    KeyStream _generator;
+};
+
+/// The services' chance, in two streams that tell nothing of each other, so that what a player is shown gives away
+/// nothing of what is still to come. With a seed, both are fixed by it.
+struct Chances {
+    explicit Chances(std::optional<uint32_t> seed)
+        : Shown(KeyStream::Keyed(seed, "shown")), Hidden(KeyStream::Keyed(seed, "hidden")) {}
+
+    /// What every player is shown: new players' names and match seeds.
+    Luck Shown;
+
+    /// What would be worth foreseeing: drops, offers and the AI opponent.
+    Luck Hidden;
 };
 
 } // namespace vexa::services

@@ -39,10 +39,10 @@ private:
 
 Services::Services(const ServicesSettings& settings, const Clock& clock, INetwork& network)
     : _listenAddress(settings.ListenAddress),
-      _luck(settings.Seed.value_or(std::random_device()())),
-      _context(DatabaseFile(settings), TitleContent::Parse(TitleContent::BuiltInText()), clock, _luck),
+      _chances(settings.Seed),
+      _context(DatabaseFile(settings), TitleContent::Parse(TitleContent::BuiltInText()), clock, _chances),
       _tickets(clock, settings.BotAfter),
-      _matches(network, settings.ListenAddress, settings.Port, clock, _luck, _context.Title.Matches) {
+      _matches(network, settings.ListenAddress, settings.Port, clock, _chances, _context.Title.Matches) {
     _subscriptions +=
         _tickets.MatchFormed.Subscribe([this](const GameSessionInfo& session) { _matches.Open(session); });
     _subscriptions += _matches.MatchFinished.Subscribe([this](const MatchOutcome& outcome) { Settle(outcome); });

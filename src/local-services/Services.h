@@ -49,7 +49,7 @@ private:
     void BookWinnings();
 
     std::string _listenAddress;
-    Luck _luck;
+    Chances _chances;
     BackendContext _context;
 
     std::mutex _backendTurn;

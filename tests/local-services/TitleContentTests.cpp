@@ -10,8 +10,8 @@ namespace {
 class TitleContentTest : public testing::Test {
 protected:
     ManualClock _clock;
-    Luck _luck{1};
-    BackendContext _context{"", TitleContent::Parse(TitleContent::BuiltInText()), _clock, _luck};
+    Chances _chances{1};
+    BackendContext _context{"", TitleContent::Parse(TitleContent::BuiltInText()), _clock, _chances};
     const TitleContent& _title = _context.Title;
     Player _player{"entity", "account", {}, _title.NewPlayer};
 };

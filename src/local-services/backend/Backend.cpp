@@ -55,7 +55,7 @@ std::string Backend::Serve(const PreparedCall& call, const std::string& ownAddre
     }
     if (path == BackendProtocol::LoginWithPlayFab) {
         const auto& login = call.Body<LoginWithPlayFabRequest>();
-        return PrintJson(_accounts.LoginWithPassword(login.Username, login.Password));
+        return PrintJson(_accounts.LoginWithPassword(login.Username, login.Password, call.PeerAddress()));
     }
 
     const std::string entityId = _accounts.Authenticate(call.Token());

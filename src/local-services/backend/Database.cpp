@@ -39,6 +39,7 @@ constexpr const char* Schema = R"(
         token_hash TEXT PRIMARY KEY,
         entity_id  TEXT NOT NULL REFERENCES players,
         expires_at INTEGER NOT NULL);
+    CREATE INDEX IF NOT EXISTS tokens_by_owner ON tokens (entity_id, expires_at DESC);
 
     -- How far the client's run of the game has come with the player's actions, so that a batch that comes again is
     -- not applied twice. The crushes are the JSON of result pointers whose index is the action's number.

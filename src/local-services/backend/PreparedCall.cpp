@@ -50,6 +50,7 @@ PreparedCall PreparedCall::Read(const ServiceRequest& request) {
     PreparedCall call;
     call._path = request.Path;
     call._token = request.Header(BackendProtocol::TokenHeader);
+    call._peerAddress = request.PeerAddress;
     if (request.Body.size() > ServiceRequest::MaxBodySize) {
         call._isTooLarge = true;
         return call;

@@ -29,6 +29,7 @@ public:
 
     const std::string& Path() const { return _path; }
     const std::string& Token() const { return _token; }
+    const std::string& PeerAddress() const { return _peerAddress; }
 
     /// Throws the call's refusal if its body is too large to be read at all.
     void CheckSize() const;
@@ -49,6 +50,7 @@ private:
 
     std::string _path;
     std::string _token;
+    std::string _peerAddress;
     bool _isTooLarge = false;
     std::exception_ptr _refusal;
     std::exception_ptr _functionRefusal;

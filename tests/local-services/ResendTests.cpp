@@ -37,6 +37,7 @@ Inventory Stored(const std::filesystem::path& folder, const std::string& entityI
 void ExpectSameHoldings(const Inventory& client, const Inventory& stored) {
     const auto cards = [](const Inventory& inventory) {
         std::vector<std::tuple<EIT, int, int>> levels;
+        levels.reserve(inventory.EntityItemInstances.size());
         for (const auto& card : inventory.EntityItemInstances) {
             levels.emplace_back(card.EntityItemType, card.Level, card.LevelPoints);
         }

@@ -88,7 +88,7 @@ HeavyBatchFigures RunHeavyBatches(std::chrono::milliseconds duration) {
     LeapingClock clock;
     LogLines log;
     services::LocalServices services({.DataDirectory = folder.Path(), .BotAfter = 0s}, clock, log.Sinks());
-    const std::string domain = services.Domain();
+    const std::string& domain = services.Domain();
 
     // A player in a match with the AI opponent, which ticks on the services' own thread.
     RealTimeLoop loop;
@@ -129,10 +129,11 @@ HeavyBatchFigures RunHeavyBatches(std::chrono::milliseconds duration) {
     std::atomic<bool> isStopping = false;
     std::atomic<int> heavyCalls = 0;
     std::atomic<int> heavyCallsFailed = 0;
-    const std::string certificate = services.Certificate();
+    const std::string& certificate = services.Certificate();
     const size_t linesBefore = log.Count();
 
     std::vector<std::thread> threads;
+    threads.reserve(SenderCount + 1);
     for (int sender = 0; sender < SenderCount; ++sender) {
         threads.emplace_back([&, sender] {
             try {

@@ -63,6 +63,16 @@ TEST_F(TitleContentTest, NoRewardIsLostOnANewPlayer) {
     }
 }
 
+TEST_F(TitleContentTest, ANewPlayerTakesEveryStartingCardIntoTheFirstTeam) {
+    const std::vector<Team>& teams = _player.Data.Teams;
+    ASSERT_EQ(std::ssize(teams), C::TeamCount);
+    Team seated = teams.front();
+    seated.Verify(_player.Data.EntityItems);
+    EXPECT_EQ(seated, teams.front());
+    EXPECT_EQ(std::ssize(SelectTeamMemberEntityItems(_player.Data.EntityItems, seated)), C::TeamMemberCount);
+    for (size_t other = 1; other < teams.size(); ++other) EXPECT_EQ(teams[other], C::DefaultTeam());
+}
+
 TEST_F(TitleContentTest, AMatchIsCreditedOnceEvenIfTheDatabaseFailsAtFirst) {
     _context.Players.Save(_player);
     MatchLedger ledger(_context);

@@ -25,6 +25,12 @@ public:
     /// Starts them again on the same data directory, on another port unless they are told to keep theirs.
     void Restart(bool keepsPort = false);
 
+    /// Whether the line loses the answer to this request after the services have given it, and so after they have
+    /// done all that it asked. The client sees the line break.
+    std::function<bool(const services::ServiceRequest&)> LosesAnswerTo;
+    /// The bodies of the answers that it lost, in order.
+    std::vector<std::string> LostAnswers;
+
 private:
     class Exchange;
 

@@ -110,6 +110,28 @@ TEST(MatchJournal, AMatchThatCannotBeReadEndsWithoutRewardAndTheOthersGoOn) {
     EXPECT_EQ(log.Errors.size(), 2u);
 }
 
+TEST(MatchJournal, TheAiOpponentGoesOnAsIfItHadNotStopped) {
+    const TemporaryFolder folder;
+    JournaledMatches uninterrupted(folder / "uninterrupted");
+    JournaledMatches killed(folder / "killed");
+    for (JournaledMatches* matches : {&uninterrupted, &killed}) matches->Open(1);
+    uninterrupted.Run(HostedMatch::ArrivalTime + 150s);
+    killed.Run(HostedMatch::ArrivalTime + 20s);
+    CopyAsKilled(folder / "killed", folder / "again");
+
+    const CapturedLog log;
+    JournaledMatches again(folder / "again");
+    ASSERT_THAT(again.Reopen(), SizeIs(1));
+    again.Run(130s);
+
+    const auto expected = Read(folder / "uninterrupted").at(0);
+    const auto played = Read(folder / "again").at(0);
+    EXPECT_EQ(played.LastTick, expected.LastTick);
+    ASSERT_THAT(expected.Ticks, SizeIs(testing::Ge(4u))) << "the AI opponent has launched after the kill too";
+    EXPECT_EQ(played.Ticks, expected.Ticks);
+    EXPECT_THAT(log.Errors, IsEmpty());
+}
+
 TEST(MatchJournal, ATornLastTransactionTakesBackOnlyTheTickThatNobodyWasSent) {
     const TemporaryFolder folder;
     JournaledMatches first(folder / "first");

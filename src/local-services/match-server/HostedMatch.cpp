@@ -168,7 +168,8 @@ void HostedMatch::Replay(const MatchJournal::Entry& entry) {
     // Its last tick was decided; the next one is a tick's length from now, as if no time had passed.
     _nextTick = _clock.Now() + GameSimulation::TickLength;
     _lastDeliveredTick = _simulation.LastSimulatedGameTickIndex();
-    if (_lastDeliveredTick != entry.LastTick || _simulation.GetAllSimulatedGameTicks().size() != entry.Ticks.size()) {
+    if (_lastDeliveredTick != entry.LastTick ||
+        !std::ranges::equal(_simulation.GetAllSimulatedGameTicks(), entry.Ticks)) {
         GameLog::Error("Match {} went differently when it was run again from the journal", _matchId);
     }
 }

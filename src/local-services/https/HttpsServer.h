@@ -15,7 +15,7 @@ struct Response;
 namespace vexa::services {
 
 /// Carries requests to a handler over TLS. Each connection has a thread of its own, on which the handler is called
-/// and its stream is read and dropped.
+/// and its stream is read and dropped; a caller who would pass the `ConnectionLimits` is hung up on at once.
 class HttpsServer {
 public:
     using Handler = std::function<ServiceResponse(const ServiceRequest&)>;

@@ -1,0 +1,54 @@
+#include "local-services/LocalServices.h"
+#include "platform/http/HttpsClient.h"
+#include "tests/local-services/support/HttpsOnslaught.h"
+#include "tests/local-services/support/TimedPlayer.h"
+#include "tests/platform/storage/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace vexa {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace services;
+
+/// The services on a loopback address of their own, so that each attacker can come from another, and the player
+/// from 127.0.0.1. How long the player waits is measured by vexa-bench; here it only has to be answered.
+class CrowdTest : public testing::Test {
+protected:
+    static constexpr const char* Address = "127.0.0.9";
+
+    explicit CrowdTest(std::chrono::milliseconds botAfter)
+        : _services({.DataDirectory = _folder.Path(), .ListenAddress = Address, .BotAfter = botAfter}, _loop.Time) {}
+
+    uint16_t Port() const {
+        return static_cast<uint16_t>(std::stoi(_services.Domain().substr(_services.Domain().find(':') + 1)));
+    }
+
+    RealTimeLoop _loop;
+    TemporaryFolder _folder;
+    LocalServices _services;
+    HttpsClient _http{_loop.Frames.MainThread(), _services.Certificate()};
+};
+
+/// Nobody meets the AI opponent, so that a ticket stays open for as long as it is watched.
+struct HttpsCrowdTest : CrowdTest {
+    HttpsCrowdTest() : CrowdTest(24h) {}
+};
+
+TEST_F(HttpsCrowdTest, IdleConnectionsStreamsOnOneTicketAndHandshakesLeaveRoomForAPlayer) {
+    BackendCaller mallory(_http, _services.Domain(), [this] { _loop.Frame(); }, "mallory");
+    HttpsOnslaught onslaught({.Host = Address,
+                              .Port = Port(),
+                              .EntityId = mallory.EntityId,
+                              .TicketId = mallory.NewTicket(),
+                              .TimeLimit = 60s});
+    _loop.RunUntil([&] { return onslaught.IdleOpened >= 600 && onslaught.StreamsOpened >= 520; });
+
+    TimedPlayer ann(_loop, _http, _services.Domain(), "ann");
+    EXPECT_EQ(ann.CallGetData(10).size(), 10U);
+    EXPECT_GT(onslaught.Handshakes, 0);
+}
+
+} // namespace
+} // namespace vexa

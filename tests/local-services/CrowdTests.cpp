@@ -1,6 +1,7 @@
 #include "local-services/LocalServices.h"
 #include "platform/http/HttpsClient.h"
 #include "tests/local-services/support/HttpsOnslaught.h"
+#include "tests/local-services/support/PeerChurn.h"
 #include "tests/local-services/support/TimedPlayer.h"
 #include "tests/platform/storage/TemporaryFolder.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace services;
+using testing::Each;
+using testing::Ne;
 
 /// The services on a loopback address of their own, so that each attacker can come from another, and the player
 /// from 127.0.0.1. How long the player waits is measured by vexa-bench; here it only has to be answered.
@@ -36,6 +39,11 @@ struct HttpsCrowdTest : CrowdTest {
     HttpsCrowdTest() : CrowdTest(24h) {}
 };
 
+/// A player meets the AI opponent at once.
+struct UdpCrowdTest : CrowdTest {
+    UdpCrowdTest() : CrowdTest(0ms) {}
+};
+
 TEST_F(HttpsCrowdTest, IdleConnectionsStreamsOnOneTicketAndHandshakesLeaveRoomForAPlayer) {
     BackendCaller mallory(_http, _services.Domain(), [this] { _loop.Frame(); }, "mallory");
     HttpsOnslaught onslaught({.Host = Address,
@@ -48,6 +56,20 @@ TEST_F(HttpsCrowdTest, IdleConnectionsStreamsOnOneTicketAndHandshakesLeaveRoomFo
     TimedPlayer ann(_loop, _http, _services.Domain(), "ann");
     EXPECT_EQ(ann.CallGetData(10).size(), 10U);
     EXPECT_GT(onslaught.Handshakes, 0);
+}
+
+TEST_F(UdpCrowdTest, APlayerGetsIntoTheirMatchWhileOneAddressChurnsPeers) {
+    TimedPlayer ann(_loop, _http, _services.Domain(), "ann");
+    const std::string server = ann.FindMatch(_http, _services.Domain());
+    const PeerChurn churn({.Host = Address, .Port = Port(), .TimeLimit = 60s});
+
+    // Each attempt sets out just as a crowd of peers arrives.
+    const auto waitForARound = [&] {
+        const int round = churn.Rounds;
+        _loop.RunUntil([&] { return churn.Rounds > round; });
+    };
+    UdpNetwork network;
+    EXPECT_THAT(ann.ConnectToMatch(network, server, 5, waitForARound), Each(Ne(std::nullopt)));
 }
 
 } // namespace

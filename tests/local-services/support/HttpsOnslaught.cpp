@@ -19,7 +19,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto RoundPause = 250ms;
-constexpr int HandshakeThreads = 8;
+constexpr int HandshakeThreads = 16;
 
 /// A blocking socket from `from` to the target that gives up after a second or two, and hangs up with a reset, so
 /// that thousands of them leave no ports waiting behind.
@@ -149,6 +149,7 @@ void HttpsOnslaught::ShakeHands(int perSecond) {
     const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(1s) / perSecond;
     auto next = std::chrono::steady_clock::now();
     while (!IsDone()) {
+        ++HandshakesTried;
         if (Tls(context.get(), "127.0.0.4", _plan).IsUp()) ++Handshakes;
 
         // A late handshake is not made up for, so that a slow moment does not end in a burst.

@@ -43,6 +43,9 @@ public:
     std::atomic<int> StreamsOpened = 0;
     std::atomic<int> Handshakes = 0;
 
+    /// Handshakes begun, those that were turned away included.
+    std::atomic<int> HandshakesTried = 0;
+
 private:
     class Tls;
 

@@ -59,7 +59,7 @@ private:
         GameSessionInfo session;
         for (int seat = 0; seat < 2; ++seat) {
             const std::string id = std::to_string(_players.size());
-            const auto [team, cards] = TeamCreator::CreateOpposingTeam({}, {}, _luck.NextSeed());
+            const auto [team, cards] = TeamCreator::CreateOpposingTeam({}, {}, _moves.NextSeed());
             session.EntityTicketIds.push_back({id, id});
             session.PlayerDataChunks.push_back({.EntityId = id, .PartialEntityItemInstanceList = cards, .Team = team});
 
@@ -72,20 +72,21 @@ private:
 
     void Play(size_t player) {
         _players[player].Update();
-        if (_luck.Below(GameTicksPerSecond / 2) != 0) return;
+        if (_moves.Below(GameTicksPerSecond / 2) != 0) return;
 
         const GameSide side = NumToSide(player % 2);
-        const F64Vec2 direction{F64::Ratio(_luck.Below(21) - 10, 10), F64(ToOppositeSign(side))};
+        const F64Vec2 direction{F64::Ratio(_moves.Below(21) - 10, 10), F64(ToOppositeSign(side))};
         const auto input =
-            GameInput::EntitySummonInput(side, _luck.Below(C::TeamMemberCount), F64::Ratio(2, 3), direction);
+            GameInput::EntitySummonInput(side, _moves.Below(C::TeamMemberCount), F64::Ratio(2, 3), direction);
         MessageHelpers::SendClientInput(_players[player], input.CompressedInput());
     }
 
     ManualClock _clock;
-    Luck _luck{1};
+    Luck _moves{KeyStream::Keyed(1, "moves")};
+    Chances _chances{1};
     UdpNetwork _network;
     MatchServer _server{_network, "127.0.0.1", 0,
-                        _clock,   _luck,       TitleContent::Parse(TitleContent::BuiltInText()).Matches};
+                        _clock,   _chances,    TitleContent::Parse(TitleContent::BuiltInText()).Matches};
     std::deque<MessagingClient> _players;
     UdpRelay _firstPlayersLine{_server.Port()};
     int _finishedCount = 0;

@@ -8,33 +8,15 @@ namespace vexa::services {
 namespace {
 
 /// A tenth of a tick, so that ticks leave evenly.
-constexpr std::chrono::milliseconds UpdateInterval{4};
+constexpr std::chrono::milliseconds MatchInterval{4};
+
+/// How soon a finished match is credited when no call comes to do it first.
+constexpr std::chrono::milliseconds BackendInterval{20};
 
 /// A port that is free for UDP may be taken for TCP.
 constexpr int TriesForAFreePort = 5;
 
 } // namespace
-
-/// Lets a connection's thread read and drop a stream only when it has the turn.
-class LocalServices::GuardedStream final : public IResponseStream {
-public:
-    GuardedStream(std::unique_ptr<IResponseStream> stream, std::mutex& turn)
-        : _stream(std::move(stream)), _turn(turn) {}
-
-    ~GuardedStream() override {
-        const std::scoped_lock lock(_turn);
-        _stream.reset();
-    }
-
-    std::optional<std::string> Read() override {
-        const std::scoped_lock lock(_turn);
-        return _stream->Read();
-    }
-
-private:
-    std::unique_ptr<IResponseStream> _stream;
-    std::mutex& _turn;
-};
 
 LocalServices::LocalServices(const ServicesSettings& settings, const Clock& clock, LogSinks log)
     : _log(std::move(log)) {
@@ -47,12 +29,18 @@ LocalServices::LocalServices(const ServicesSettings& settings, const Clock& cloc
             if (settings.Port != 0 || tries == TriesForAFreePort) throw;
         }
     }
-    _thread = std::thread(&LocalServices::Run, this);
+    _matchThread = std::thread(&LocalServices::Run, this, &Services::UpdateMatches, MatchInterval);
+    _backendThread = std::thread(&LocalServices::Run, this, &Services::UpdateBackend, BackendInterval);
 }
 
 LocalServices::~LocalServices() {
     _isStopping = true;
-    _thread.join();
+    _matchThread.join();
+    _backendThread.join();
+
+    // What the last match won is not left behind.
+    const ScopedLogSinks sinks(_log);
+    _services->UpdateBackend();
 }
 
 void LocalServices::Listen(const ServicesSettings& settings, const Clock& clock) {
@@ -66,18 +54,14 @@ void LocalServices::Listen(const ServicesSettings& settings, const Clock& clock)
 
 ServiceResponse LocalServices::Answer(const ServiceRequest& request) {
     const ScopedLogSinks sinks(_log);
-    const std::scoped_lock lock(_turn);
-    ServiceResponse response = _services->Answer(request);
-    if (response.Stream) response.Stream = std::make_unique<GuardedStream>(std::move(response.Stream), _turn);
-    return response;
+    return _services->Answer(request);
 }
 
-void LocalServices::Run() {
+void LocalServices::Run(void (Services::*update)(), std::chrono::milliseconds interval) {
     const ScopedLogSinks sinks(_log);
     while (!_isStopping) {
-        std::this_thread::sleep_for(UpdateInterval);
-        const std::scoped_lock lock(_turn);
-        _services->Update();
+        std::this_thread::sleep_for(interval);
+        (*_services.*update)();
     }
 }
 

@@ -7,7 +7,6 @@
 
 #include <atomic>
 #include <memory>
-#include <mutex>
 #include <thread>
 
 namespace vexa::services {
@@ -31,24 +30,23 @@ public:
     const std::string& Certificate() const { return _certificate; }
 
 private:
-    class GuardedStream;
-
     void Listen(const ServicesSettings& settings, const Clock& clock);
     ServiceResponse Answer(const ServiceRequest& request);
-    void Run();
+
+    /// Runs one side of the services until they stop.
+    void Run(void (Services::*update)(), std::chrono::milliseconds interval);
 
     LogSinks _log;
     std::string _domain;
     std::string _certificate;
     UdpNetwork _network;
 
-    /// Held by whichever thread is inside the services.
-    std::mutex _turn;
     std::unique_ptr<Services> _services;
     std::unique_ptr<HttpsServer> _https;
 
     std::atomic<bool> _isStopping = false;
-    std::thread _thread;
+    std::thread _matchThread;
+    std::thread _backendThread;
 };
 
 } // namespace vexa::services

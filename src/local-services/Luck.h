@@ -1,31 +1,54 @@
 #pragma once
 
+#include "local-services/KeyStream.h"
+
 #include <algorithm>
+#include <mutex>
 #include <random>
 #include <vector>
 
 namespace vexa::services {
 
-/// The services' source of chance.
+/// One of the services' sources of chance. The backend and the matches draw from it on threads of their own.
 class Luck {
 public:
-    explicit Luck(uint32_t seed) : _generator(seed) {}
+    explicit Luck(KeyStream stream) : _generator(std::move(stream)) {}
 
     /// From 0 up to, but not including, `limit`.
-    int Below(int limit) { return std::uniform_int_distribution(0, limit - 1)(_generator); }
+    int Below(int limit) {
+        const std::scoped_lock lock(_mutex);
+        return std::uniform_int_distribution(0, limit - 1)(_generator);
+    }
 
     int NextSeed() { return Below(std::numeric_limits<int>::max()); }
 
     /// `count` different items in any order, or all of them if there are no more.
     template <class T>
     std::vector<T> Pick(std::vector<T> items, size_t count) {
-        std::ranges::shuffle(items, _generator);
+        {
+            const std::scoped_lock lock(_mutex);
+            std::ranges::shuffle(items, _generator);
+        }
         items.resize(std::min(count, items.size()));
         return items;
     }
 
 private:
-    std::mt19937 _generator;
+    std::mutex _mutex;
+    KeyStream _generator;
+};
+
+/// The services' chance, in two streams that tell nothing of each other, so that what a player is shown gives away
+/// nothing of what is still to come. With a seed, both are fixed by it.
+struct Chances {
+    explicit Chances(std::optional<uint32_t> seed)
+        : Shown(KeyStream::Keyed(seed, "shown")), Hidden(KeyStream::Keyed(seed, "hidden")) {}
+
+    /// What every player is shown: new players' names and match seeds.
+    Luck Shown;
+
+    /// What would be worth foreseeing: drops, offers and the AI opponent.
+    Luck Hidden;
 };
 
 } // namespace vexa::services

@@ -11,14 +11,38 @@ std::filesystem::path DatabaseFile(const ServicesSettings& settings) {
     return settings.DataDirectory.empty() ? "" : settings.DataDirectory / "players.sqlite";
 }
 
+/// Lets a connection's thread read and drop a ticket stream only when it has the matches' turn.
+class GuardedStream final : public IResponseStream {
+public:
+    GuardedStream(std::unique_ptr<IResponseStream> stream, std::mutex& turn)
+        : _stream(std::move(stream)), _turn(turn) {}
+
+    GuardedStream(const GuardedStream&) = delete;
+    GuardedStream& operator=(const GuardedStream&) = delete;
+
+    ~GuardedStream() override {
+        const std::scoped_lock lock(_turn);
+        _stream.reset();
+    }
+
+    std::optional<std::string> Read() override {
+        const std::scoped_lock lock(_turn);
+        return _stream->Read();
+    }
+
+private:
+    std::unique_ptr<IResponseStream> _stream;
+    std::mutex& _turn;
+};
+
 } // namespace
 
 Services::Services(const ServicesSettings& settings, const Clock& clock, INetwork& network)
     : _listenAddress(settings.ListenAddress),
-      _luck(settings.Seed.value_or(std::random_device()())),
-      _context(DatabaseFile(settings), TitleContent::Parse(TitleContent::BuiltInText()), clock, _luck),
+      _chances(settings.Seed),
+      _context(DatabaseFile(settings), TitleContent::Parse(TitleContent::BuiltInText()), clock, _chances),
       _tickets(clock, settings.BotAfter),
-      _matches(network, settings.ListenAddress, settings.Port, clock, _luck, _context.Title.Matches) {
+      _matches(network, settings.ListenAddress, settings.Port, clock, _chances, _context.Title.Matches) {
     _subscriptions +=
         _tickets.MatchFormed.Subscribe([this](const GameSessionInfo& session) { _matches.Open(session); });
     _subscriptions += _matches.MatchFinished.Subscribe([this](const MatchOutcome& outcome) { Settle(outcome); });
@@ -29,19 +53,47 @@ ServiceResponse Services::Answer(const ServiceRequest& request) {
     const std::string host = request.Host();
     const std::string ownAddress = fmt::format("{}:{}", host.empty() ? _listenAddress : host, Port());
 
-    if (request.Path == MatchListenerClient::Path) return _tickets.Watch(request, ownAddress);
-    return _backend.Answer(request, ownAddress);
+    if (request.Path == MatchListenerClient::Path) {
+        const std::scoped_lock lock(_matchTurn);
+        ServiceResponse response = _tickets.Watch(request, ownAddress);
+        if (response.Stream) response.Stream = std::make_unique<GuardedStream>(std::move(response.Stream), _matchTurn);
+        return response;
+    }
+
+    const PreparedCall call = PreparedCall::Read(request);
+    const std::scoped_lock lock(_backendTurn);
+    // A player who has just seen their match end may ask for their data at once: it holds what they won.
+    BookWinnings();
+    return _backend.Answer(call, ownAddress);
 }
 
-void Services::Update() {
+void Services::UpdateMatches() {
+    const std::scoped_lock lock(_matchTurn);
     _tickets.Update();
     _matches.Update();
+}
+
+void Services::UpdateBackend() {
+    const std::scoped_lock lock(_backendTurn);
+    BookWinnings();
     _ledger.Update();
 }
 
 void Services::Settle(const MatchOutcome& outcome) {
-    _ledger.Credit(outcome);
+    {
+        const std::scoped_lock lock(_trayLock);
+        _tray.push_back(outcome);
+    }
     for (const PlayerOutcome& player : outcome) _tickets.Close(player.EntityId);
+}
+
+void Services::BookWinnings() {
+    std::vector<MatchOutcome> finished;
+    {
+        const std::scoped_lock lock(_trayLock);
+        finished.swap(_tray);
+    }
+    for (MatchOutcome& outcome : finished) _ledger.Credit(std::move(outcome));
 }
 
 } // namespace vexa::services

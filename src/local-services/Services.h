@@ -5,35 +5,66 @@
 #include "local-services/backend/MatchLedger.h"
 #include "local-services/match-server/MatchServer.h"
 
+#include <mutex>
+
 namespace vexa::services {
 
 /// The backend, the ticket office and the match server, wired together. It has no thread and opens no socket of its
 /// own: `LocalServices` runs it for the game, and a test may drive it by hand.
+///
+/// Two turns keep it sound on many threads. The backend's turn covers the players' store and the accounts; the
+/// matches' turn covers the ticket office and the match server. A backend call takes the matches' turn only for a
+/// moment inside its own, to visit the ticket office, and the matches never wait for the backend: a finished match
+/// leaves its outcome in a tray that the backend books when it next has the turn. A request is read and checked
+/// before either turn is taken.
 class Services {
 public:
     /// Throws `std::runtime_error` if the database cannot be opened or the port is taken.
     Services(const ServicesSettings& settings, const Clock& clock, INetwork& network);
 
-    /// The clock must outlive a stream in the response.
+    /// From any thread. The clock must outlive a stream in the response.
     ServiceResponse Answer(const ServiceRequest& request);
 
-    /// Pairs waiting players and runs the matches up to the clock's time.
-    void Update();
+    /// Pairs waiting players and runs the matches up to the clock's time; then books what they have won.
+    void Update() {
+        UpdateMatches();
+        UpdateBackend();
+    }
+
+    /// The matches' side of `Update`, which never waits for a backend call.
+    void UpdateMatches();
+
+    /// The backend's side of `Update`: credits finished matches, and tries again those that the store refused.
+    void UpdateBackend();
 
     uint16_t Port() const { return _matches.Port(); }
+
+    /// For a test that drives the services from one thread.
     PlayerStore& Players() { return _context.Players; }
 
 private:
     void Settle(const MatchOutcome& outcome);
 
+    /// Called with the backend's turn held.
+    void BookWinnings();
+
     std::string _listenAddress;
-    Luck _luck;
+    Chances _chances;
     BackendContext _context;
+
+    std::mutex _backendTurn;
+    std::mutex _matchTurn;
+
     TicketOffice _tickets;
-    Backend _backend{_context, _tickets};
+    TicketCounter _ticketCounter{_tickets, _matchTurn};
+    Backend _backend{_context, _ticketCounter};
     MatchLedger _ledger{_context};
     MatchServer _matches;
     Subscriptions _subscriptions;
+
+    /// Outcomes of finished matches on their way from the matches to the backend.
+    std::mutex _trayLock;
+    std::vector<MatchOutcome> _tray;
 };
 
 } // namespace vexa::services

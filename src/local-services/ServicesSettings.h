@@ -21,7 +21,9 @@ struct ServicesSettings {
     /// How long a player waits for another before the AI opponent steps in.
     std::chrono::milliseconds BotAfter = std::chrono::seconds(5);
 
-    /// Fixes the luck of offers, marbles and matches. Ids and tokens stay unguessable whatever it is.
+    /// For tests: fixes every stream of chance (names, offers, marbles, matches, the AI opponent), each apart from
+    /// the others. Without it, each is keyed with the system's randomness. Ids, tickets and tokens stay unguessable
+    /// whatever it is.
     std::optional<uint32_t> Seed = {};
 };
 

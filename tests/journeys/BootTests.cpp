@@ -1,6 +1,7 @@
 #include "client/app/Booter.h"
 #include "client/home-menu/HomeMenuOrchestrator.h"
 #include "platform/engine/scene/Window.h"
+#include "platform/storage/Files.h"
 #include "tests/core/CapturedLog.h"
 #include "tests/journeys/support/GameDriver.h"
 
@@ -20,6 +21,58 @@ TEST(Boot, AReturningPlayerIsTheSamePlayerAndLandsOnThePlayScreen) {
     EXPECT_TRUE(game.IsShown("Home/Play"));
     EXPECT_FALSE(game.IsShown("Boot"));
     EXPECT_THAT(log.Errors, testing::IsEmpty());
+}
+
+TEST(Boot, ADamagedSignInFileIsKeptAndThePlayerIsToldOnceThatTheyStartAnew) {
+    namespace fs = std::filesystem;
+    const CapturedLog log;
+    GameDriver game({.KeepsNotice = true});
+    const fs::path secret = game.Data().Files.Path("any").parent_path() / "sign-in.secret";
+    const fs::path loginCache = game.Data().Files.Path("loglogData");
+    EXPECT_FALSE(game.IsShown("InConstruction/FirstWord"));
+
+    // Twice, so that the second copy must not take the place of the first.
+    for (const std::string copy : {"sign-in.secret.damaged", "sign-in.secret.damaged.2"}) {
+        SCOPED_TRACE(copy);
+        const std::string player = game.Data().Profile.EntityId;
+        const std::string damaged = "cut short by " + copy;
+        game.Kill();
+        WriteFileAtomically(secret, damaged);
+        // Without it, as when the session has run out, the game signs in with the file.
+        fs::remove(loginCache);
+        game.Open();
+
+        EXPECT_NE(game.Data().Profile.EntityId, player);
+        EXPECT_EQ(ReadWholeFile(secret.parent_path() / copy), damaged);
+        EXPECT_THAT(log.Errors, testing::Contains(testing::AllOf(testing::HasSubstr(secret.string() + " "),
+                                                                 testing::HasSubstr(copy))));
+        ASSERT_TRUE(game.IsShown("InConstruction/FirstWord"));
+        if (copy.ends_with(".damaged")) game.SavePicture("fresh-start");
+        EXPECT_THAT(game.TextOf("InConstruction/FirstWord/Text"),
+                    testing::AllOf(testing::HasSubstr("started you as a new player"),
+                                   testing::HasSubstr((secret.parent_path() / copy).string())));
+        game.Tap("InConstruction/Ok");
+    }
+
+    const std::string player = game.Data().Profile.EntityId;
+    game.Restart();
+    EXPECT_EQ(game.Data().Profile.EntityId, player);
+    EXPECT_TRUE(game.IsShown("InConstruction/Ok"));
+    EXPECT_FALSE(game.IsShown("InConstruction/FirstWord")) << "the player is told once";
+}
+
+TEST(Boot, StartsWithTheDefaultsWhenTheSettingsFileNestsTooDeeply) {
+    const CapturedLog log;
+    GameDriver game({.Tutorial = TutorialState::PartTwo});
+    const auto settings = game.Data().Files.Path("any").parent_path() / "settings.json";
+    game.Kill();
+    const int depth = 100'000;
+    WriteFileAtomically(settings, R"({"tutorial_state": )" + std::string(depth, '[') + std::string(depth, ']') + "}");
+
+    game.Open();
+
+    EXPECT_EQ(game.Kit().TutorialStateManager.GetTutorialState(), TutorialState::PartOne);
+    EXPECT_THAT(log.Warnings, testing::Contains(testing::StartsWith("Ignoring the stored settings: ")));
 }
 
 /// What the boot screen reads after each of its steps, since several can pass in one frame.

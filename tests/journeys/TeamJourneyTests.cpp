@@ -4,6 +4,7 @@
 #include "client/home-menu/team/SelectedEntityItemManager.h"
 #include "client/match-scene/GameSceneOrchestrator.h"
 #include "client/toolkit/display/EntityDisplayData.h"
+#include "platform/engine/skeleton/SkeletonGraphic.h"
 #include "shared/records/UC.h"
 #include "simulation/GameSimulation.h"
 #include "tests/journeys/support/GameDriver.h"
@@ -55,6 +56,15 @@ public:
             Data().Profile.SetTeamMemberOfCurrentTeam(seat,
                                                       Data().Inventory.EntityItemInstances.at(seat).EntityItemType);
         }
+    }
+
+    /// Leaves the first team as Yurra, Bayu and the Banana Trooper, with five empty seats.
+    void SeatOnlyThree() {
+        const Team three = C::DefaultTeam();
+        for (int seat = 0; seat < C::TeamMemberCount; ++seat) {
+            Data().Profile.SetTeamMemberOfCurrentTeam(seat, three.TeamMembers.at(seat).EntityItemType);
+        }
+        Menu().Context().Screens.SelectedEntity->FollowTeamEdit();
     }
 
     EIT Seat(int seat) { return Data().Profile.CurrentTeam().TeamMembers.at(seat).EntityItemType; }
@@ -143,6 +153,7 @@ TEST(TeamJourney, AFullTeamAsksWhoseSeatACardTakes) {
 
 TEST(TeamJourney, TheSortButtonGoesThroughEveryOrder) {
     TeamPlayer game;
+    game.SeatOnlyThree();
     game.Own(t_Ark, 1);
     game.Own(s_Meteor, 0, 5);
     game.Own(c_Heal, 2);
@@ -168,6 +179,7 @@ TEST(TeamJourney, TheSortButtonGoesThroughEveryOrder) {
 
 TEST(TeamJourney, TheSelectionSkipsEmptySeatsAndFollowsEveryEdit) {
     TeamPlayer game;
+    game.SeatOnlyThree();
     const auto step = [&](float x) {
         game.Tap(Vec2(x, 600));
         game.Run(0.1);
@@ -203,6 +215,7 @@ TEST(TeamJourney, StatisticsWhoseCardLeftTheTeamOnlyLeadBack) {
 
 TEST(TeamJourney, ACardOutsideTheTeamOnlyTriesItsSkinsOn) {
     TeamPlayer game;
+    game.SeatOnlyThree();
     game.Own(t_Yurra).Skins.push_back(1);
     game.Own(t_Jade).Skins.push_back(1);
     game.OpenTeam();
@@ -248,6 +261,41 @@ TEST(TeamJourney, AnUpgradeIsCelebratedAndThenShownUpToTheTopLevel) {
     EXPECT_FALSE(game.IsShown("PurchaseConfirmation/Confirm"));
 }
 
+TEST(TeamJourney, AWideFigureStaysClearOfTheSeatArrowsAndOnTheScreenWhileItSwells) {
+    for (const int height : {960, 1200}) {
+        for (const EIT eit : {t_Ivan, t_Yurra, t_Bayu}) {
+            SCOPED_TRACE(fmt::format("{} at {}", ToString(eit), height));
+            TeamPlayer game({.ScreenHeight = height});
+            game.Own(eit, 0, 40);
+            game.Data().Inventory.ProcessCoinDelta(1000);
+            game.Data().Profile.SetTeamMemberOfCurrentTeam(0, eit);
+            game.Menu().Context().Screens.SelectedEntity->FollowTeamEdit();
+            game.Do({"Home/StatsButton"});
+
+            const auto reach = [&] {
+                Node& figure = game.Find("Hero/Stage/Fit/Body/Entity/Figure");
+                Rect bounds{figure.WorldPosition(), figure.WorldPosition()};
+                for (const Vertex& vertex : figure.Get<SkeletonGraphic>()->GetMesh().Vertices) {
+                    const Vec2 point = figure.ToWorld().Apply(vertex.Position);
+                    bounds = {glm::min(bounds.Min, point), glm::max(bounds.Max, point)};
+                }
+                return bounds;
+            };
+            const Rect atRest = reach();
+            EXPECT_LT(game.Find("FigureButton/Previous").WorldBounds().Max.x, atRest.Min.x);
+            EXPECT_GT(game.Find("FigureButton/Next").WorldBounds().Min.x, atRest.Max.x);
+
+            game.Do({"Stats/Upgrade"});
+            game.Tap("PurchaseConfirmation/Confirm");
+            game.Run(2.05);
+            const Rect swollen = reach();
+            EXPECT_GT(swollen.Size().x, atRest.Size().x * 1.4f);
+            EXPECT_GT(swollen.Min.x, 0);
+            EXPECT_LT(swollen.Max.x, game.GetEngine().ScreenSize().x);
+        }
+    }
+}
+
 TEST(TeamJourney, APreviewEndsWithItsScreen) {
     TeamPlayer game;
     game.Do({"Home/StatsButton", "Stats/Watch"});
@@ -264,7 +312,7 @@ TEST(TeamJourney, APreviewEndsWithItsScreen) {
 }
 
 TEST(TeamJourney, Pictures) {
-    for (const auto& [height, shape] : {std::pair(960, "16x9"), std::pair(1200, "20x9")}) {
+    for (const auto& [height, shape] : {std::pair(960, "16x9"), std::pair(1170, "19.5x9"), std::pair(1200, "20x9")}) {
         TeamPlayer game({.ScreenHeight = height});
         const auto save = [&](std::string_view name) { game.SavePicture(fmt::format("{}-{}", name, shape)); };
         game.OpenTeam();

@@ -1,5 +1,9 @@
 #include "local-services/backend/Accounts.h"
+#include "platform/backend/BackendJson.h"
+#include "platform/backend/BackendProtocol.h"
 #include "tests/local-services/ServicesTest.h"
+
+#include <numeric>
 
 namespace vexa {
 namespace {
@@ -29,16 +33,51 @@ TEST_F(AccountTest, ASecretOrAPasswordOpensOnlyItsOwnAccount) {
               PlayFabErrorCode::InvalidUsernameOrPassword);
 }
 
-TEST_F(AccountTest, PasswordsCanBeTriedOnlyAFewAtATime) {
-    const auto tryPassword = [&](const std::string& password) {
-        return ErrorOf(_ann.Await(_ann.Backend.LoginWithPlayFab({"ann", password})));
+TEST_F(AccountTest, PasswordLoginsAreCountedPerAddressAndPerNameSoThatOneCallerLocksOutOnlyItself) {
+    const auto logIn = [&](const std::string& address, const std::string& name, const std::string& password) {
+        const std::string body = PrintJson(LoginWithPlayFabRequest{name, password});
+        return _services.Answer({std::string(BackendProtocol::LoginWithPlayFab), {}, body, address}).Status;
     };
-    ASSERT_EQ(tryPassword("marbles"), std::nullopt);
-    for (int guess = 1; guess < Accounts::MaxPasswordLoginsPerWindow; ++guess) tryPassword("a guess");
+    using enum HttpStatus;
+    ASSERT_EQ(logIn("127.0.0.2", "ann", "marbles"), Ok);
+    for (int guess = 1; guess < Accounts::MaxPasswordLoginsPerAddress; ++guess) logIn("127.0.0.2", "ann", "a guess");
+    for (int guess = 0; guess < Accounts::MaxPasswordLoginsPerAddress - 1; ++guess)
+        logIn("127.0.0.3", "ann", "a guess");
 
-    EXPECT_EQ(tryPassword("marbles"), PlayFabErrorCode::NotAuthorized);
+    const struct {
+        std::string address, name, password;
+        HttpStatus status;
+    } cases[] = {
+        {"127.0.0.2", "ann", "marbles", Forbidden}, // the caller that guessed, under any name
+        {"127.0.0.2", "cat", "whiskers", Forbidden},
+        {"127.0.0.4", "ann", "marbles", Ok},        // ann, from elsewhere: one address cannot use up her logins
+        {"127.0.0.4", "dan", "marbles", Ok},        // anyone else
+        {"127.0.0.5", "ann", "marbles", Forbidden}, // but two addresses together have
+        {"127.0.0.5", "eve", "marbles", Ok},
+    };
+    for (const auto& [address, name, password, status] : cases) {
+        EXPECT_EQ(logIn(address, name, password), status) << address << " " << name;
+    }
     _clock.Advance(RateLimit::Window);
-    EXPECT_EQ(tryPassword("marbles"), std::nullopt);
+    EXPECT_EQ(logIn("127.0.0.2", "ann", "marbles"), Ok);
+}
+
+TEST_F(AccountTest, APlayerHoldsOnlyTheNewestFewTokens) {
+    std::vector<std::string> tokens;
+    for (int login = 1; login < 2'000; ++login) tokens.push_back(LogIn("ann").Token);
+    BackendCaller ann = LogIn("ann");
+    tokens.push_back(ann.Token);
+    tokens.push_back(ann.Get(ann.Backend.GetEntityToken({{ann.EntityId, ""}})).EntityToken);
+
+    std::vector<size_t> live;
+    for (size_t index = 0; index < tokens.size(); ++index) {
+        const ServiceRequest request{
+            std::string(BackendProtocol::GetTitleNews), {{"X-EntityToken", tokens[index]}}, "{}"};
+        if (_services.Answer(request).Status == HttpStatus::Ok) live.push_back(index);
+    }
+    std::vector<size_t> newest(Accounts::MaxLiveTokensPerPlayer);
+    std::iota(newest.begin(), newest.end(), tokens.size() - newest.size());
+    EXPECT_EQ(live, newest);
 }
 
 TEST_F(AccountTest, ARenewedTokenOutlivesTheOldOneButOnlyForItsOwner) {

@@ -10,8 +10,8 @@ namespace {
 class TitleContentTest : public testing::Test {
 protected:
     ManualClock _clock;
-    Luck _luck{1};
-    BackendContext _context{"", TitleContent::Parse(TitleContent::BuiltInText()), _clock, _luck};
+    Chances _chances{1};
+    BackendContext _context{"", TitleContent::Parse(TitleContent::BuiltInText()), _clock, _chances};
     const TitleContent& _title = _context.Title;
     Player _player{"entity", "account", {}, _title.NewPlayer};
 };
@@ -61,6 +61,16 @@ TEST_F(TitleContentTest, NoRewardIsLostOnANewPlayer) {
             return MarblePointer{offer.MarbleType, offer.SecondaryId} == MarblePointer::Of(marbles);
         })) << marbles.ToDebugString();
     }
+}
+
+TEST_F(TitleContentTest, ANewPlayerTakesEveryStartingCardIntoTheFirstTeam) {
+    const std::vector<Team>& teams = _player.Data.Teams;
+    ASSERT_EQ(std::ssize(teams), C::TeamCount);
+    Team seated = teams.front();
+    seated.Verify(_player.Data.EntityItems);
+    EXPECT_EQ(seated, teams.front());
+    EXPECT_EQ(std::ssize(SelectTeamMemberEntityItems(_player.Data.EntityItems, seated)), C::TeamMemberCount);
+    for (size_t other = 1; other < teams.size(); ++other) EXPECT_EQ(teams[other], C::DefaultTeam());
 }
 
 TEST_F(TitleContentTest, AMatchIsCreditedOnceEvenIfTheDatabaseFailsAtFirst) {

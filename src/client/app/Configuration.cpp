@@ -1,5 +1,6 @@
 #include "client/app/Configuration.h"
 
+#include "core/JsonNesting.h"
 #include "platform/storage/Cipher.h"
 #include "platform/storage/Files.h"
 #include "shared/ParseInteger.h"
@@ -50,6 +51,41 @@ std::string CheckedLink(std::string target) {
     return target;
 }
 
+/// The first line whose keys have more than `MaxJsonNesting` parts, if any. The TOML parser limits how deeply
+/// arrays and inline tables nest, but not dotted keys, and it frees the tables of "a.a.a… = 1" one call per level.
+/// Dots in strings and comments do not count; a dot in a number does, which errs on the side of refusing.
+std::optional<int> LineWithTooDeepKeys(std::string_view text) {
+    int line = 1;
+    int dots = 0;
+    std::string_view closing; // of the string that we are in, if any
+    for (size_t at = 0; at < text.size(); ++at) {
+        const std::string_view rest = text.substr(at);
+        const char letter = text[at];
+        if (letter == '\n') {
+            ++line;
+            dots = 0;
+            if (closing.size() == 1) closing = {}; // a one-line string cannot go on; the parser will say so
+        } else if (!closing.empty()) {
+            if (rest.starts_with(closing)) {
+                at += closing.size() - 1;
+                closing = {};
+            } else if (letter == '\\' && closing[0] == '"' && rest.size() > 1 && rest[1] != '\n') {
+                ++at;
+            }
+        } else if (letter == '#') {
+            const size_t end = rest.find('\n');
+            at = end == rest.npos ? text.size() : at + end - 1;
+        } else if (letter == '"' || letter == '\'') {
+            const bool isLong = rest.starts_with(std::string(3, letter));
+            closing = rest.substr(0, isLong ? 3 : 1);
+            at += closing.size() - 1;
+        } else if (letter == '.' && ++dots >= MaxJsonNesting) {
+            return line;
+        }
+    }
+    return std::nullopt;
+}
+
 void Set(Configuration& config, const std::string& key, std::string value, const std::filesystem::path& folder) {
     if (key == "file_key") {
         config.Data.FileKey = CheckedKey(std::move(value));
@@ -89,7 +125,12 @@ void SetAll(Configuration& config, const toml::table& table, const std::string& 
 
 void Configuration::Read(const std::filesystem::path& file) {
     try {
-        SetAll(*this, toml::parse(ReadWholeFile(file)), "", file);
+        const std::string text = ReadWholeFile(file);
+        if (const auto line = LineWithTooDeepKeys(text)) {
+            throw ConfigurationError(fmt::format("{}: line {} nests its keys more than {} levels deep", file.string(),
+                                                 *line, MaxJsonNesting));
+        }
+        SetAll(*this, toml::parse(text), "", file);
     } catch (const toml::parse_error& error) {
         // The parser's own description quotes the line, which may hold the file key.
         throw ConfigurationError(

@@ -10,6 +10,8 @@
 #include "platform/engine/scene/Engine.h"
 #include "platform/engine/scene/Scene.h"
 
+#include <fmt/core.h>
+
 #include <climits>
 
 namespace vexa {
@@ -19,6 +21,15 @@ DataSettings DataSettingsOf(const Configuration& config) {
     DataSettings settings = config.Data;
     if (settings.CommunicatorDomain.empty()) settings.CommunicatorDomain = config.Server;
     return settings;
+}
+
+/// What the player must hear when the menu first opens; empty if nothing.
+std::string FirstWordFor(const InstallationSignIn& signIn) {
+    const auto& copy = signIn.DamagedSecretCopy();
+    if (!copy) return {};
+    return fmt::format("This device's sign-in file was damaged, so the game has started you as a new player. The "
+                       "old file is kept as {}.",
+                       copy->string());
 }
 
 Task<> NoteFirstScreen(Scheduler& scheduler) {
@@ -69,7 +80,8 @@ void Game::LoadGameScene(Node& bootScene) {
         const auto newSeed = [this] { return static_cast<uint32_t>(_engine.GetDice().Roll(1, INT_MAX)); };
         auto& match = scene.AddChild("Match").Add<GameSceneOrchestrator>(
             MatchSceneServices{_kit, _data, ground, memo, _network, newSeed});
-        auto& menu = scene.AddChild("Menu").Add<HomeMenuOrchestrator>(HomeMenuServices{_kit, _data, ground, memo});
+        auto& menu = scene.AddChild("Menu").Add<HomeMenuOrchestrator>(
+            HomeMenuServices{_kit, _data, ground, memo, FirstWordFor(_signIn)});
         _coordinator = &scene.Add<Coordinator>(Coordinator::Parts{_kit, _data, menu, match, ground, memo});
     } catch (...) {
         // The boot screen stays, to say what went wrong.

@@ -7,11 +7,10 @@
 namespace vexa {
 
 LogSinks OpenLogFile(const std::filesystem::path& file) {
-    constexpr size_t LargestFile = size_t{4} << 20;
-
     const auto terminal = std::make_shared<spdlog::sinks::stderr_sink_mt>();
     terminal->set_level(spdlog::level::err);
-    const auto disk = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), LargestFile, 1, true);
+    const auto disk =
+        std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), LargestLogFile, KeptLogFiles, true);
 
     const auto logger = std::make_shared<spdlog::logger>("vexa", spdlog::sinks_init_list{terminal, disk});
     logger->set_pattern("%H:%M:%S.%e %l: %v");

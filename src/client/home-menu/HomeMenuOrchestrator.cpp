@@ -25,13 +25,16 @@
 #include "client/toolkit/Toolkit.h"
 #include "client/toolkit/sounds/MusicPlayer.h"
 
+#include <utility>
+
 namespace vexa {
 
 HomeMenuOrchestrator::HomeMenuOrchestrator(Node& node, const HomeMenuServices& services)
     : Component(node),
       _menu{services.Kit, services.Data, services.Memo, node.Add<MenuTransition>(services.Kit, services.Ground)},
-      _musicPlayer(node.Add<MusicPlayer>(services.Kit.AudioPlayer)) {
-    BuildFrame();
+      _musicPlayer(node.Add<MusicPlayer>(services.Kit.AudioPlayer)),
+      _hasUnsaidFirstWord(!services.FirstWord.empty()) {
+    BuildFrame(services.FirstWord);
     BuildTeamScreens();
     BuildShopScreens();
     BuildPanels();
@@ -40,7 +43,8 @@ HomeMenuOrchestrator::HomeMenuOrchestrator(Node& node, const HomeMenuServices& s
 void HomeMenuOrchestrator::StartFromPlayScreen(bool withConstruction) {
     _musicPlayer.PlayMusic();
     _menu.Transition.InitializeWithPlayScreen();
-    _menu.Transition.CanvasTransition(PopUpCanvas::InConstruction, withConstruction);
+    _menu.Transition.CanvasTransition(PopUpCanvas::InConstruction,
+                                      withConstruction || std::exchange(_hasUnsaidFirstWord, false));
     _menu.Screens.Rewards->CheckAndPlayGameRewardDeltas();
 }
 
@@ -63,7 +67,7 @@ Screen& HomeMenuOrchestrator::Build(CanvasHolder canvas) {
     return _menu.Transition.ContentOf(canvas).Add<Screen>(_menu);
 }
 
-void HomeMenuOrchestrator::BuildFrame() {
+void HomeMenuOrchestrator::BuildFrame(std::string_view firstWord) {
     Node& root = GetNode();
     root.AddChild("Background").Add<BackgroundCanvas>(_menu.Transition);
     root.AddChild("LowerBar").Add<LowerBarDisplay>(_menu.Kit, _menu.Transition);
@@ -75,7 +79,7 @@ void HomeMenuOrchestrator::BuildFrame() {
     Listen(_menu.Screens.Play->MultiPlayClicked, [this] { MultiPlayerGameTriggered.Raise(); });
 
     Build<MatchmakerDisplay>(BotCanvas::Matchmaking);
-    Build<InConstructionPanel>(PopUpCanvas::InConstruction);
+    _menu.Transition.ContentOf(PopUpCanvas::InConstruction).Add<InConstructionPanel>(_menu, firstWord);
     Build<QuestDisplay>(TopCanvas::Quests);
     BuildComingSoonLayout(_menu.Transition.ContentOf(MainCanvas::Club), _menu.Kit, "Club", "tab_club",
                           "The clubhouse is still being built.");

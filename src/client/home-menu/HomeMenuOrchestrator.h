@@ -5,6 +5,7 @@
 #include "simulation/sources/PreviewEntry.h"
 
 #include <span>
+#include <string>
 
 namespace vexa {
 
@@ -17,6 +18,8 @@ struct HomeMenuServices {
     DataContext& Data;
     GroundDesignManager& Ground;
     MemoDisplay& Memo;
+    /// Something that the player must hear, in plain words, on the first screen of the menu; empty if nothing.
+    std::string FirstWord{};
 };
 
 /// The whole home menu, as the rest of the game sees it. It is made once the assets and the player's data are in,
@@ -33,7 +36,8 @@ public:
 
     HomeMenuContext& Context() { return _menu; }
 
-    /// `withConstruction` shows the notice that the game is still being built.
+    /// `withConstruction` shows the notice that the game is still being built. So does the first start if there is
+    /// a first word.
     void StartFromPlayScreen(bool withConstruction);
     void StartFromMatchmakingScreen();
     void TurnOff();
@@ -45,13 +49,14 @@ private:
     template <class Screen>
     Screen& Build(CanvasHolder canvas);
 
-    void BuildFrame();
+    void BuildFrame(std::string_view firstWord);
     void BuildTeamScreens();
     void BuildShopScreens();
     void BuildPanels();
 
     HomeMenuContext _menu;
     MusicPlayer& _musicPlayer;
+    bool _hasUnsaidFirstWord = false;
 };
 
 } // namespace vexa

@@ -37,11 +37,14 @@ LoginResult Accounts::LoginWithSecret(const std::string& secret, bool createAcco
     return Admit(entityId);
 }
 
-LoginResult Accounts::LoginWithPassword(const std::string& userName, const std::string& password) {
+LoginResult Accounts::LoginWithPassword(const std::string& userName, const std::string& password,
+                                        const std::string& callerAddress) {
     const CallRefused refusal{HttpStatus::BadRequest, PlayFabErrorCode::InvalidUsernameOrPassword,
                               "Invalid user name or password"};
     if (userName.empty() || userName.size() > MaxUserNameLength || password.size() < MinPasswordLength) throw refusal;
-    if (!_passwordLogins.TryCount(_context.Time.Now())) {
+    // An address that is over its limit is refused before it can use up the name's.
+    const Clock::TimePoint now = _context.Time.Now();
+    if (!_passwordLoginsByAddress.TryCount(callerAddress, now) || !_passwordLoginsByName.TryCount(userName, now)) {
         throw CallRefused{HttpStatus::Forbidden, PlayFabErrorCode::NotAuthorized, "Too many logins; try again shortly"};
     }
 
@@ -78,18 +81,31 @@ GetEntityTokenResponse Accounts::IssueToken(const std::string& entityId) {
     const std::string token = SecureRandomHex(TokenBytes);
     const auto now = _context.Now();
     const auto expiry = now + TokenLifetime;
-    _context.Store.Execute("DELETE FROM tokens WHERE entity_id = ? AND expires_at < ?", entityId,
-                           now.time_since_epoch().count());
     _context.Store.Execute("INSERT INTO tokens VALUES (?, ?, ?)", Sha256Hex(token), entityId,
                            expiry.time_since_epoch().count());
+    // Every token lives as long, so the newest are those that expire last; the rowid orders those of one second.
+    _context.Store.Execute(
+        "DELETE FROM tokens WHERE entity_id = ? AND (expires_at < ? OR token_hash NOT IN "
+        "(SELECT token_hash FROM tokens WHERE entity_id = ? ORDER BY expires_at DESC, rowid DESC LIMIT ?))",
+        entityId, now.time_since_epoch().count(), entityId, int64_t{MaxLiveTokensPerPlayer});
     return {{entityId, BuiltInPfTypes::TitlePlayer}, token, expiry};
 }
 
 std::string Accounts::CreatePlayer() {
     Player player{SecureRandomHex(IdBytes), SecureRandomHex(IdBytes), _context.Now(), _context.Title.NewPlayer};
-    player.Data.DisplayName = fmt::format("Player{:04}", _context.Chance.Below(NameNumberLimit));
+    player.Data.DisplayName = fmt::format("Player{:04}", _context.Chance.Shown.Below(NameNumberLimit));
     _context.Players.Save(player);
     return player.EntityId;
+}
+
+bool Accounts::RateLimits::TryCount(const std::string& key, Clock::TimePoint now) {
+    if (now >= _nextSweep) {
+        std::erase_if(_counts, [&](const auto& entry) { return now - entry.second.Last >= RateLimit::Window; });
+        _nextSweep = now + RateLimit::Window;
+    }
+    Counted& counted = _counts.try_emplace(key, Counted{RateLimit(_maxPerWindow), now}).first->second;
+    counted.Last = now;
+    return counted.Limit.TryCount(now);
 }
 
 LoginResult Accounts::Admit(const std::string& entityId) {

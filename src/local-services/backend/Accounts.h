@@ -3,6 +3,8 @@
 #include "local-services/RateLimit.h"
 #include "local-services/backend/BackendContext.h"
 
+#include <map>
+
 namespace vexa::services {
 
 /// Who a caller is: logins, new players and tokens. Only hashes of what proves it are stored. A refusal is thrown
@@ -11,29 +13,56 @@ class Accounts {
 public:
     static constexpr std::chrono::days TokenLifetime{30};
 
-    /// For all callers together: it slows guessing, and every match waits while a password is being hashed.
-    static constexpr int MaxPasswordLoginsPerWindow = 5;
+    /// A client keeps one token, and the one before it stays in use while a renewal's answer is on its way or lost.
+    /// Four leave room for a player on two devices, each with a renewal lost; a fifth login ends the oldest token.
+    static constexpr int MaxLiveTokensPerPlayer = 4;
+
+    /// Password logins are counted per address, which keeps one caller from hashing passwords all the time, and per
+    /// user name, which slows guessing one player's password from many addresses. A name takes twice what an
+    /// address does, so that no single caller can use up a name's logins and lock its owner out.
+    static constexpr int MaxPasswordLoginsPerAddress = 5;
+    static constexpr int MaxPasswordLoginsPerName = 2 * MaxPasswordLoginsPerAddress;
 
     explicit Accounts(BackendContext& context) : _context(context) {}
 
     /// There is no account service here to vouch for a code, so the code itself is the player's lasting secret.
     LoginResult LoginWithSecret(const std::string& secret, bool createAccount);
 
-    /// The first login under a user name claims it.
-    LoginResult LoginWithPassword(const std::string& userName, const std::string& password);
+    /// The first login under a user name claims it. `callerAddress` is empty where no socket carried the call.
+    LoginResult LoginWithPassword(const std::string& userName, const std::string& password,
+                                  const std::string& callerAddress);
 
     /// The entity id of the token's owner.
     std::string Authenticate(const std::string& token);
 
-    /// Older tokens stay good until they expire, since this answer may never arrive.
+    /// The newest few older tokens stay good until they expire, since this answer may never arrive.
     GetEntityTokenResponse IssueToken(const std::string& entityId);
 
 private:
+    /// A `RateLimit` for each key, forgetting keys that have not been counted for a window.
+    class RateLimits {
+    public:
+        explicit RateLimits(int maxPerWindow) : _maxPerWindow(maxPerWindow) {}
+
+        bool TryCount(const std::string& key, Clock::TimePoint now);
+
+    private:
+        struct Counted {
+            RateLimit Limit;
+            Clock::TimePoint Last;
+        };
+
+        int _maxPerWindow;
+        std::map<std::string, Counted> _counts;
+        Clock::TimePoint _nextSweep;
+    };
+
     std::string CreatePlayer();
     LoginResult Admit(const std::string& entityId);
 
     BackendContext& _context;
-    RateLimit _passwordLogins{MaxPasswordLoginsPerWindow};
+    RateLimits _passwordLoginsByAddress{MaxPasswordLoginsPerAddress};
+    RateLimits _passwordLoginsByName{MaxPasswordLoginsPerName};
 };
 
 } // namespace vexa::services

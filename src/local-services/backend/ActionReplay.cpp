@@ -15,10 +15,10 @@ const MarbleDrop& DrawDrop(const std::vector<MarbleDrop>& drops, Luck& luck) {
 }
 
 Content DrawMarble(BackendContext& context, MarbleType type, const Inventory& inventory) {
-    const MarbleDrop& drop = DrawDrop(context.Title.MarbleDrops.at(type), context.Chance);
+    const MarbleDrop& drop = DrawDrop(context.Title.MarbleDrops.at(type), context.Chance.Hidden);
     if (drop.Cards.empty()) return drop.Gives;
 
-    const EIT card = context.Chance.Pick(drop.Cards, 1).front();
+    const EIT card = context.Chance.Hidden.Pick(drop.Cards, 1).front();
     const EntityItemInstance* owned = inventory.GetEntityItemInstance(card);
     if (!owned) return Content::NewEntityItem(card);
     if (!owned->IsMaxLevel()) return Content::EntityItemPoints(card, drop.DuplicatePoints);

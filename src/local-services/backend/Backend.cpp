@@ -21,26 +21,13 @@ ServiceResponse Failure(const CallRefused& refusal) {
             PrintJson({{"code", refusal.Status}, {"errorCode", refusal.Code}, {"errorMessage", refusal.Message}})};
 }
 
-template <class Record>
-Record ReadBody(const ServiceRequest& request) {
-    try {
-        return ParseForeignJson(request.Body).get<Record>();
-    } catch (const std::exception&) {
-        throw CallRefused{HttpStatus::BadRequest, PlayFabErrorCode::JsonParseError,
-                          "The body is not the JSON that this call takes"};
-    }
-}
-
 } // namespace
 
-ServiceResponse Backend::Answer(const ServiceRequest& request, const std::string& ownAddress) {
-    if (request.Body.size() > ServiceRequest::MaxBodySize) {
-        return Failure({HttpStatus::PayloadTooLarge, PlayFabErrorCode::BodyTooLarge, "The body is too large"});
-    }
-
+ServiceResponse Backend::Answer(const PreparedCall& call, const std::string& ownAddress) {
     try {
+        call.CheckSize();
         Transaction transaction(_context.Store);
-        const std::string data = Serve(request, ownAddress);
+        const std::string data = Serve(call, ownAddress);
         transaction.Commit();
         return Success(data);
     } catch (const CallRefused& refusal) {
@@ -55,36 +42,36 @@ ServiceResponse Backend::Answer(const ServiceRequest& request, const std::string
     }
 }
 
-std::string Backend::Serve(const ServiceRequest& request, const std::string& ownAddress) {
-    const std::string& path = request.Path;
+std::string Backend::Serve(const PreparedCall& call, const std::string& ownAddress) {
+    const std::string& path = call.Path();
 
     if (path == BackendProtocol::LoginWithGooglePlayGamesServices) {
-        const auto login = ReadBody<LoginWithGooglePlayGamesServicesRequest>(request);
+        const auto& login = call.Body<LoginWithGooglePlayGamesServicesRequest>();
         return PrintJson(_accounts.LoginWithSecret(login.ServerAuthCode, login.CreateAccount));
     }
     if (path == BackendProtocol::LoginWithGameCenter) {
-        const auto login = ReadBody<LoginWithGameCenterRequest>(request);
+        const auto& login = call.Body<LoginWithGameCenterRequest>();
         return PrintJson(_accounts.LoginWithSecret(login.PlayerId, login.CreateAccount));
     }
     if (path == BackendProtocol::LoginWithPlayFab) {
-        const auto login = ReadBody<LoginWithPlayFabRequest>(request);
-        return PrintJson(_accounts.LoginWithPassword(login.Username, login.Password));
+        const auto& login = call.Body<LoginWithPlayFabRequest>();
+        return PrintJson(_accounts.LoginWithPassword(login.Username, login.Password, call.PeerAddress()));
     }
 
-    const std::string entityId = _accounts.Authenticate(request.Header(BackendProtocol::TokenHeader));
+    const std::string entityId = _accounts.Authenticate(call.Token());
 
     if (path == BackendProtocol::ExecuteFunction) {
         const Clock::TimePoint start = _context.Time.Now();
         ServerFunctions functions(_context, _tickets, entityId, ownAddress);
-        const std::string result = functions.Execute(ReadBody<ExecuteFunctionRequest>(request));
+        const std::string result = functions.Execute(call);
         const auto taken = std::chrono::floor<std::chrono::milliseconds>(_context.Time.Now() - start);
         return PrintJson(ExecuteFunctionResult{result, static_cast<int>(taken.count())});
     }
     if (path == BackendProtocol::GetEntityToken) {
-        return PrintJson(RenewToken(entityId, ReadBody<GetEntityTokenRequest>(request)));
+        return PrintJson(RenewToken(entityId, call.Body<GetEntityTokenRequest>()));
     }
     if (path == BackendProtocol::GetLeaderboard) {
-        return PrintJson(ReadLeaderboard(_context.Players, ReadBody<GetEntityLeaderboardRequest>(request)));
+        return PrintJson(ReadLeaderboard(_context.Players, call.Body<GetEntityLeaderboardRequest>()));
     }
     if (path == BackendProtocol::GetTitleNews) return PrintJson(News());
 

@@ -3,8 +3,8 @@
 namespace vexa::services {
 
 BackendContext::BackendContext(const std::filesystem::path& databaseFile, TitleContent title, const Clock& clock,
-                               Luck& luck)
-    : Time(clock), Chance(luck), Title(std::move(title)), Store(databaseFile) {
+                               Chances& chances)
+    : Time(clock), Chance(chances), Title(std::move(title)), Store(databaseFile) {
     Store.Execute("DELETE FROM title WHERE content_hash != ?", Title.Fingerprint);
     Store.Execute("INSERT OR IGNORE INTO title VALUES (?, ?)", Title.Fingerprint, Now().time_since_epoch().count());
 

@@ -9,12 +9,12 @@ namespace vexa::services {
 
 /// What every part of the backend works with.
 struct BackendContext {
-    BackendContext(const std::filesystem::path& databaseFile, TitleContent title, const Clock& clock, Luck& luck);
+    BackendContext(const std::filesystem::path& databaseFile, TitleContent title, const Clock& clock, Chances& chances);
 
     std::chrono::sys_seconds Now() const { return std::chrono::floor<std::chrono::seconds>(Time.Now()); }
 
     const Clock& Time;
-    Luck& Chance;
+    Chances& Chance;
     const TitleContent Title;
     Database Store;
     PlayerStore Players{Store};

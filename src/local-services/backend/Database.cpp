@@ -39,6 +39,7 @@ constexpr const char* Schema = R"(
         token_hash TEXT PRIMARY KEY,
         entity_id  TEXT NOT NULL REFERENCES players,
         expires_at INTEGER NOT NULL);
+    CREATE INDEX IF NOT EXISTS tokens_by_owner ON tokens (entity_id, expires_at DESC);
 
     CREATE TABLE IF NOT EXISTS title (
         content_hash TEXT PRIMARY KEY,

@@ -50,34 +50,17 @@ bool HasUpgradedSince(const PlayerDataChunk& earlier, const Player& player) {
 
 } // namespace
 
-ServerFunctions::ServerFunctions(BackendContext& context, TicketOffice& tickets, const std::string& entityId,
+ServerFunctions::ServerFunctions(BackendContext& context, TicketCounter& tickets, const std::string& entityId,
                                  std::string ownAddress)
     : _context(context),
       _tickets(tickets),
       _player(context.Players.Load(entityId)),
       _ownAddress(std::move(ownAddress)) {}
 
-std::string ServerFunctions::Execute(const ExecuteFunctionRequest& call) {
-    const auto function = ParseFunctionName(call.FunctionName);
-    if (!function) throw CallRefused{HttpStatus::NotFound, PlayFabErrorCode::FunctionNotFound, "No such function"};
-
-    std::string result = Dispatch(*function, call.FunctionParameter);
+std::string ServerFunctions::Execute(const PreparedCall& call) {
+    std::string result = std::visit([&](const auto& request) { return ToJson(Run(request)); }, call.Parameter());
     _context.Players.Save(_player);
     return result;
-}
-
-std::string ServerFunctions::Dispatch(FunctionName function, const std::string& parameter) {
-    using enum FunctionName;
-    switch (function) {
-    case GetData: return ToJson(Run(FromJson<GetDataRequest>(parameter)));
-    case SaveData: return ToJson(Run(FromJson<SaveDataRequest>(parameter)));
-    case GetTitleFilesData: return ToJson(Run(FromJson<GetTitleFilesDataRequest>(parameter)));
-    case CreateMatchmakingTicket: return ToJson(Run(FromJson<InitialCreateTicketRequest>(parameter)));
-    case ManageFriends: return ToJson(Run(FromJson<ManageFriendsRequest>(parameter)));
-    case GetProfileSnapshots: return ToJson(Run(FromJson<GetProfileSnapshotsRequest>(parameter)));
-    case RunInventoryActions: return ToJson(Run(FromJson<RunInventoryActionsRequest>(parameter)));
-    }
-    throw ArgumentOutOfRange("function");
 }
 
 GetDataResult ServerFunctions::Run(const GetDataRequest&) {
@@ -91,11 +74,13 @@ GetDataResult ServerFunctions::Run(const GetDataRequest&) {
     data.FavoriteEntityItem = _player.FavoriteCard();
     data.EntityCount = static_cast<uint16_t>(data.EntityItems.size());
     data.LastPassRewardUploadTime = data.LastTrophyRewardUploadTime = FlatDate::From(_context.TitleUploadTime);
-    const Ticket* ticket = _tickets.FindOpen(_player.EntityId);
-    if (ticket && !HasUpgradedSince(ticket->Holder, _player)) {
-        data.TicketId = ticket->Id;
-        data.Assignment = AssignmentOf(*ticket);
-    }
+    _tickets.Visit([&](const TicketOffice& tickets) {
+        const Ticket* ticket = tickets.FindOpen(_player.EntityId);
+        if (ticket && !HasUpgradedSince(ticket->Holder, _player)) {
+            data.TicketId = ticket->Id;
+            data.Assignment = AssignmentOf(*ticket);
+        }
+    });
     return {.Result = FlatSerialize(data), .CommunicatorDomain = _ownAddress};
 }
 
@@ -118,13 +103,16 @@ InitialCreateTicketResult ServerFunctions::Run(const InitialCreateTicketRequest&
     const auto saved = Run(SaveDataRequest{request.InventoryActionRequestPiece, request.SaveProfileRequestPiece});
 
     // Whoever is in a match already is led back to it.
-    const Ticket* ticket = _tickets.FindOpen(_player.EntityId);
-    if (!ticket || !ticket->MatchedAt) {
-        ticket = &_tickets.Issue(ContenderOf(_player));
-    } else if (HasUpgradedSince(ticket->Holder, _player)) {
-        throw FunctionRefused{DorvoError::PlayerIsAlreadyMatchmaking};
-    }
-    return {.TicketResponse = TicketResponse{ticket->Id, AssignmentOf(*ticket)},
+    const TicketResponse response = _tickets.Visit([&](TicketOffice& tickets) {
+        const Ticket* ticket = tickets.FindOpen(_player.EntityId);
+        if (!ticket || !ticket->MatchedAt) {
+            ticket = &tickets.Issue(ContenderOf(_player));
+        } else if (HasUpgradedSince(ticket->Holder, _player)) {
+            throw FunctionRefused{DorvoError::PlayerIsAlreadyMatchmaking};
+        }
+        return TicketResponse{ticket->Id, AssignmentOf(*ticket)};
+    });
+    return {.TicketResponse = response,
             .InventoryActionResultPiece = saved.InventoryActionResultPiece,
             .SaveProfileResultPiece = saved.SaveProfileResultPiece};
 }

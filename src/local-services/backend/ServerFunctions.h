@@ -1,6 +1,7 @@
 #pragma once
 
 #include "local-services/backend/BackendContext.h"
+#include "local-services/backend/PreparedCall.h"
 #include "local-services/tickets/TicketOffice.h"
 #include "shared/functions/DataFunctions.h"
 #include "shared/functions/FriendFunctions.h"
@@ -12,15 +13,13 @@ namespace vexa::services {
 class ServerFunctions {
 public:
     /// `ownAddress` is "host:port" as this caller reaches the services.
-    ServerFunctions(BackendContext& context, TicketOffice& tickets, const std::string& entityId,
+    ServerFunctions(BackendContext& context, TicketCounter& tickets, const std::string& entityId,
                     std::string ownAddress);
 
-    /// Takes the request's JSON and gives the result's. Throws `CallRefused`, `FunctionRefused` and `RecordError`.
-    std::string Execute(const ExecuteFunctionRequest& call);
+    /// Gives the result's JSON. Throws `CallRefused`, `FunctionRefused` and `RecordError`.
+    std::string Execute(const PreparedCall& call);
 
 private:
-    std::string Dispatch(FunctionName function, const std::string& parameter);
-
     GetDataResult Run(const GetDataRequest& request);
     SaveDataResult Run(const SaveDataRequest& request);
     GetTitleFilesDataResult Run(const GetTitleFilesDataRequest& request);
@@ -32,7 +31,7 @@ private:
     std::optional<std::string> AssignmentOf(const Ticket& ticket) const;
 
     BackendContext& _context;
-    TicketOffice& _tickets;
+    TicketCounter& _tickets;
     Player _player;
     std::string _ownAddress;
 };

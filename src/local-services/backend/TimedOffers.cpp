@@ -56,14 +56,14 @@ StandardShopGroup DrawGroup(BackendContext& context, const FlatGetDataResult& pl
 
     if (type == StandardShopType::DailyDeal) {
         add(rules.EveryDay);
-        add(context.Chance.Pick(PictureOffers(rules, player), 1));
-        add(context.Chance.Pick(PointsOffers(rules, player), rules.DailyCardCount));
+        add(context.Chance.Hidden.Pick(PictureOffers(rules, player), 1));
+        add(context.Chance.Hidden.Pick(PointsOffers(rules, player), rules.DailyCardCount));
         group.ExpirationTime = FlatDate::From(EndOfDay(context.Now()));
     } else if (type == StandardShopType::WeeklyDeal) {
-        add(context.Chance.Pick(SkinOffers(rules.Weekly.Price, player), rules.Weekly.Count));
+        add(context.Chance.Hidden.Pick(SkinOffers(rules.Weekly.Price, player), rules.Weekly.Count));
         group.ExpirationTime = FlatDate::From(EndOfWeek(context.Now()) + lastDay);
     } else {
-        add(context.Chance.Pick(SkinOffers(rules.Monthly.Price, player), rules.Monthly.Count));
+        add(context.Chance.Hidden.Pick(SkinOffers(rules.Monthly.Price, player), rules.Monthly.Count));
         group.ExpirationTime = FlatDate::From(EndOfMonth(context.Now()) + lastDay);
     }
     return group;

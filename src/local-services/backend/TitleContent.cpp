@@ -58,13 +58,26 @@ ShopItem ReadShopItem(const Json& json) {
     return {ReadContent(json.at("Gives")), ReadCost(json.at("Price"))};
 }
 
+/// The first team of a new player, seat by seat; each card in it must be among those that they are given.
+Team ReadFirstTeam(const Json& seats, std::span<const EntityItemInstance> cards) {
+    if (seats.size() > C::TeamMemberCount) throw std::invalid_argument("The title content's first team is too large");
+    const std::vector<TeamMember> members = ReadEach(seats, [&](const Json& seat) {
+        const EIT card = ReadCard(seat);
+        if (!FindEntityItem(cards, card))
+            throw std::invalid_argument("The first team seats an ungiven " + ToString(card));
+        return TeamMember{card, 0};
+    });
+    return Team(members);
+}
+
 FlatGetDataResult ReadNewPlayer(const Json& json) {
     FlatGetDataResult player;
-    player.Teams = C::DefaultTeams();
     player.ProfilePictureIds = json.at("Pictures").get<std::vector<ProfilePictureId>>();
     player.EntityItems = ReadEach(json.at("Cards"), [](const Json& card) {
         return EntityItemInstance{.EntityItemType = ReadCard(card.at("Card")), .LevelPoints = card.value("Points", 0)};
     });
+    player.Teams = C::DefaultTeams();
+    if (json.contains("FirstTeam")) player.Teams.front() = ReadFirstTeam(json["FirstTeam"], player.EntityItems);
 
     player.Currencies.resize(Inventory::VirtualCurrencyCount);
     for (const Cost& balance : ReadEach(json.at("Balances"), ReadCost)) {

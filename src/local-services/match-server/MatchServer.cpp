@@ -5,9 +5,9 @@
 
 namespace vexa::services {
 
-MatchServer::MatchServer(INetwork& network, const std::string& host, uint16_t port, const Clock& clock, Luck& luck,
-                         MatchRules rules)
-    : _clock(clock), _luck(luck), _rules(std::move(rules)), _server(network, clock, host, port, MaxClients) {
+MatchServer::MatchServer(INetwork& network, const std::string& host, uint16_t port, const Clock& clock,
+                         Chances& chances, MatchRules rules)
+    : _clock(clock), _chances(chances), _rules(std::move(rules)), _server(network, clock, host, port, MaxClients) {
     _subscriptions += _server.ConnectionRequested.Subscribe(
         [this](ConnectionId connection, const Message& request) { AnswerRequest(connection, request); });
     _subscriptions += _server.MessageReceived.Subscribe([this](ConnectionId connection, const Message& message) {
@@ -21,7 +21,7 @@ MatchServer::MatchServer(INetwork& network, const std::string& host, uint16_t po
 MatchServer::~MatchServer() = default;
 
 void MatchServer::Open(const GameSessionInfo& session) {
-    auto match = std::make_unique<HostedMatch>(MatchSetup::For(session, _rules, _luck), _server, _clock);
+    auto match = std::make_unique<HostedMatch>(MatchSetup::For(session, _rules, _chances), _server, _clock);
     match->Finished.Subscribe([this](const MatchOutcome& outcome) { MatchFinished.Raise(outcome); }).Detach();
     _matches.push_back(std::move(match));
 }

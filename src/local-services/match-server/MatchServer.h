@@ -15,7 +15,7 @@ class MatchServer {
 public:
     static constexpr size_t MaxClients = 1000;
 
-    MatchServer(INetwork& network, const std::string& host, uint16_t port, const Clock& clock, Luck& luck,
+    MatchServer(INetwork& network, const std::string& host, uint16_t port, const Clock& clock, Chances& chances,
                 MatchRules rules);
     ~MatchServer();
 
@@ -32,7 +32,7 @@ private:
     void AnswerRequest(ConnectionId connection, const Message& request);
 
     const Clock& _clock;
-    Luck& _luck;
+    Chances& _chances;
     MatchRules _rules;
     MessagingServer _server;
     std::vector<std::unique_ptr<HostedMatch>> _matches;

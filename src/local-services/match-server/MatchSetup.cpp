@@ -28,13 +28,13 @@ StatDeltaInfo TrophyStakes(StatDeltaInfo stakes, int trophies) {
 
 } // namespace
 
-MatchSetup MatchSetup::For(const GameSessionInfo& session, const MatchRules& rules, Luck& luck) {
+MatchSetup MatchSetup::For(const GameSessionInfo& session, const MatchRules& rules, Chances& chances) {
     const bool isAgainstBot = session.PlayerDataChunks.size() < 2;
     const PlayerDataChunk& bottom = session.PlayerDataChunks.at(0);
-    const PlayerDataChunk top = isAgainstBot ? BotToMeet(bottom, luck) : session.PlayerDataChunks[1];
+    const PlayerDataChunk top = isAgainstBot ? BotToMeet(bottom, chances.Hidden) : session.PlayerDataChunks[1];
 
-    MatchSetup setup{{rules.Seconds, luck.NextSeed(), TeamOf(bottom), TeamOf(top), rules.TimelineEvents}};
-    if (isAgainstBot) setup.BotSeed = luck.NextSeed();
+    MatchSetup setup{{rules.Seconds, chances.Shown.NextSeed(), TeamOf(bottom), TeamOf(top), rules.TimelineEvents}};
+    if (isAgainstBot) setup.BotSeed = chances.Hidden.NextSeed();
 
     for (const auto& [entityId, ticketId] : session.EntityTicketIds) {
         const GameSide side = entityId == bottom.EntityId ? GameSide::BOTTOM : GameSide::TOP;

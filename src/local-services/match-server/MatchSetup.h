@@ -14,7 +14,7 @@ struct MatchSetup {
     static constexpr std::string_view BotName = "AI Opponent";
 
     /// The session's first player takes the bottom side. Without a second, the AI opponent takes the top.
-    static MatchSetup For(const GameSessionInfo& session, const MatchRules& rules, Luck& luck);
+    static MatchSetup For(const GameSessionInfo& session, const MatchRules& rules, Chances& chances);
 
     GameSimulationInitializationArgs Simulation;
     std::vector<Seat> Seats = {};

@@ -4,6 +4,7 @@
 #include "local-services/ServiceRequest.h"
 #include "local-services/tickets/Ticket.h"
 
+#include <mutex>
 #include <vector>
 
 namespace vexa::services {
@@ -41,6 +42,23 @@ private:
 
     /// Oldest first. A stream shares its ticket, to tell of its end.
     std::vector<std::shared_ptr<Ticket>> _open;
+};
+
+/// The office as the backend reaches it, from calls that run beside the matches. A visit holds the matches' turn for
+/// its whole length, so that what it finds cannot change under it; it must not wait for anything else.
+class TicketCounter {
+public:
+    TicketCounter(TicketOffice& office, std::mutex& matchTurn) : _office(office), _matchTurn(matchTurn) {}
+
+    template <class Errand>
+    decltype(auto) Visit(Errand&& errand) {
+        const std::scoped_lock lock(_matchTurn);
+        return std::forward<Errand>(errand)(_office);
+    }
+
+private:
+    TicketOffice& _office;
+    std::mutex& _matchTurn;
 };
 
 } // namespace vexa::services

@@ -1,5 +1,7 @@
 #include "platform/backend/BackendJson.h"
 
+#include "core/JsonNesting.h"
+
 #include <fmt/chrono.h>
 
 #include <algorithm>
@@ -11,8 +13,6 @@ namespace vexa {
 namespace {
 
 using Json = nlohmann::json;
-
-constexpr int MaxJsonDepth = 32;
 
 std::string PrintDate(Clock::TimePoint time) {
     const std::time_t seconds = std::chrono::floor<std::chrono::seconds>(time).time_since_epoch().count();
@@ -33,10 +33,8 @@ Clock::TimePoint ParseDate(const Json& json) {
 } // namespace
 
 Json ParseForeignJson(std::string_view text) {
-    return Json::parse(text, [](int depth, Json::parse_event_t, const Json&) {
-        if (depth > MaxJsonDepth) throw std::invalid_argument("The JSON is nested too deeply");
-        return true;
-    });
+    if (!JsonNestsWithinLimit(text)) throw std::invalid_argument("The JSON is nested too deeply");
+    return Json::parse(text);
 }
 
 std::string PrintJson(const Json& json) {

@@ -12,7 +12,9 @@ constexpr size_t SecretSize = 32;
 
 Task<SignInStatus> InstallationSignIn::Authenticate() {
     try {
-        _code = Sha256Hex(InstallationSecret(_secretFile, SecretSize));
+        auto secret = ReadOrDrawInstallationSecret(_secretFile, SecretSize);
+        _code = Sha256Hex(secret.Bytes);
+        if (secret.DamagedCopy) _damagedCopy = std::move(secret.DamagedCopy);
     } catch (const std::exception& error) {
         GameLog::Error("Sign-in failed: {}", error.what());
         co_return SignInStatus::InternalError;

@@ -87,6 +87,17 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     if (folderEntry.IsOpen()) fsync(folderEntry.Descriptor());
 }
 
+bool WriteNewFile(const std::filesystem::path& path, std::string_view bytes, FileReaders readers) {
+    const OpenFile file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Permissions(readers)));
+    if (!file.IsOpen() && errno == EEXIST) return false;
+    if (!file.IsOpen() || !WriteAll(file, bytes) || fsync(file.Descriptor()) != 0) {
+        const auto failure = Failure("write", path);
+        if (file.IsOpen()) unlink(path.c_str());
+        throw failure;
+    }
+    return true;
+}
+
 std::optional<std::chrono::system_clock::time_point> LastWriteTime(const std::filesystem::path& path) {
     std::error_code error;
     const auto time = std::filesystem::last_write_time(path, error);

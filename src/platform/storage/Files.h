@@ -19,6 +19,11 @@ std::string ReadWholeFile(const std::filesystem::path& path);
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          FileReaders readers = FileReaders::OwnerOnly);
 
+/// Writes a file that must not exist yet, and returns false if it does. Throws `std::system_error` for any other
+/// failure.
+bool WriteNewFile(const std::filesystem::path& path, std::string_view bytes,
+                  FileReaders readers = FileReaders::OwnerOnly);
+
 /// When the file was last written, or nothing if there is no such file.
 std::optional<std::chrono::system_clock::time_point> LastWriteTime(const std::filesystem::path& path);
 

@@ -1,5 +1,6 @@
 #include "platform/storage/Secrets.h"
 
+#include "core/GameLog.h"
 #include "platform/storage/Files.h"
 
 #include <fmt/format.h>
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <system_error>
 #include <vector>
 
 namespace vexa {
@@ -20,6 +22,18 @@ std::vector<unsigned char> Draw(size_t count) {
     std::vector<unsigned char> bytes(count);
     if (RAND_bytes(bytes.data(), static_cast<int>(count)) != 1) throw std::runtime_error("No secure randomness");
     return bytes;
+}
+
+/// Copies a damaged file under the first free name, so that nothing is lost however often it happens.
+std::filesystem::path KeepDamaged(const std::filesystem::path& path, std::string_view bytes) {
+    constexpr int MostCopies = 1000;
+    for (int number = 1; number <= MostCopies; ++number) {
+        const std::string suffix = number == 1 ? ".damaged" : fmt::format(".damaged.{}", number);
+        std::filesystem::path copy = path.string() + suffix;
+        if (WriteNewFile(copy, bytes, FileReaders::OwnerOnly)) return copy;
+    }
+    throw std::system_error(std::make_error_code(std::errc::file_exists),
+                            "Cannot keep the damaged " + path.string() + ": there are too many copies");
 }
 
 } // namespace
@@ -49,13 +63,18 @@ std::string PasswordHashHex(std::string_view password, std::string_view salt) {
     return fmt::format("{:02x}", fmt::join(hash, ""));
 }
 
-std::string InstallationSecret(const std::filesystem::path& path, size_t byteCount) {
+InstallationSecretFile ReadOrDrawInstallationSecret(const std::filesystem::path& path, size_t byteCount) {
+    InstallationSecretFile secret;
     if (std::filesystem::exists(path)) {
-        if (auto kept = ReadWholeFile(path); kept.size() == byteCount) return kept;
+        std::string kept = ReadWholeFile(path);
+        if (kept.size() == byteCount) return {std::move(kept)};
+        secret.DamagedCopy = KeepDamaged(path, kept);
+        GameLog::Error("{} holds {} bytes instead of {}, so a new one replaces it; the old one is kept as {}",
+                       path.string(), kept.size(), byteCount, secret.DamagedCopy->string());
     }
-    auto drawn = SecureRandomBytes(byteCount);
-    WriteFileAtomically(path, drawn, FileReaders::OwnerOnly);
-    return drawn;
+    secret.Bytes = SecureRandomBytes(byteCount);
+    WriteFileAtomically(path, secret.Bytes, FileReaders::OwnerOnly);
+    return secret;
 }
 
 } // namespace vexa

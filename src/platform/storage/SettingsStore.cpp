@@ -1,9 +1,13 @@
 #include "platform/storage/SettingsStore.h"
 
 #include "core/GameLog.h"
+#include "core/JsonNesting.h"
 #include "platform/storage/Files.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
+
+#include <stdexcept>
 
 namespace vexa {
 
@@ -50,7 +54,11 @@ void SettingsStore::Set(const std::string& key, Value value) {
 }
 
 void SettingsStore::Load() {
-    const auto stored = nlohmann::json::parse(ReadWholeFile(*_file)).get<nlohmann::json::object_t>();
+    const std::string text = ReadWholeFile(*_file);
+    if (!JsonNestsWithinLimit(text)) {
+        throw std::invalid_argument(fmt::format("they nest more than {} levels deep", MaxJsonNesting));
+    }
+    const auto stored = nlohmann::json::parse(text).get<nlohmann::json::object_t>();
     for (const auto& [key, value] : stored) {
         if (value.is_number_integer()) _values[key] = value.get<int>();
         if (value.is_string()) _values[key] = value.get<std::string>();

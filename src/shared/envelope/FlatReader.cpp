@@ -243,15 +243,36 @@ private:
 template <class Root>
 struct TableOf;
 
+template <class Table>
+const Table& VerifiedRoot(std::span<const uint8_t> buffer) {
+    if (!flatbuffers::Verifier(buffer.data(), buffer.size()).VerifyBuffer<Table>(nullptr)) {
+        throw RecordError("The buffer is damaged or cut short");
+    }
+    return *flatbuffers::GetRoot<Table>(buffer.data());
+}
+
 } // namespace
 
 template <class Root>
 Root ReadFlatBuffer(std::span<const uint8_t> buffer) {
-    using Table = typename TableOf<Root>::Type;
-    if (!flatbuffers::Verifier(buffer.data(), buffer.size()).VerifyBuffer<Table>(nullptr)) {
-        throw RecordError("The buffer is damaged or cut short");
+    return FlatReader().Read(VerifiedRoot<typename TableOf<Root>::Type>(buffer));
+}
+
+MatchHistoryEntry DeserializeMatchHistory(std::string_view text, const LeftOutReplay& leftOut) {
+    const std::vector<uint8_t> buffer = Decompress(FromBase64(text));
+    const auto* stored = VerifiedRoot<flat::MatchHistoryEntry>(buffer).matches();
+    FlatReader reader;
+    if (!stored) return {reader.Read(stored)};
+
+    std::vector<MatchReplayEntry> matches;
+    for (flatbuffers::uoffset_t index = 0; index < stored->size(); ++index) {
+        try {
+            matches.push_back(reader.Read(*stored->Get(index)));
+        } catch (const RecordError& why) {
+            leftOut(index, why);
+        }
     }
-    return FlatReader().Read(*flatbuffers::GetRoot<Table>(buffer.data()));
+    return {OptionalList(std::move(matches))};
 }
 
 #define READABLE(Root)                                                                                                 \

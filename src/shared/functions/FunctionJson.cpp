@@ -1,5 +1,6 @@
 #include "shared/functions/FunctionJson.h"
 
+#include "core/JsonNesting.h"
 #include "shared/DateTimeExtensions.h"
 #include "shared/RecordChecks.h"
 #include "shared/functions/JsonFields.h"
@@ -142,6 +143,7 @@ std::string ToJson(const Record& record) {
 
 template <class Record>
 Record FromJson(std::string_view text) {
+    Expect(JsonNestsWithinLimit(text), "JSON that is not nested so deeply");
     return Read<Record>(Json::parse(text, nullptr, false));
 }
 

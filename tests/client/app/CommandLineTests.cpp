@@ -26,20 +26,23 @@ TEST_F(CommandLine, OptionsGoOverTheSettingsFile) {
         server = "hall:7000"
         server_cert = "hall.pem"
         file_key = "AAAAAAAAAAAAAAAAAAAAAA=="
+        # Dots in a comment .................................... or a text do not nest.
         [links]
-        chat = "https://example.org/chat")");
+        chat = "https://example.org/chat?........................................")");
 
     EXPECT_EQ(config.Server, "den:7001");
     EXPECT_EQ(config.ServerCertificate, folder / "hall.pem");
     EXPECT_EQ(config.Data.FileKey, "AAAAAAAAAAAAAAAAAAAAAA==");
-    EXPECT_EQ(config.Links.at(LinkType::DorvoDiscord), "https://example.org/chat");
+    EXPECT_EQ(config.Links.at(LinkType::DorvoDiscord), "https://example.org/chat?" + std::string(40, '.'));
     EXPECT_EQ(config.Height, 640);
 }
 
 TEST_F(CommandLine, WhatCannotBeUsedGetsOneLineThatShowsNoSecret) {
+    std::string deepKey = "links";
+    for (int level = 0; level < 100'000; ++level) deepKey += ".a";
     const struct {
         std::vector<std::string> options;
-        const char* settings;
+        std::string settings;
         const char* complaint;
     } cases[] = {
         {{"--fast"}, "", "--fast"},
@@ -54,6 +57,7 @@ TEST_F(CommandLine, WhatCannotBeUsedGetsOneLineThatShowsNoSecret) {
         {{}, "file_key = 'hush'", "16 bytes"},
         {{}, "\nfile_key = hush", "line 2"},
         {{}, "links.chat = 'file:///bin/sh'", "links.chat"},
+        {{}, "\n\n" + deepKey + " = 'hush'", "line 3 nests its keys more than 32 levels deep"},
     };
     for (const auto& [options, settings, complaint] : cases) {
         EXPECT_THAT([&] { Read(options, settings); },

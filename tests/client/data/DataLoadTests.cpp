@@ -98,6 +98,24 @@ TEST_F(DataLoad, RestoresTheHistoryAndTreatsUnreadableFilesAsMissing) {
     ExpectBothRoads();
 }
 
+TEST_F(DataLoad, AReplayThatThisVersionCannotReadCostsOnlyItself) {
+    MatchReplayEntry first = SampleReplay(), last = SampleReplay();
+    first.Seed = 1;
+    last.Seed = 3;
+    MatchReplayEntry fromANewerVersion = SampleReplay();
+    fromANewerVersion.TimelineEvents = {{.TimelineEventType = 3}};
+    Data->Files.SaveString("matches2", FlatSerialize(MatchHistoryEntry{{first, fromANewerVersion, last}}));
+
+    ASSERT_TRUE(StartAgain().IsSuccess());
+    EXPECT_EQ(Data->History.MatchHistory.Matches, (std::vector{first, last}));
+    EXPECT_THAT(Log.Errors, ElementsAre(testing::HasSubstr("Leaving out replay 2 of the match history")));
+
+    Data->History.SaveMatchHistory();
+    ASSERT_TRUE(StartAgain().IsSuccess());
+    EXPECT_EQ(Data->History.MatchHistory.Matches, (std::vector{first, last}));
+    EXPECT_EQ(Log.Errors.size(), 1);
+}
+
 TEST_F(DataLoad, AHistoryThatCannotBeSavedIsLoggedOnTheMainThread) {
     create_directories(Folder / "matches2.bytes/in-the-way");
     Data->History.SaveMatchHistory();

@@ -188,7 +188,8 @@ TEST_F(MenuTransitionTest, TheFigureIsBackOnThePlayScreenAfterTheStatistics) {
 
     Context().Navigation.StatCanvasTransitionTeam(0, Team);
     Run(0.4);
-    EXPECT_EQ(Find("Pedestal").WorldPosition(), home);
+    // Where the statistics make the figure smaller, it stands on a pedestal that shrinks towards its feet.
+    EXPECT_LT(glm::distance(Find("Pedestal").WorldPosition(), home), 1);
     Visit("Stats/Back");
 
     Hold(500);

@@ -102,6 +102,26 @@ TEST_F(InterfaceAnimations, ToastsRiseFadeAndAreUsedAgain) {
     EXPECT_EQ(driver.Find("Memo").Get<CanvasGroup>()->Alpha(), 1);
 }
 
+TEST_F(InterfaceAnimations, ARepeatedToastTakesThePlaceOfTheOneStillShowing) {
+    auto& toasts = node.Add<MemoDisplay>();
+    const auto shown = [&] {
+        std::vector<std::pair<std::string, float>> memos;
+        for (const auto& child : node.Children()) {
+            if (child->IsActive()) memos.emplace_back(child->GetBelow<Label>()->Text(), child->Position().y);
+        }
+        return memos;
+    };
+    toasts.SetMemo("Card is already active!", true, 100);
+    driver.Run(1);
+    toasts.SetMemo("Not enough elixir!", true, 300);
+    toasts.SetMemo("Card is already active!", true, 200);
+    driver.Run(1);
+    EXPECT_THAT(shown(), testing::UnorderedElementsAre(std::pair<std::string, float>("Card is already active!", 200),
+                                                       std::pair<std::string, float>("Not enough elixir!", 300)));
+    driver.Run(1.6);
+    EXPECT_THAT(shown(), testing::IsEmpty());
+}
+
 TEST_F(InterfaceAnimations, TheHandRestartsOnlyForANewGesture) {
     auto& guide = node.Add<TutorialVisualManager>(driver.Root().AddChild("Eye").Add<Camera>());
     guide.ShowCanvas();

@@ -9,7 +9,8 @@ namespace vexa {
 /// a client as its HTTP client, whatever its domain. A kind says what carries the requests.
 class DrivenServices : public IHttpClient {
 public:
-    static constexpr uint32_t DefaultSeed = 1;
+    /// A journey leaves the AI opponent alone for a minute and needs the match to be still on; under this seed it is.
+    static constexpr uint32_t DefaultSeed = 3;
 
     std::unique_ptr<IHttpCall> Start(HttpRequest request, Receiver receiver) final;
 

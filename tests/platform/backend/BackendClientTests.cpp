@@ -64,6 +64,17 @@ TEST(HttpBackendClient, TurnsEveryBadAnswerIntoAnErrorWithoutQuotingIt) {
     }
 }
 
+TEST(HttpBackendClient, RefusesAFunctionResultNestedTooDeeplyToBeCopied) {
+    ScriptedHttpClient http;
+    HttpBackendClient backend(http, "host:1");
+    const int depth = 100'000;
+
+    auto call = backend.ExecuteFunction({"GetData", "{}"});
+    http.Answer(R"({"code":200,"data":{"FunctionResult":)" + std::string(depth, '[') + std::string(depth, ']') + "}}");
+
+    EXPECT_EQ(std::get<PlayFabError>(call.Result()).Error, PlayFabErrorCode::JsonParseError);
+}
+
 TEST(InstallationSignIn, GivesEachInstallationOneLastingCode) {
     const TemporaryFolder folder;
     const auto codeOf = [](const std::filesystem::path& file) {

@@ -1,5 +1,7 @@
 #include "client/data/login/LoginCredentials.h"
 
+#include "core/JsonNesting.h"
+
 #include <nlohmann/json.hpp>
 
 namespace vexa {
@@ -13,6 +15,7 @@ std::string LoginCredentials::ToJson() const {
 }
 
 std::optional<LoginCredentials> LoginCredentials::FromJson(std::string_view text) {
+    if (!JsonNestsWithinLimit(text)) return std::nullopt;
     try {
         return nlohmann::json::parse(text).get<LoginCredentials>();
     } catch (const nlohmann::json::exception&) {

@@ -5,8 +5,16 @@
 namespace vexa {
 
 void MatchHistoryManager::Initialize() {
-    auto cached = LoadCachedRecord<MatchHistoryEntry>(_files, MatchHistoryPath);
-    MatchHistory = cached ? std::move(cached->Record) : MatchHistoryEntry{};
+    MatchHistory = {};
+    try {
+        if (!_files.FileExists(MatchHistoryPath)) return;
+        MatchHistory = DeserializeMatchHistory(_files.LoadString(MatchHistoryPath), [](size_t index, const auto& why) {
+            GameLog::Error("Leaving out replay {} of the match history, which this version cannot read: {}", index + 1,
+                           why.what());
+        });
+    } catch (const std::runtime_error& error) {
+        GameLog::Warning("Ignoring the unreadable file {}: {}", MatchHistoryPath, error.what());
+    }
 }
 
 void MatchHistoryManager::SaveMatchHistory() {

@@ -20,7 +20,8 @@ public:
 
     MatchHistoryEntry MatchHistory;
 
-    /// Restores the history. Without a readable file it starts empty.
+    /// Restores the history. Without a readable file it starts empty; a replay that this version cannot read is
+    /// logged and left out, so the next save keeps only the others.
     void Initialize();
     /// Compressing a full history takes several frames, so a copy is saved on another thread; the game waits for it
     /// before it closes. A failure is logged, and leaves the old file as it was.

@@ -5,6 +5,8 @@
 #include "client/toolkit/helpers/SD.h"
 #include "client/toolkit/layout/UiKit.h"
 #include "platform/engine/assets/AssetLoader.h"
+#include "platform/engine/canvas/CanvasParticles.h"
+#include "platform/engine/skeleton/SkeletonGraphic.h"
 #include "platform/engine/tween/Tweens.h"
 
 namespace vexa {
@@ -22,6 +24,10 @@ constexpr float HighestLift = 50;
 
 constexpr float EntranceScale = 0.88f;
 constexpr float EntranceDuration = 0.25f;
+constexpr float FittingDuration = 0.25f;
+/// Every figure's idle keeps its flourish (a sword twirled, a wrench tossed, a stamp) for after this many seconds.
+constexpr float CalmOfIdle = 2.5f;
+constexpr float IdleSampling = 0.1f;
 
 constexpr Vec2 InGamePosition(205, 50);
 constexpr float InGameScale = 0.72f;
@@ -44,6 +50,12 @@ Node& AddBody(Node& stage, const Toolkit& kit) {
     return stage.AddChild("Body").SetY(ChinHeight);
 }
 
+CanvasParticles& AddSparkles(Node& stage) {
+    auto& sparkles = stage.AddChild("Sparkles").SetY(ChinHeight).Add<CanvasParticles>();
+    stage.Find("Body")->BringToFront();
+    return sparkles;
+}
+
 } // namespace
 
 FullBodyEntityDisplay::FullBodyEntityDisplay(Node& node, Toolkit& kit)
@@ -51,7 +63,9 @@ FullBodyEntityDisplay::FullBodyEntityDisplay(Node& node, Toolkit& kit)
       _kit(kit),
       _baseRect(AddRect(node.Add<Canvas>(Order).GetNode(), "Offset").SetActive(false)),
       _stage(AddStage(_baseRect).SetActive(false)),
+      _heightScale(_stage.Scale().x),
       _body(AddBody(_stage, kit)),
+      _sparkles(AddSparkles(_stage)),
       _main(MainEntityView::Build(_body, {0, -MainEntityView::FeetY - ChinHeight})),
       _inGame(InGamePreviewView::Build(_stage, InGamePosition, InGameScale)) {}
 
@@ -64,6 +78,44 @@ void FullBodyEntityDisplay::SetEntityDisplay(EIT eit, uint8_t skinId) {
     EntityItemDisplayHelper::SetMainDisplay(_kit, eit, skinId, _main);
     EntityItemDisplayHelper::SetInGamePreviewDisplay(_kit, eit, skinId, _inGame);
     _entrance.Replace(Play(ScaleTo(_main.Root.SetScale(EntranceScale), 1, EntranceDuration, Easing::Overshoot(2))));
+    _fitting.Stop();
+    _stage.SetScale(FittingScale());
+}
+
+void FullBodyEntityDisplay::KeepWithin(std::optional<float> halfWidth) {
+    _halfWidth = halfWidth;
+    _fitting.Replace(Play(ScaleTo(_stage, FittingScale(), FittingDuration, Ease::OutQuad)));
+}
+
+float FullBodyEntityDisplay::FittingScale() const {
+    const float reach = FigureHalfWidth();
+    return _halfWidth && reach > *_halfWidth ? _heightScale * *_halfWidth / reach : _heightScale;
+}
+
+void FullBodyEntityDisplay::RestartIdle() const {
+    for (SkeletonGraphic* graphic : {&_main.Main, &_main.Shadow}) {
+        if (graphic->IsEnabled()) graphic->Player().Play("idle", true);
+    }
+}
+
+float FullBodyEntityDisplay::FigureHalfWidth() const {
+    if (!_main.Main.IsEnabled()) return 0;
+
+    // Measured over the calm start of the idle, in which arms and tails swing further out than in its first pose.
+    const Node& figure = _main.Main.GetNode();
+    SkeletonPlayer pose = _main.Main.Player();
+    pose.Play("idle", true);
+    Mesh mesh;
+    float reach = 0;
+    for (float time = 0; time <= CalmOfIdle; time += IdleSampling) {
+        mesh.Clear();
+        pose.AddTo(mesh);
+        for (const Vertex& vertex : mesh.Vertices) {
+            reach = std::max(reach, std::abs(vertex.Position.x * figure.Scale().x + figure.Position().x));
+        }
+        pose.Advance(IdleSampling);
+    }
+    return reach * _heightScale;
 }
 
 void FullBodyEntityDisplay::SetTargetCanvasStateBroadcaster(const CanvasStateBroadcaster* broadcaster) {

@@ -3,8 +3,11 @@
 #include "client/home-menu/displays/EntityItemDisplayHelper.h"
 #include "platform/engine/tween/Tween.h"
 
+#include <optional>
+
 namespace vexa {
 
+class CanvasParticles;
 class CanvasStateBroadcaster;
 
 /// The large figure that the play screen and the stats screen share. It brings its own canvas, between the ground and
@@ -21,6 +24,14 @@ public:
 
     /// Scales about the figure's chin, so that its face stays in sight.
     Node& Body() const { return _body; }
+    /// Behind the figure, at its chin.
+    CanvasParticles& Sparkles() const { return _sparkles; }
+
+    /// Shrinks the figure, if it must, so that in the calm start of its idle it reaches no further than this to either
+    /// side of the middle; none lets it grow back to the size that the screen's height gives.
+    void KeepWithin(std::optional<float> halfWidth);
+    /// From its calm start, which lasts at least two and a half seconds.
+    void RestartIdle() const;
 
     /// `Null` shows nobody.
     void SetEntityDisplay(EIT eit, uint8_t skinId);
@@ -30,17 +41,25 @@ public:
     void SetTargetCanvasStateBroadcaster(const CanvasStateBroadcaster* broadcaster);
 
 private:
+    float FittingScale() const;
+    /// At the size that the screen's height gives.
+    float FigureHalfWidth() const;
+
     Toolkit& _kit;
     Node& _baseRect;
     /// Off while the canvas that it follows is.
     Node& _stage;
+    const float _heightScale;
     Node& _body;
+    CanvasParticles& _sparkles;
     MainEntityView _main;
     InGamePreviewView _inGame;
 
     EIT _currentEntityType = EIT::Null;
     uint8_t _currentSkinId = 0;
     Tween _entrance;
+    std::optional<float> _halfWidth;
+    Tween _fitting;
     Subscriptions _following;
 };
 

@@ -21,19 +21,22 @@ constexpr Paragraph Paragraphs[] = {
 };
 
 constexpr float ParagraphHeight = 186;
+/// Room for a few more lines, such as a long path.
+constexpr float FirstWordHeight = 330;
 constexpr Vec2 ButtonSize(250, 96);
 
-void AddParagraph(const UiKit& ui, Node& letter, const Paragraph& paragraph, float top) {
-    Node& row = AddRect(letter, "Paragraph", Place::Strip(StretchAnchor::TopStretch, top, ParagraphHeight, 18));
+void AddParagraph(const UiKit& ui, Node& letter, const Paragraph& paragraph, float top, float height = ParagraphHeight,
+                  std::string_view name = "Paragraph") {
+    Node& row = AddRect(letter, std::string(name), Place::Strip(StretchAnchor::TopStretch, top, height, 18));
     ui.Icon(row, "Icon", Place::Inside(Anchor::LeftTop, {0, -10}, {104, 104}), paragraph.Icon);
-    ui.Text(row, "Heading", Place::Fill(122, ParagraphHeight - 46, 0, 0), paragraph.Heading,
+    ui.Text(row, "Heading", Place::Fill(122, height - 46, 0, 0), paragraph.Heading,
             TextStyles::Heading.Sized(31).Colored(Colors::Yellow).Aligned(TextAlign::Left));
     ui.Text(row, "Text", Place::Fill(122, 10, 0, 52), paragraph.Text, TextStyles::Reading);
 }
 
 } // namespace
 
-InConstructionLayout BuildInConstructionLayout(Node& screen, const Toolkit& kit) {
+InConstructionLayout BuildInConstructionLayout(Node& screen, const Toolkit& kit, std::string_view firstWord) {
     const UiKit ui(kit);
     const PopUpParts popUp = ui.PopUp(screen, "Notice", Place::Center({0, -10}, {580, 780}), "Under Construction");
 
@@ -44,6 +47,12 @@ InConstructionLayout BuildInConstructionLayout(Node& screen, const Toolkit& kit)
 
     Node& letter = AddRect(window, "Letter", Place::Strip(StretchAnchor::TopStretch, 0, 0));
     float top = -20;
+    const float extraHeight = firstWord.empty() ? 0 : FirstWordHeight;
+    if (!firstWord.empty()) {
+        AddParagraph(ui, letter, {"icon_warning", "A new start on this device", firstWord}, top, FirstWordHeight,
+                     "FirstWord");
+        top -= FirstWordHeight;
+    }
     for (const Paragraph& paragraph : Paragraphs) {
         AddParagraph(ui, letter, paragraph, top);
         top -= ParagraphHeight;
@@ -56,6 +65,7 @@ InConstructionLayout BuildInConstructionLayout(Node& screen, const Toolkit& kit)
         .Letter = letter,
         .Link = ui.IconButton(popUp.Root, "Chat", link, "icon_chat", "CHAT").Button,
         .Ok = ui.TextButton(popUp.Root, "Ok", ok, "OK", GlobalColorIndex::Yellow).Button,
+        .ExtraHeight = extraHeight,
     };
 }
 

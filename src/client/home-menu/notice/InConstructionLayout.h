@@ -11,8 +11,11 @@ struct InConstructionLayout {
     Node& Letter;
     ButtonBase& Link;
     ButtonBase& Ok;
+    /// How much longer the letter is than its usual paragraphs.
+    float ExtraHeight;
 };
 
-InConstructionLayout BuildInConstructionLayout(Node& screen, const Toolkit& kit);
+/// `firstWord`, unless it is empty, is put above the usual paragraphs, for something the player must hear.
+InConstructionLayout BuildInConstructionLayout(Node& screen, const Toolkit& kit, std::string_view firstWord = {});
 
 } // namespace vexa

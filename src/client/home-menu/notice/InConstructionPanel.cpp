@@ -11,8 +11,8 @@ constexpr float MaxOffset = 600;
 
 } // namespace
 
-InConstructionPanel::InConstructionPanel(Node& node, HomeMenuContext& menu)
-    : Component(node), _layout(BuildInConstructionLayout(node, menu.Kit)), _popup(_layout.PopUp.Root, 1) {
+InConstructionPanel::InConstructionPanel(Node& node, HomeMenuContext& menu, std::string_view firstWord)
+    : Component(node), _layout(BuildInConstructionLayout(node, menu.Kit, firstWord)), _popup(_layout.PopUp.Root, 1) {
     ScrollTo(MinOffset);
 
     Listen(CanvasStateOf(node).CanvasStateChanged,
@@ -35,7 +35,7 @@ void InConstructionPanel::Open(const TouchInput& touch) {
 }
 
 void InConstructionPanel::ScrollTo(float offset) {
-    _layout.Letter.SetY(std::clamp(offset, MinOffset, MaxOffset));
+    _layout.Letter.SetY(std::clamp(offset, MinOffset, MaxOffset + _layout.ExtraHeight));
 }
 
 } // namespace vexa

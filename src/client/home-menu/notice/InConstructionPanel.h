@@ -8,10 +8,10 @@ namespace vexa {
 class TouchInput;
 struct HomeMenuContext;
 
-/// The notice, shown when the game opens, that it is still being built.
+/// The notice, shown when the game opens, that it is still being built. `firstWord` is put above the rest.
 class InConstructionPanel final : public Component {
 public:
-    InConstructionPanel(Node& node, HomeMenuContext& menu);
+    InConstructionPanel(Node& node, HomeMenuContext& menu, std::string_view firstWord = {});
 
 private:
     void Open(const TouchInput& touch);

@@ -26,8 +26,13 @@ constexpr float RevealDuration = 0.2f;
 
 } // namespace
 
-StatAnimationManager::StatAnimationManager(Node& node, Toolkit& kit, CardFactsLayout facts, Node& fullBody)
-    : Component(node), _kit(kit), _facts(std::move(facts)), _entityFullBodyTransform(fullBody) {}
+StatAnimationManager::StatAnimationManager(Node& node, Toolkit& kit, CardFactsLayout facts, Node& fullBody,
+                                           CanvasParticles& sparkles)
+    : Component(node),
+      _kit(kit),
+      _facts(std::move(facts)),
+      _entityFullBodyTransform(fullBody),
+      _upgradeParticles(sparkles) {}
 
 void StatAnimationManager::SetEntityToDisplay(const EntityItemInstance& card) {
     _animationSequence.Complete();
@@ -46,12 +51,12 @@ void StatAnimationManager::SetEntityToDisplay(const EntityItemInstance& card) {
 
 void StatAnimationManager::PlayUpgradeAnimation(const EntityItemInstance& card, std::function<void()> onComplete) {
     _animationSequence.Complete();
-    _facts.UpgradeParticles.Emit({.Picture = &_kit.UiSprites.GetSprite("icon_star"),
-                                  .Duration = ChargeDuration + HeldBreath,
-                                  .Rate = 45,
-                                  .Lifetime = 0.9f,
-                                  .Size = 52,
-                                  .Spread = 380});
+    _upgradeParticles.Emit({.Picture = &_kit.UiSprites.GetSprite("icon_star"),
+                            .Duration = ChargeDuration + HeldBreath,
+                            .Rate = 45,
+                            .Lifetime = 0.9f,
+                            .Size = 52,
+                            .Spread = 380});
 
     Animation charge =
         Together(FillGauge(CardProgress::Of(card), ChargeDuration, Ease::OutQuad), CountPoints(card),

@@ -7,11 +7,13 @@
 
 namespace vexa {
 
+class CanvasParticles;
+
 /// Writes a card's facts on the stats screen, and celebrates its upgrades.
 class StatAnimationManager final : public Component {
 public:
-    /// `fullBody` is the large figure, which swells during an upgrade.
-    StatAnimationManager(Node& node, Toolkit& kit, CardFactsLayout facts, Node& fullBody);
+    /// `fullBody` is the large figure, which swells during an upgrade while `sparkles` burst from behind it.
+    StatAnimationManager(Node& node, Toolkit& kit, CardFactsLayout facts, Node& fullBody, CanvasParticles& sparkles);
 
     void SetEntityToDisplay(const EntityItemInstance& card);
 
@@ -26,6 +28,7 @@ private:
     Toolkit& _kit;
     CardFactsLayout _facts;
     Node& _entityFullBodyTransform;
+    CanvasParticles& _upgradeParticles;
     Tween _animationSequence;
 };
 

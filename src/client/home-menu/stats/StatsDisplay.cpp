@@ -11,6 +11,12 @@
 #include "client/toolkit/display/EntityDisplayData.h"
 
 namespace vexa {
+namespace {
+
+/// Inside the seat arrows, and still on the screen when an upgrade swells the figure by half.
+constexpr float FigureReach = 205;
+
+} // namespace
 
 StatsDisplay::StatsDisplay(Node& node, HomeMenuContext& menu)
     : Component(node),
@@ -18,7 +24,7 @@ StatsDisplay::StatsDisplay(Node& node, HomeMenuContext& menu)
       _selectedEntityItemManager(*menu.Screens.SelectedEntity),
       _figure(*menu.Screens.Figure),
       _layout(BuildStatsLayout(node, menu.Kit)),
-      _animationManager(node.Add<StatAnimationManager>(menu.Kit, _layout.Facts, _figure.Body())),
+      _animationManager(node.Add<StatAnimationManager>(menu.Kit, _layout.Facts, _figure.Body(), _figure.Sparkles())),
       _skinButtons(_layout.Skins.Add<SkinButtonCollectionDisplay>(menu.Kit, _layout.SkinOpen)),
       _gameplayPreviewDisplay(_layout.Preview.Add<GameplayPreviewDisplay>(menu.Kit)) {
     _selectedEntityItemManager.AddCenterButton(_layout.Background);
@@ -58,6 +64,7 @@ const EntityItemInstance* StatsDisplay::ShownCard() const {
 }
 
 void StatsDisplay::OnCanvasStateChanged(bool isOn) {
+    _figure.KeepWithin(isOn ? std::optional(FigureReach) : std::nullopt);
     // The card may have gained points or skins since it was selected.
     if (isOn) return ShowCardFacts();
 
@@ -106,6 +113,8 @@ void StatsDisplay::PlayUpgradeAnimation() {
     SetButtonStatesForUpgradeAnimation(false);
     _skinButtons.ForceCloseButtons();
     ShowUpgradeButton(card);
+    // The figure swells in the calm of its idle, for which it was fitted to the screen.
+    _figure.RestartIdle();
     _animationManager.PlayUpgradeAnimation(card, [this] { SetButtonStatesForUpgradeAnimation(true); });
 }
 

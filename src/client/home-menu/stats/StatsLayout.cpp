@@ -3,7 +3,6 @@
 #include "client/home-menu/displays/FullBodyEntityDisplay.h"
 #include "client/home-menu/displays/PriceDisplay.h"
 #include "client/home-menu/stats/StatPanel.h"
-#include "platform/engine/canvas/CanvasParticles.h"
 
 namespace vexa {
 namespace {
@@ -19,7 +18,6 @@ constexpr Vec2 SideButtonSize(112, 104);
 // From the bottom of the screen.
 constexpr float StatsY = 194;
 constexpr float GaugeY = 294;
-constexpr float FigureY = FullBodyEntityDisplay::FeetHeight + 260;
 
 ButtonBase& AddSeatStepper(const UiKit& ui, Node& screen, const Toolkit& kit) {
     ButtonBase& button = AddFigureButton(screen, kit);
@@ -41,8 +39,6 @@ std::vector<StatPanel*> AddStatPanels(Node& screen, const Toolkit& kit) {
 }
 
 CardFactsLayout BuildFacts(const UiKit& ui, Node& screen, const Toolkit& kit) {
-    auto& particles = Put<CanvasParticles>(screen, "Sparkles", Place::Around(Anchor::CenterBottom, {0, FigureY}, {}));
-
     Node& paper =
         ui.Panel(screen, "About", Place::Strip(StretchAnchor::TopStretch, -Margin, HeaderHeight, Margin), Filler)
             .GetNode();
@@ -67,7 +63,6 @@ CardFactsLayout BuildFacts(const UiKit& ui, Node& screen, const Toolkit& kit) {
         .PointGauge = gauge,
         .PointText = ui.Text(gauge.GetNode(), "Points", Place::Fill()),
         .StatPanels = AddStatPanels(screen, kit),
-        .UpgradeParticles = particles,
     };
 }
 

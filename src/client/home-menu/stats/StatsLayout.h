@@ -7,7 +7,6 @@
 
 namespace vexa {
 
-class CanvasParticles;
 class PriceDisplay;
 class StatPanel;
 
@@ -26,7 +25,6 @@ struct CardFactsLayout {
     Label& PointText;
 
     std::vector<StatPanel*> StatPanels;
-    CanvasParticles& UpgradeParticles;
 };
 
 /// The nodes of the stats screen. Its middle is left free for the large figure.

@@ -18,8 +18,8 @@ constexpr Vec2 MemoSize(548, 300);
 constexpr Vec2 PlatePadding(52, 48);
 
 constexpr TextStyle NormalText{.Size = 48, .Fit = TextFit::Wrap};
-constexpr TextStyle ErrorText =
-    NormalText.Sized(36).Colored(Color::Hex(0xef1709)).With(&TextStyle::Ink, Color::White());
+// The ink stroke and drop part the red letters from whatever lies under them, white numbers and glows included.
+constexpr TextStyle ErrorText = NormalText.Sized(36).Colored(Color::Hex(0xef1709));
 
 } // namespace
 
@@ -28,6 +28,10 @@ MemoDisplay::MemoDisplay(Node& node) : Component(node) {
 }
 
 void MemoDisplay::SetMemo(std::string_view memo, bool isError, float yPosition) {
+    // The same message again takes the place of the one still showing, so that a repeated refusal cannot pile up.
+    const auto same = std::ranges::find(_shownMemos, memo, [](const ShownMemo& shown) { return shown.Text->Text(); });
+    if (same != _shownMemos.end()) same->Showing.Complete();
+
     const MemoHolder toast = TakeMemo();
     toast.Text->SetText(memo);
     toast.Text->SetStyle(isError ? ErrorText : NormalText);
@@ -40,13 +44,16 @@ void MemoDisplay::SetMemo(std::string_view memo, bool isError, float yPosition) 
     Node& node = toast.Group->GetNode().SetActive(true).SetY(yPosition);
     node.BringToFront();
 
-    Play(Sequence(Wait(StillDuration),
-                  Together(MoveYTo(node, yPosition + MaxOffset, FadeAwayDuration, Ease::InSine),
-                           FadeTo(*toast.Group, 0, FadeAwayDuration, Ease::OutSine)),
-                  [this, toast, &node] {
-                      node.SetActive(false);
-                      _availableMemos.push_back(toast);
-                  }));
+    Tween showing =
+        Play(Sequence(Wait(StillDuration),
+                      Together(MoveYTo(node, yPosition + MaxOffset, FadeAwayDuration, Ease::InSine),
+                               FadeTo(*toast.Group, 0, FadeAwayDuration, Ease::OutSine)),
+                      [this, toast, &node] {
+                          node.SetActive(false);
+                          std::erase_if(_shownMemos, [&](const ShownMemo& shown) { return shown.Text == toast.Text; });
+                          _availableMemos.push_back(toast);
+                      }));
+    _shownMemos.push_back({toast.Text, std::move(showing)});
 }
 
 MemoDisplay::MemoHolder MemoDisplay::TakeMemo() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/scene/Node.h"
+#include "platform/engine/tween/Tween.h"
 
 #include <string_view>
 #include <vector>
@@ -25,9 +26,15 @@ private:
         Label* Text;
     };
 
+    struct ShownMemo {
+        const Label* Text;
+        Tween Showing;
+    };
+
     MemoHolder TakeMemo();
 
     std::vector<MemoHolder> _availableMemos;
+    std::vector<ShownMemo> _shownMemos;
 };
 
 } // namespace vexa

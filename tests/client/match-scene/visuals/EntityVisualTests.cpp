@@ -28,6 +28,14 @@ std::vector<T*> Shown(const Node& node) {
     return found;
 }
 
+std::vector<const Node*> ShownNamed(const Node& node, std::string_view name) {
+    if (!node.IsActive()) return {};
+    std::vector<const Node*> found;
+    if (node.Name() == name) found.push_back(&node);
+    for (const auto& child : node.Children()) std::ranges::copy(ShownNamed(*child, name), std::back_inserter(found));
+    return found;
+}
+
 bool Shows(StagedFight& fight, const Node& node, std::string_view name) {
     return std::ranges::any_of(Shown<SpriteEffect>(node), [&](const SpriteEffect* effect) {
         return effect->GetRenderer().GetSprite() == &fight.Kit.InGameSprites.GetSprite(name);
@@ -91,6 +99,25 @@ TEST(EntityVisual, ATravelerWindsUpAheadOfItsBlowAndLandsOnItsFeet) {
     EXPECT_EQ(figure.AnimationName(), "idle");
     const Vec2 feet = fight.VisualOf(yurra).GetBelow<SpineEffect>()->SkeletonTransform().WorldPosition();
     EXPECT_NEAR(std::abs(feet.x), 5, 0.01);
+}
+
+TEST(EntityVisual, EveryJumperRaisesItsLandingPuffAsFarTowardsTheWall) {
+    const struct {
+        EntityTypeUnion kind;
+        int heading;
+    } cases[] = {{TE::Yurra, 1}, {TE::Yurra, -1}, {ME::BananaTrooper, 1}, {ME::BananaTrooper, -1}};
+    for (const auto [kind, heading] : cases) {
+        SCOPED_TRACE(fmt::format("{} towards {}", kind.ToString(), heading));
+        StagedFight fight;
+        const GameEntity& jumper = fight.Place(kind, BOTTOM, {0, -2}, {heading, 0});
+        ASSERT_TRUE(fight.RunUntil([&] { return jumper.Transform.IsOnGround(); }, 3));
+        fight.Step();
+
+        const std::vector<const Node*> puffs = ShownNamed(fight.Root(), "LandingEffect");
+        ASSERT_EQ(puffs.size(), 1u);
+        const float centre = ToFloat(jumper.Transform.Position().X);
+        EXPECT_NEAR(puffs.front()->WorldPosition().x - centre, 0.75f * static_cast<float>(heading), 1e-3);
+    }
 }
 
 TEST(EntityVisual, AReusedEntityStartsAfreshAtItsNewPlace) {

@@ -10,6 +10,9 @@ constexpr float RingRadiusPerScale = 0.58f;
 constexpr Vec2 TrailOffset{0, 0.4f};
 constexpr float TrailFadeDuration = 1;
 
+/// From the centre of every jumper, whatever its size, towards the wall that it lands on.
+constexpr float LandingOffset = 0.75f;
+
 constexpr float ShakeStrength = 0.375f;
 constexpr float FlashDuration = 0.2f;
 
@@ -85,7 +88,7 @@ void JumperVisual::OnTrajectoryChanged(Vec2 velocity) {
 void JumperVisual::OnTouchedGround() {
     if (!_figure) return;
 
-    const Vec2 feet = SimulationPosition() - DirectionOf(GroundRotation() + 90) * (_look.Scale / 2);
+    const Vec2 feet = SimulationPosition() - DirectionOf(GroundRotation() + 90) * LandingOffset;
     _figure->SetAnimation(AnimaType::Idle, false, true);
     SpawnToScale(VisualItemType::Landing, feet, GroundRotation());
     PlaySound(ClipType::Landing, 0.5f);

@@ -25,11 +25,6 @@ std::optional<ConnectionLimits::Place> ConnectionLimits::TryAdmit(const std::str
     return Place(*this, address);
 }
 
-size_t ConnectionLimits::OpenCount() const {
-    const std::scoped_lock lock(_mutex);
-    return _open;
-}
-
 void ConnectionLimits::Release(const std::string& address, bool isHandshaking) {
     const std::scoped_lock lock(_mutex);
     const auto entry = _byAddress.find(address);

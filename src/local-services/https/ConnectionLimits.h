@@ -46,8 +46,6 @@ public:
     /// Room for a new connection from `address`, or nothing if that would pass a limit.
     std::optional<Place> TryAdmit(const std::string& address);
 
-    size_t OpenCount() const;
-
 private:
     struct Count {
         size_t Open = 0;
@@ -56,7 +54,7 @@ private:
 
     void Release(const std::string& address, bool isHandshaking);
 
-    mutable std::mutex _mutex;
+    std::mutex _mutex;
     size_t _open = 0;
     std::map<std::string, Count> _byAddress;
 };

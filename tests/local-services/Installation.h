@@ -15,10 +15,15 @@ namespace vexa {
 /// The game's whole data side, started as the game starts it.
 struct Installation {
     Installation(RealTimeLoop& loop, const ServicesProcess& services, const std::filesystem::path& folder)
-        : Http(loop.Frames.MainThread(), services.Certificate),
-          Backend(Http, services.Domain),
+        : Installation(loop, services.Certificate, services.Domain, folder) {}
+
+    /// Reaches the services at `domain`, which may be on the way to them.
+    Installation(RealTimeLoop& loop, const std::string& certificate, const std::string& domain,
+                 const std::filesystem::path& folder)
+        : Http(loop.Frames.MainThread(), certificate),
+          Backend(Http, domain),
           SignIn(folder / "secret"),
-          Data(loop.Frames, Backend, SignIn, Http, {.DataDirectory = folder, .CommunicatorDomain = services.Domain}) {
+          Data(loop.Frames, Backend, SignIn, Http, {.DataDirectory = folder, .CommunicatorDomain = domain}) {
         EXPECT_TRUE(loop.Await(Data.Authentication.Login()).IsSuccess());
         EXPECT_TRUE(loop.Await(DataManager::InitializePlayerData(Data)).IsSuccess());
     }

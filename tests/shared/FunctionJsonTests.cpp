@@ -19,7 +19,8 @@ void ExpectReadAndWrittenAs(const std::string& text) {
 TEST(FunctionJson, KeysAreTheFieldNames) {
     const std::string noError = R"("DorvoError": null, "PlayFabError": null)";
     const std::string actions = R"("InventoryActionRequestPiece":
-        {"InventoryActions": [{"Type": 5, "Val0": -1, "Val1": 2, "Val2": 4294967295}]})";
+        {"InventoryActions": [{"Type": 5, "Val0": -1, "Val1": 2, "Val2": 4294967295}],
+         "RunId": "0123456789abcdef0123456789abcdef", "FirstActionNumber": 31})";
     const std::string profile = R"("Teams": [], "TeamIndex": 2, "ProfilePictureId": 14, "DisplayName": "Zoë")";
     const std::string pieces = actions + R"(, "SaveProfileRequestPiece": {)" + profile + R"(,
         "EntityItemInstancesForTeam": [{"EntityItemType": 5, "Level": 1, "LevelPoints": 2, "TimesUsed": 3, "Skins": [1]},

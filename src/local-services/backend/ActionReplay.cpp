@@ -2,6 +2,12 @@
 
 #include "core/GameLog.h"
 #include "shared/economy/EconomyRules.h"
+#include "shared/functions/FunctionJson.h"
+
+#include <fmt/format.h>
+
+#include <limits>
+#include <map>
 
 namespace vexa::services {
 namespace {
@@ -34,6 +40,59 @@ std::vector<Content> Crush(BackendContext& context, Content::AsMarble marbles, I
     return contents;
 }
 
+/// How far a client's run has come with this player.
+struct AppliedRun {
+    std::string RunId;
+    /// A run that is new here has applied nothing, whatever its numbers.
+    int64_t LastNumber = std::numeric_limits<int64_t>::min();
+    /// What the crushes gave, by the number of their action.
+    std::map<int64_t, std::vector<Content>> Crushes;
+};
+
+AppliedRun RunOf(Database& store, const std::string& entityId, const std::string& runId) {
+    AppliedRun run{runId};
+    auto rows = store.Query("SELECT run_id, last_number, crushes FROM action_runs WHERE entity_id = ?", entityId);
+    if (!rows.Next() || rows.Text(0) != runId) return run;
+
+    run.LastNumber = rows.Integer(1);
+    // Kept as the result pointers' JSON, each pointer's index being its action's number.
+    for (auto& [number, contents] : FromJson<InventoryActionResultPiece>(rows.Text(2)).MarbleCrushResultPointers) {
+        run.Crushes.emplace(number, std::move(contents));
+    }
+    return run;
+}
+
+void Keep(Database& store, const std::string& entityId, const AppliedRun& run) {
+    InventoryActionResultPiece crushes;
+    for (const auto& [number, contents] : run.Crushes) {
+        crushes.MarbleCrushResultPointers.push_back({static_cast<int32_t>(number), contents});
+    }
+    store.Execute("INSERT INTO action_runs VALUES (?1, ?2, ?3, ?4) "
+                  "ON CONFLICT DO UPDATE SET run_id = ?2, last_number = ?3, crushes = ?4",
+                  entityId, run.RunId, run.LastNumber, ToJson(crushes));
+}
+
+/// What a call left out and why, for one line of the log.
+struct Skipped {
+    int Repeated = 0;
+    std::map<DorvoError, int> Refused;
+
+    void Log(const std::string& entityId, size_t total) const {
+        if (Refused.empty() && Repeated == 0) return;
+        std::string reasons = Repeated > 0 ? fmt::format(" {} applied before", Repeated) : "";
+        int refusedCount = 0;
+        for (const auto& [refusal, count] : Refused) {
+            reasons += fmt::format("{} {} {}", reasons.empty() ? "" : ",", count, ToString(refusal));
+            refusedCount += count;
+        }
+        if (refusedCount > 0) {
+            GameLog::Warning("Skipped {} of {} actions by {}:{}", Repeated + refusedCount, total, entityId, reasons);
+        } else {
+            GameLog::Info("Skipped {} of {} actions by {}:{}", Repeated, total, entityId, reasons);
+        }
+    }
+};
+
 } // namespace
 
 InventoryActionResultPiece ReplayActions(BackendContext& context, Player& player,
@@ -44,20 +103,44 @@ InventoryActionResultPiece ReplayActions(BackendContext& context, Player& player
     Inventory inventory;
     inventory.InitializeData(player.Data);
 
+    const bool isNumbered = batch.RunId && batch.FirstActionNumber && !batch.InventoryActions.empty();
+    std::optional<AppliedRun> run;
+    if (isNumbered) {
+        run = RunOf(context.Store, player.EntityId, *batch.RunId);
+        // The client has had the answers to everything before this batch.
+        std::erase_if(run->Crushes, [&](const auto& crush) { return crush.first < *batch.FirstActionNumber; });
+    }
+
     InventoryActionResultPiece result;
+    Skipped skipped;
     for (int index = 0; index < std::ssize(batch.InventoryActions); ++index) {
+        const int64_t number = isNumbered ? int64_t{*batch.FirstActionNumber} + index : 0;
+        if (run && number <= run->LastNumber) {
+            ++skipped.Repeated;
+            if (const auto crush = run->Crushes.find(number); crush != run->Crushes.end()) {
+                result.MarbleCrushResultPointers.push_back({index, crush->second});
+            }
+            continue;
+        }
+
         const InventoryAction& action = batch.InventoryActions[index];
         const auto [refusal, crushedMarbles] = rules.Apply(inventory, action);
         if (refusal) {
-            GameLog::Warning("Skipped an action of type {} by {}: {}", static_cast<int>(action.Type), player.EntityId,
-                             ToString(*refusal));
+            ++skipped.Refused[*refusal];
         } else if (crushedMarbles) {
             result.MarbleCrushResultPointers.push_back(
                 {index, Crush(context, crushedMarbles->ReadAsMarble(), inventory)});
+            if (run) run->Crushes.emplace(number, result.MarbleCrushResultPointers.back().CrushContents);
         }
     }
+    skipped.Log(player.EntityId, batch.InventoryActions.size());
 
     inventory.WriteTo(player.Data);
+    if (run) {
+        const int64_t lastNumber = int64_t{*batch.FirstActionNumber} + std::ssize(batch.InventoryActions) - 1;
+        run->LastNumber = std::max(run->LastNumber, lastNumber);
+        Keep(context.Store, player.EntityId, *run);
+    }
     return result;
 }
 

@@ -7,7 +7,12 @@ namespace vexa::services {
 
 /// Does to the player what their client says it did, under the same rules, and draws what the crushed marbles held.
 ///
-/// An action that the rules refuse is logged and skipped: the client would send a refused batch again for ever.
+/// An action that the rules refuse is skipped: the client would send a refused batch again for ever. The refusals of a
+/// call are logged together, in one line.
+///
+/// A numbered batch is applied once, however often it comes: the store keeps, with the player, the client's run and
+/// the last number that it has applied. An action that it has applied is passed over, and a crush among those is
+/// answered with what it gave the first time. Those crushes are kept until a batch begins after them.
 InventoryActionResultPiece ReplayActions(BackendContext& context, Player& player,
                                          const InventoryActionRequestPiece& batch);
 

@@ -41,6 +41,14 @@ constexpr const char* Schema = R"(
         expires_at INTEGER NOT NULL);
     CREATE INDEX IF NOT EXISTS tokens_by_owner ON tokens (entity_id, expires_at DESC);
 
+    -- How far the client's run of the game has come with the player's actions, so that a batch that comes again is
+    -- not applied twice. The crushes are the JSON of result pointers whose index is the action's number.
+    CREATE TABLE IF NOT EXISTS action_runs (
+        entity_id   TEXT PRIMARY KEY REFERENCES players,
+        run_id      TEXT NOT NULL,
+        last_number INTEGER NOT NULL,
+        crushes     TEXT NOT NULL);
+
     CREATE TABLE IF NOT EXISTS title (
         content_hash TEXT PRIMARY KEY,
         uploaded_at  INTEGER NOT NULL);

@@ -19,16 +19,27 @@ Record ReadBody(const ServiceRequest& request) {
     }
 }
 
+/// So that no call holds the backend's turn for long.
+template <class Request>
+Request WithinBounds(Request request) {
+    if constexpr (requires { request.InventoryActionRequestPiece; }) {
+        if (request.InventoryActionRequestPiece.InventoryActions.size() > InventoryActionRequestPiece::MaxActions) {
+            throw FunctionRefused{DorvoError::InvalidArgument};
+        }
+    }
+    return request;
+}
+
 FunctionRequest ReadParameter(FunctionName function, const std::string& parameter) {
     using enum FunctionName;
     switch (function) {
     case GetData: return FromJson<GetDataRequest>(parameter);
-    case SaveData: return FromJson<SaveDataRequest>(parameter);
+    case SaveData: return WithinBounds(FromJson<SaveDataRequest>(parameter));
     case GetTitleFilesData: return FromJson<GetTitleFilesDataRequest>(parameter);
-    case CreateMatchmakingTicket: return FromJson<InitialCreateTicketRequest>(parameter);
+    case CreateMatchmakingTicket: return WithinBounds(FromJson<InitialCreateTicketRequest>(parameter));
     case ManageFriends: return FromJson<ManageFriendsRequest>(parameter);
     case GetProfileSnapshots: return FromJson<GetProfileSnapshotsRequest>(parameter);
-    case RunInventoryActions: return FromJson<RunInventoryActionsRequest>(parameter);
+    case RunInventoryActions: return WithinBounds(FromJson<RunInventoryActionsRequest>(parameter));
     }
     throw ArgumentOutOfRange("function");
 }

@@ -152,6 +152,7 @@ Record FromJson(std::string_view text) {
     template Record FromJson<Record>(std::string_view)
 
 JSON_RECORD(FunctionResultBase);
+JSON_RECORD(InventoryActionResultPiece);
 JSON_RECORD(GetDataRequest);
 JSON_RECORD(GetDataResult);
 JSON_RECORD(SaveDataRequest);

@@ -46,7 +46,7 @@ JSON_FIELDS(PlayerProfileSnapshot, FIELD(EntityId), FIELD(DisplayName), FIELD(Pr
             FIELD(FavoriteEntityItem), FIELD(EntityItemCount));
 
 JSON_FIELDS(InventoryAction, FIELD(Type), FIELD(Val0), FIELD(Val1), FIELD(Val2));
-JSON_FIELDS(InventoryActionRequestPiece, FIELD(InventoryActions));
+JSON_FIELDS(InventoryActionRequestPiece, FIELD(InventoryActions), FIELD(RunId), FIELD(FirstActionNumber));
 JSON_FIELDS(MarbleCrushResultPointer, FIELD(Index), FIELD(CrushContents));
 JSON_FIELDS(InventoryActionResultPiece, FIELD(MarbleCrushResultPointers));
 JSON_FIELDS(SaveProfileRequestPiece, FIELD(Teams), FIELD(TeamIndex), FIELD(ProfilePictureId), FIELD(DisplayName),

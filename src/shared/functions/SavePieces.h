@@ -3,14 +3,24 @@
 #include "shared/functions/InventoryAction.h"
 #include "shared/records/Team.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace vexa {
 
 /// The actions for the backend to replay, in the order that the player did them.
+///
+/// A client numbers its actions 1, 2, 3 ... from its start, under a run id that it draws then, so that the backend
+/// can tell an action that it has applied already from a new one. Without the two, every action is new.
 struct InventoryActionRequestPiece {
+    /// The most that one call may carry; a client sends a longer queue in several, oldest first.
+    static constexpr size_t MaxActions = 200;
+
     std::vector<InventoryAction> InventoryActions{};
+    std::optional<std::string> RunId{};
+    /// The number of the first action; the others follow it.
+    std::optional<int32_t> FirstActionNumber{};
 };
 
 /// What the marbles of one crush action gave.
@@ -18,6 +28,8 @@ struct MarbleCrushResultPointer {
     /// The action's position in the request.
     int32_t Index = 0;
     std::vector<Content> CrushContents{};
+
+    bool operator==(const MarbleCrushResultPointer&) const = default;
 };
 
 /// The outcomes that only the backend can decide.

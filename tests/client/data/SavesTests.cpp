@@ -1,3 +1,4 @@
+#include "shared/functions/TicketFunction.h"
 #include "tests/client/data/DataTest.h"
 
 namespace vexa {
@@ -82,6 +83,59 @@ TEST_F(Saves, SendersTakeTurnsAndEachActionGoesOnce) {
     EXPECT_TRUE(crush.Result().IsSuccess());
     EXPECT_EQ(Backend.Calls, (Texts{"RunInventoryActions", "SaveData"}));
     EXPECT_EQ(Backend.Last<SaveDataRequest>().InventoryActionRequestPiece.InventoryActions.size(), 31u);
+}
+
+TEST_F(Saves, EachActionKeepsItsNumberWhicheverSenderCarriesIt) {
+    std::vector<InventoryActionRequestPiece> sent;
+    Backend.On<SaveDataRequest>([&](const SaveDataRequest& request) {
+        sent.push_back(request.InventoryActionRequestPiece);
+        return SaveDataResult{};
+    });
+    Backend.On<InitialCreateTicketRequest>([&](const InitialCreateTicketRequest& request) {
+        sent.push_back(request.InventoryActionRequestPiece);
+        return InitialCreateTicketResult{};
+    });
+    Backend.Failures.assign(3, PlayFabErrorCode::ConnectionError);
+    Queue(30);
+    Settle();
+    EXPECT_EQ(Backend.Calls, Texts(3, "RunInventoryActions"));
+
+    Queue(2);
+    LoseFocus();
+    Queue(1);
+    Data->Matchmaker.CreateTicketAndFindMatch();
+    Settle();
+
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_THAT(*sent[0].RunId, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(sent[0].RunId, Data->Actions.RunId());
+    EXPECT_EQ(sent[1].RunId, Data->Actions.RunId());
+    EXPECT_EQ(sent[0].FirstActionNumber, 1);
+    EXPECT_EQ(sent[0].InventoryActions.size(), 32u);
+    EXPECT_EQ(sent[1].FirstActionNumber, 33);
+    EXPECT_EQ(sent[1].InventoryActions.size(), 1u);
+}
+
+TEST_F(Saves, ALongQueueGoesOldestFirstAndNoCallSkipsAnUnansweredOne) {
+    constexpr int Bound = InventoryActionRequestPiece::MaxActions;
+    std::vector<std::pair<int, size_t>> sent;
+    Backend.On<RunInventoryActionsRequest>([&](const RunInventoryActionsRequest& request) {
+        const auto& piece = request.InventoryActionRequestPiece;
+        sent.emplace_back(piece.FirstActionNumber.value_or(0), piece.InventoryActions.size());
+        RunInventoryActionsResult result;
+        if (sent.size() == 2) result.DorvoError = DorvoError::RunInventoryOperationsError;
+        return result;
+    });
+    Backend.Failures.assign(100, PlayFabErrorCode::NotAuthorized);
+    Queue(2 * Bound + 50);
+    Settle();
+    Backend.Failures.clear();
+
+    Queue(30);
+    Settle();
+    const std::vector<std::pair<int, size_t>> expected = {
+        {1, Bound}, {Bound + 1, Bound}, {Bound + 1, Bound}, {2 * Bound + 1, 80}};
+    EXPECT_EQ(sent, expected);
 }
 
 TEST_F(Saves, EachKindOfEditIsSavedUntilItSticks) {

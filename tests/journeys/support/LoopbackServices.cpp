@@ -55,6 +55,7 @@ public:
 
     std::optional<HttpProgress> Advance() override {
         if (!_call) Send();
+        if (_isLost) return HttpProgress{.IsLast = true, .Failure = "The line went down"};
         if (_stream) PassOnStream();
         if (_received.Bytes.empty() && !_received.IsLast) return std::nullopt;
         return std::exchange(_received, {});
@@ -65,6 +66,8 @@ public:
         _stream = std::move(stream);
         return std::make_unique<PipedStream>(_pipe);
     }
+
+    void Lose() { _isLost = true; }
 
 private:
     void Send() {
@@ -91,6 +94,7 @@ private:
     std::unique_ptr<services::IResponseStream> _stream;
     std::shared_ptr<Pipe> _pipe = std::make_shared<Pipe>();
     std::unique_ptr<IHttpCall> _call;
+    bool _isLost = false;
 };
 
 LoopbackServices::LoopbackServices(const Clock& clock)
@@ -129,6 +133,10 @@ services::ServiceResponse LoopbackServices::AnswerInTheFrame(const services::Ser
     auto answered = answer->get_future();
     _mail.Post([this, request, answer] {
         services::ServiceResponse response = Answer(request);
+        if (LosesAnswerTo && LosesAnswerTo(request)) {
+            LostAnswers.push_back(response.Body);
+            _asking->Lose();
+        }
         if (response.Stream) response.Stream = _asking->Intercept(std::move(response.Stream));
         answer->set_value(std::move(response));
     });

@@ -18,6 +18,12 @@ public:
 
     void Update() override;
 
+    /// Whether the line loses the answer to this request after the services have given it, and so after they have
+    /// done all that it asked. The client sees the line break.
+    std::function<bool(const services::ServiceRequest&)> LosesAnswerTo;
+    /// The bodies of the answers that it lost, in order.
+    std::vector<std::string> LostAnswers;
+
 private:
     class Exchange;
 

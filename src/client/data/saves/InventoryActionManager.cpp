@@ -3,32 +3,42 @@
 #include "client/data/calls/PlayFabClientAsyncAPI.h"
 #include "core/GameLog.h"
 #include "core/TaskScope.h"
+#include "platform/storage/Secrets.h"
 #include "shared/TryGetAt.h"
 #include "shared/functions/DataFunctions.h"
 
 namespace vexa {
+namespace {
+
+/// 32 hexadecimal digits.
+constexpr size_t RunIdBytes = 16;
+
+} // namespace
 
 InventoryActionManager::Batch::Batch(InventoryActionManager& queue, AsyncLock::Guard guard)
-    : _queue(queue), _guard(std::move(guard)) {
-    for (const QueuedAction& queued : queue._processingActionStates) _request.InventoryActions.push_back(queued.Action);
-}
+    : _queue(queue), _guard(std::move(guard)), _request(queue.NextRequest()) {}
 
 void InventoryActionManager::Batch::ReleaseAndSetResults(const LoadResult<InventoryActionResultPiece>& result) {
     if (result.IsError()) {
         _queue.FailBatch(result);
     } else {
-        _queue.ConfirmBatch(*result.Result);
+        _queue.ConfirmBatch(*result.Result, _request.InventoryActions.size());
+        // What a failed call before left behind goes now, behind what has just gone.
+        if (!_queue._processingActionStates.empty()) _queue._tasks.Start(_queue.InternalFlush());
     }
     _guard.reset();
 }
 
+InventoryActionManager::InventoryActionManager(PlayFabClientAsyncAPI& api, TaskScope& tasks)
+    : _api(api), _tasks(tasks), _runId(SecureRandomHex(RunIdBytes)) {}
+
 void InventoryActionManager::AddActionState(const InventoryActionState& state) {
-    _locallyProcessedActionStates.push_back({state.InventoryAction});
+    _locallyProcessedActionStates.push_back({state.InventoryAction, _nextActionNumber++});
     if (_locallyProcessedActionStates.size() >= ActionCountThreshold) _tasks.Start(InternalFlush());
 }
 
 void InventoryActionManager::AddActionState(const CrushInventoryActionState& state) {
-    _locallyProcessedActionStates.push_back({state.InventoryAction, state.CrushResultTask});
+    _locallyProcessedActionStates.push_back({state.InventoryAction, _nextActionNumber++, state.CrushResultTask});
     _tasks.Start(InternalFlush());
 }
 
@@ -36,6 +46,15 @@ Task<InventoryActionManager::Batch> InventoryActionManager::WaitForActionListAcc
     auto guard = co_await _lock.Acquire();
     std::ranges::move(_locallyProcessedActionStates, std::back_inserter(_processingActionStates));
     _locallyProcessedActionStates.clear();
+
+    while (_processingActionStates.size() > InventoryActionRequestPiece::MaxActions) {
+        const auto result = co_await _api.ExecuteFunction(RunInventoryActionsRequest{NextRequest()});
+        if (result.IsError()) {
+            FailBatch(result);
+            break;
+        }
+        ConfirmBatch(result.Result->InventoryActionResultPiece, InventoryActionRequestPiece::MaxActions);
+    }
     co_return Batch(*this, std::move(guard));
 }
 
@@ -48,27 +67,43 @@ Task<> InventoryActionManager::InternalFlush() {
     batch.ReleaseAndSetResults(result.Select(&RunInventoryActionsResult::InventoryActionResultPiece));
 }
 
+InventoryActionRequestPiece InventoryActionManager::NextRequest() const {
+    InventoryActionRequestPiece request;
+    if (_processingActionStates.empty()) return request;
+
+    const size_t count = std::min(_processingActionStates.size(), InventoryActionRequestPiece::MaxActions);
+    for (const QueuedAction& queued : std::span(_processingActionStates).first(count)) {
+        request.InventoryActions.push_back(queued.Action);
+    }
+    request.RunId = _runId;
+    request.FirstActionNumber = _processingActionStates.front().Number;
+    return request;
+}
+
 void InventoryActionManager::FailBatch(const LoadResult<>& failure) {
     for (const QueuedAction& queued : _processingActionStates) {
         if (queued.Crush) queued.Crush->TrySet(failure);
     }
 }
 
-void InventoryActionManager::ConfirmBatch(const InventoryActionResultPiece& result) {
+void InventoryActionManager::ConfirmBatch(const InventoryActionResultPiece& result, size_t count) {
+    const auto confirmed = std::span(_processingActionStates).first(count);
     for (const auto& [index, contents] : result.MarbleCrushResultPointers) {
-        const QueuedAction* queued = TryGetAt(_processingActionStates, index);
+        QueuedAction* queued = TryGetAt(confirmed, index);
         if (!queued || !queued->Crush) {
             GameLog::Error("MarbleResultPointer is not pointing to a CrushInventoryActionState");
             continue;
         }
         // Taken out, so that a second pointer to the same crush cannot pay twice.
-        const auto crush = *std::exchange(_processingActionStates[index].Crush, std::nullopt);
+        const auto crush = *std::exchange(queued->Crush, std::nullopt);
         if (!crush.TrySet(contents)) LateCrushOpened.Raise(contents);
     }
 
     // Whichever crushes are left got no answer, and never will.
-    FailBatch(DorvoError::FunctionResultContentIsNull);
-    _processingActionStates.clear();
+    for (const QueuedAction& queued : confirmed) {
+        if (queued.Crush) queued.Crush->TrySet(DorvoError::FunctionResultContentIsNull);
+    }
+    _processingActionStates.erase(_processingActionStates.begin(), _processingActionStates.begin() + count);
 }
 
 } // namespace vexa

@@ -16,7 +16,8 @@ public:
     /// So many waiting actions are sent without waiting for a save or a ticket.
     static constexpr size_t ActionCountThreshold = 30;
 
-    /// Every unconfirmed action, and with it the inventory lock. Dropping it leaves the actions for the next sender.
+    /// The oldest unconfirmed actions, as many as one call takes, and with them the inventory lock. Dropping it leaves
+    /// the actions for the next sender.
     class Batch {
     public:
         const InventoryActionRequestPiece& Request() const { return _request; }
@@ -36,14 +37,20 @@ public:
     };
 
     /// Flushes run in `tasks`, which must be cancelled before the queue dies.
-    InventoryActionManager(PlayFabClientAsyncAPI& api, TaskScope& tasks) : _api(api), _tasks(tasks) {}
+    InventoryActionManager(PlayFabClientAsyncAPI& api, TaskScope& tasks);
 
+    /// Numbers the action after the one before; the numbers and the run id tell the backend what it has done already.
     void AddActionState(const InventoryActionState& state);
     /// Somebody waits for its contents, so it is sent at once.
     void AddActionState(const CrushInventoryActionState& state);
 
-    /// Whoever needs the profile lock too takes this one first.
+    /// Whoever needs the profile lock too takes this one first. A queue longer than one call takes goes first in calls
+    /// of its own, oldest first, so that the caller's call carries the newest; if one of those fails, the caller's
+    /// carries the oldest again and the rest wait.
     Task<Batch> WaitForActionListAccess();
+
+    /// Drawn at the start, so that no other run of the game shares it.
+    const std::string& RunId() const { return _runId; }
 
     /// The contents of a crush that was first answered with a failure and has now gone through. Nobody waits for them
     /// any more, but they are paid for.
@@ -52,19 +59,25 @@ public:
 private:
     struct QueuedAction {
         InventoryAction Action;
+        int32_t Number;
         std::optional<Completion<CrushResult>> Crush{};
     };
 
     Task<> InternalFlush();
+    /// The oldest unconfirmed actions that one call takes.
+    InventoryActionRequestPiece NextRequest() const;
     void FailBatch(const LoadResult<>& failure);
-    void ConfirmBatch(const InventoryActionResultPiece& result);
+    /// Takes the first `count` actions off the queue.
+    void ConfirmBatch(const InventoryActionResultPiece& result, size_t count);
 
     PlayFabClientAsyncAPI& _api;
     TaskScope& _tasks;
     AsyncLock _lock;
+    std::string _runId;
+    int32_t _nextActionNumber = 1;
     /// Not taken into a batch yet.
     std::vector<QueuedAction> _locallyProcessedActionStates;
-    /// Being sent, or sent in vain.
+    /// Being sent, or sent in vain. Their numbers follow one another.
     std::vector<QueuedAction> _processingActionStates;
 };
 

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <mutex>
+
 namespace vexa {
 namespace {
 
@@ -22,7 +24,18 @@ protected:
     static constexpr const char* Address = "127.0.0.9";
 
     explicit CrowdTest(std::chrono::milliseconds botAfter)
-        : _services({.DataDirectory = _folder.Path(), .ListenAddress = Address, .BotAfter = botAfter}, _loop.Time) {}
+        : _services({.DataDirectory = _folder.Path(), .ListenAddress = Address, .BotAfter = botAfter}, _loop.Time,
+                    {.Warning = [this](std::string_view line) { Warn(line); }}) {}
+
+    std::vector<std::string> Warnings() {
+        const std::scoped_lock lock(_warningsMutex);
+        return _warnings;
+    }
+
+    void Warn(std::string_view line) {
+        const std::scoped_lock lock(_warningsMutex);
+        _warnings.emplace_back(line);
+    }
 
     uint16_t Port() const {
         return static_cast<uint16_t>(std::stoi(_services.Domain().substr(_services.Domain().find(':') + 1)));
@@ -30,6 +43,8 @@ protected:
 
     RealTimeLoop _loop;
     TemporaryFolder _folder;
+    std::mutex _warningsMutex;
+    std::vector<std::string> _warnings;
     LocalServices _services;
     HttpsClient _http{_loop.Frames.MainThread(), _services.Certificate()};
 };
@@ -46,6 +61,7 @@ struct UdpCrowdTest : CrowdTest {
 
 TEST_F(HttpsCrowdTest, IdleConnectionsStreamsOnOneTicketAndHandshakesLeaveRoomForAPlayer) {
     BackendCaller mallory(_http, _services.Domain(), [this] { _loop.Frame(); }, "mallory");
+    const Clock::TimePoint start = _loop.Time.Now();
     HttpsOnslaught onslaught({.Host = Address,
                               .Port = Port(),
                               .EntityId = mallory.EntityId,
@@ -56,6 +72,14 @@ TEST_F(HttpsCrowdTest, IdleConnectionsStreamsOnOneTicketAndHandshakesLeaveRoomFo
     TimedPlayer ann(_loop, _http, _services.Domain(), "ann");
     EXPECT_EQ(ann.CallGetData(10).size(), 10U);
     EXPECT_GT(onslaught.Handshakes, 0);
+
+    // Thousands were turned away, and the log heard of them in a line every few seconds.
+    const auto took = std::chrono::duration_cast<std::chrono::seconds>(_loop.Time.Now() - start);
+    const auto reports = std::ranges::count_if(Warnings(), [](const std::string& line) {
+        return line.starts_with("Turned away") && line.find("127.0.0.") != std::string::npos;
+    });
+    EXPECT_GE(reports, 1);
+    EXPECT_LE(reports, 1 + took / 5s);
 }
 
 TEST_F(UdpCrowdTest, APlayerGetsIntoTheirMatchWhileOneAddressChurnsPeers) {

@@ -23,6 +23,9 @@ constexpr int StreamPollMilliseconds = 20;
 /// How often the accept loop looks up to see whether it is to stop.
 constexpr int AcceptPollMilliseconds = 50;
 
+/// A flood is told of in one line now and then, rather than in a line for each caller.
+constexpr auto RefusalReportInterval = 5s;
+
 /// The request line and all headers. The library matches some of them with patterns that recurse for each character.
 constexpr size_t MaxHeadBytes = 4 * 1024;
 
@@ -104,9 +107,10 @@ public:
         return bind_to_port(host, port) && ::listen(svr_sock_, SOMAXCONN) == 0;
     }
 
-    /// Takes callers until told to stop. The library's own loop would wait for a free thread, and meanwhile let
-    /// nobody in; this one turns away whoever would pass a limit, at once.
-    void Serve() {
+    /// Takes callers until told to stop, telling `log` of those that it turns away. The library's own loop would wait
+    /// for a free thread, and meanwhile let nobody in; this one turns away whoever would pass a limit, at once.
+    void Serve(const LogSinks& log) {
+        const ScopedLogSinks sinks(log);
         while (!_isStopping) {
             pollfd waiting{svr_sock_, POLLIN, 0};
             if (poll(&waiting, 1, AcceptPollMilliseconds) <= 0) continue;
@@ -124,6 +128,7 @@ public:
             auto place = address ? _limits.TryAdmit(*address) : std::nullopt;
             if (!place) {
                 Refuse(socket);
+                ReportRefusal(address.value_or("an unknown address"));
                 continue;
             }
             _connections.push_back(
@@ -134,6 +139,17 @@ public:
     }
 
 private:
+    void ReportRefusal(const std::string& address) {
+        ++_refusedCount;
+        const auto now = std::chrono::steady_clock::now();
+        if (now < _nextRefusalReport) return;
+        GameLog::Warning("Turned away {} connections since the last report, the last from {}: an address may hold {} "
+                         "connections, {} of them in their handshake, and all callers {}",
+                         std::exchange(_refusedCount, 0), address, ConnectionLimits::MaxOpenPerAddress,
+                         ConnectionLimits::MaxHandshakingPerAddress, ConnectionLimits::MaxOpen);
+        _nextRefusalReport = now + RefusalReportInterval;
+    }
+
     /// Serves one request only: an idle connection would hold a thread. The place is given up as the thread ends.
     void ServeOne(int socket, const std::string& address, ConnectionLimits::Place place) {
         TlsConnection connection(socket, ssl_context(), _isStopping, address);
@@ -156,10 +172,13 @@ private:
     const std::atomic<bool>& _isStopping;
     ConnectionLimits _limits;
     std::list<std::future<void>> _connections;
+    int _refusedCount = 0;
+    std::chrono::steady_clock::time_point _nextRefusalReport;
 };
 
-HttpsServer::HttpsServer(const CertificateFiles& identity, const std::string& host, uint16_t port, Handler handler)
-    : _handler(std::move(handler)), _listener(std::make_unique<Listener>(identity, _isStopping)) {
+HttpsServer::HttpsServer(const CertificateFiles& identity, const std::string& host, uint16_t port, Handler handler,
+                         LogSinks log)
+    : _handler(std::move(handler)), _log(std::move(log)), _listener(std::make_unique<Listener>(identity, _isStopping)) {
     const std::string anyPath = R"([\s\S]*)";
     _listener->Get(anyPath, [this](const auto& request, auto& response) { Answer(request, {}, response); });
     _listener->Post(anyPath, [this](const httplib::Request& request, httplib::Response& response,
@@ -169,7 +188,7 @@ HttpsServer::HttpsServer(const CertificateFiles& identity, const std::string& ho
     if (!_listener->Bind(host, port))
         throw std::runtime_error(fmt::format("Cannot listen for HTTPS on {}:{}", host, port));
 
-    _thread = std::thread([this] { _listener->Serve(); });
+    _thread = std::thread([this] { _listener->Serve(_log); });
 }
 
 HttpsServer::~HttpsServer() {

@@ -4,12 +4,18 @@
 
 namespace vexa {
 
-Bot::Bot(IBotSimulationPanel& panel, GameSide side, uint32_t seed)
+Bot::Bot(IBotSimulationPanel& panel, GameSide side, std::span<const uint32_t> seed)
     : _panel(panel),
       _side(side),
       _activeTeam(panel.ActiveTeamManager().GetActiveTeam(side)),
-      _fieldEvaluation(panel.EntityManager(), side),
-      _random(seed) {}
+      _fieldEvaluation(panel.EntityManager(), side) {
+    if (seed.size() == 1) {
+        _random.seed(seed.front());
+    } else {
+        std::seed_seq sequence(seed.begin(), seed.end());
+        _random.seed(sequence);
+    }
+}
 
 void Bot::Update() {
     if (_panel.TimeElapsed() < _nextInputTime) return;

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <random>
+#include <span>
 
 namespace vexa {
 
@@ -18,7 +19,10 @@ public:
     static constexpr F64 GeneralInputDelay = F64::Ratio(3, 4);
 
     /// Make it before the match starts. Its aim has a seed of its own, so it never disturbs the match's chance.
-    Bot(IBotSimulationPanel& panel, GameSide side, uint32_t seed);
+    Bot(IBotSimulationPanel& panel, GameSide side, uint32_t seed) : Bot(panel, side, std::span(&seed, 1)) {}
+
+    /// A seed of several words, which nobody can find by trying them all. One word seeds it as above.
+    Bot(IBotSimulationPanel& panel, GameSide side, std::span<const uint32_t> seed);
 
     /// One decision, after each update of a running match.
     void Update();

@@ -22,6 +22,14 @@ public:
 
     int NextSeed() { return Below(std::numeric_limits<int>::max()); }
 
+    /// As many bits as key this source, for a generator of another kind that must be as hard to foresee.
+    std::vector<uint32_t> NextKey() {
+        const std::scoped_lock lock(_mutex);
+        std::vector<uint32_t> words(KeyStream::KeyBytes / sizeof(uint32_t));
+        for (uint32_t& word : words) word = static_cast<uint32_t>(_generator());
+        return words;
+    }
+
     /// `count` different items in any order, or all of them if there are no more.
     template <class T>
     std::vector<T> Pick(std::vector<T> items, size_t count) {
@@ -47,7 +55,7 @@ struct Chances {
     /// What every player is shown: new players' names and match seeds.
     Luck Shown;
 
-    /// What would be worth foreseeing: drops, offers and the AI opponent.
+    /// What would be worth foreseeing: drops, offers, and the AI opponent's team and aim.
     Luck Hidden;
 };
 

@@ -12,7 +12,7 @@ namespace {
 using testing::ElementsAre;
 
 /// What the bot plays with these cards against an idle player.
-std::vector<GameTick> Play(std::initializer_list<EIT> cards, int ticks, uint32_t seed = 1) {
+std::vector<GameTick> Play(std::initializer_list<EIT> cards, int ticks, std::vector<uint32_t> seed = {1}) {
     GameSimulationInitializationArgs args{.Seconds = 240};
     for (size_t slot = 0; const EIT card : cards) args.TopTeam.Members[slot++].EntityItemType = card;
 
@@ -46,7 +46,7 @@ TEST(Bot, AimsFlatToEitherSideAndSteeplyOnceTwoTravelersHoldTheField) {
     std::set<int> sides;
     int steepLaunches = 0;
     for (uint32_t seed = 0; seed < 10; ++seed) {
-        const auto played = Play({EIT::t_Ivan, EIT::t_Mars, EIT::t_Aros}, 1500, seed);
+        const auto played = Play({EIT::t_Ivan, EIT::t_Mars, EIT::t_Aros}, 1500, {seed});
         ASSERT_GE(played.size(), 3u);
         for (size_t launch = 0; launch < 3; ++launch) {
             const F64Vec2 direction = played[launch].Inputs[0].Direction();
@@ -59,6 +59,23 @@ TEST(Bot, AimsFlatToEitherSideAndSteeplyOnceTwoTravelersHoldTheField) {
     }
     EXPECT_GT(steepLaunches, 0);
     EXPECT_THAT(sides, ElementsAre(-1, 1));
+}
+
+TEST(Bot, EveryWordOfALongSeedMovesItsAim) {
+    const auto aims = [](std::vector<uint32_t> seed) {
+        std::vector<F64Vec2> directions;
+        for (const GameTick& tick : Play({EIT::t_Ivan, EIT::t_Mars, EIT::t_Aros}, 1500, std::move(seed)))
+            directions.push_back(tick.Inputs[0].Direction());
+        return directions;
+    };
+    const std::vector<uint32_t> seed{1, 2, 3, 4, 5, 6, 7, 8};
+    const auto first = aims(seed);
+    ASSERT_GE(first.size(), 3u);
+    for (size_t word = 0; word < seed.size(); ++word) {
+        std::vector<uint32_t> other = seed;
+        ++other[word];
+        EXPECT_NE(aims(other), first) << "word " << word;
+    }
 }
 
 TEST(TeamCreator, MatchesThePlayersLevels) {

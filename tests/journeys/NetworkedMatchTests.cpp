@@ -221,6 +221,12 @@ TEST(LonePlayer, MeetsTheAiOpponentAndRejoinsAfterTheConnectionIsLostForGood) {
     player.Run(0.5);
     player.SavePicture("online-curtain");
     ASSERT_TRUE(player.WaitFor([&] { return player.IsPlaying(); }));
+    // A few cards of the player's own hold the AI opponent back, so that the match outlasts the minute in which the
+    // client gives the line up.
+    for (int second = 0; second < 5; ++second) {
+        player.Launch({-3, 1});
+        player.Wait(1);
+    }
 
     player.Line().Loss = 1;
     ASSERT_TRUE(player.WaitFor([&] { return player.IsShown("Connection/Failure"); }, 60));

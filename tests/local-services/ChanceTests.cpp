@@ -1,4 +1,6 @@
 #include "local-services/KeyStream.h"
+#include "local-services/backend/TitleContent.h"
+#include "local-services/match-server/MatchSetup.h"
 #include "tests/local-services/support/BackendCaller.h"
 #include "tests/local-services/support/InMemoryServices.h"
 
@@ -8,6 +10,7 @@ namespace vexa {
 namespace {
 
 using services::KeyStream;
+using services::MatchSetup;
 
 TEST(KeyStream, EachSeedAndNameGivesAStreamOfItsOwnAndNoSeedANewOneEachTime) {
     const auto firstBits = [](std::optional<uint32_t> seed, std::string_view name) {
@@ -62,6 +65,15 @@ TEST(Chance, WhatPlayersAreShownDoesNotMoveWhatMarblesGive) {
     ASSERT_EQ(alone.Contents.size(), 5u);
     EXPECT_NE(afterOthers.Name, alone.Name);
     EXPECT_EQ(afterOthers.Contents, alone.Contents);
+}
+
+TEST(Chance, TheAiOpponentAimsByAsManyBitsOfHiddenChanceAsKeyIt) {
+    services::Chances chances(std::nullopt);
+    const GameSessionInfo alone{.EntityTicketIds = {{"ann", "ticket"}}, .PlayerDataChunks = {{.EntityId = "ann"}}};
+    const auto rules = services::TitleContent::Parse(services::TitleContent::BuiltInText()).Matches;
+    const auto seed = MatchSetup::For(alone, rules, chances).BotSeed;
+    EXPECT_EQ(seed.size() * 32, KeyStream::KeyBytes * 8);
+    EXPECT_NE(MatchSetup::For(alone, rules, chances).BotSeed, seed);
 }
 
 } // namespace

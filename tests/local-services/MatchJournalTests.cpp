@@ -2,6 +2,7 @@
 #include "local-services/backend/TitleContent.h"
 #include "local-services/match-server/HostedMatch.h"
 #include "local-services/match-server/MatchJournal.h"
+#include "local-services/match-server/MatchRecord.h"
 #include "local-services/match-server/MatchServer.h"
 #include "platform/storage/Files.h"
 #include "tests/core/CapturedLog.h"
@@ -152,6 +153,22 @@ TEST(MatchJournal, ATornLastTransactionTakesBackOnlyTheTickThatNobodyWasSent) {
         EXPECT_EQ(torn[match].Setup.Simulation.Seed, whole[match].Setup.Simulation.Seed);
     }
     EXPECT_THAT(captured.Errors, IsEmpty());
+}
+
+TEST(MatchJournal, KeepsTheAiOpponentsSeedWholeAndOneOfOneWordAsItWasAlwaysKept) {
+    Chances chances(5);
+    const auto rules = TitleContent::Parse(TitleContent::BuiltInText()).Matches;
+    const MatchSetup alone = MatchSetup::For(
+        {.EntityTicketIds = {{"ann", "ticket"}}, .PlayerDataChunks = {{.EntityId = "ann"}}}, rules, chances);
+    ASSERT_GT(alone.BotSeed.size(), 1u);
+
+    for (const std::vector<uint32_t>& seed : {alone.BotSeed, std::vector<uint32_t>{7}}) {
+        MatchSetup setup = alone;
+        setup.BotSeed = seed;
+        const auto read = MatchRecord::ReadSetup(MatchRecord::WriteSetup(setup));
+        ASSERT_TRUE(read.has_value()) << seed.size();
+        EXPECT_EQ(read->BotSeed, seed);
+    }
 }
 
 TEST(MatchJournal, AFileThatIsNoJournalIsSetAsideAndANewOneBegun) {

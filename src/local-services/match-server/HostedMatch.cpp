@@ -39,7 +39,7 @@ HostedMatch::HostedMatch(std::string matchId, MatchSetup setup, MessagingServer&
       _seats(setup.Seats),
       _run(setup.Simulation, clock),
       _botView(std::make_unique<BotView>(_run)) {
-    if (setup.BotSeed) _bot.emplace(*_botView, GameSide::TOP, *setup.BotSeed);
+    if (!setup.BotSeed.empty()) _bot.emplace(*_botView, GameSide::TOP, setup.BotSeed);
     _completed = _run.GameSimulationCompleted.Subscribe([this](const auto& args) { _ending = args.State; });
     if (_journal) _journal->Open(_matchId, setup);
 }

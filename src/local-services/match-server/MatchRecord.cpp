@@ -43,11 +43,18 @@ std::vector<uint8_t> WriteSetup(const MatchSetup& setup) {
         message.AddByte(static_cast<uint8_t>(event.Type)).AddInt(event.AtSeconds).AddLong(event.Magnitude.Raw);
     }
 
-    message.AddBool(setup.BotSeed.has_value()).AddUInt(setup.BotSeed.value_or(0));
+    const std::span<const uint32_t> botSeed = setup.BotSeed;
+    message.AddBool(!botSeed.empty()).AddUInt(botSeed.empty() ? 0 : botSeed.front());
     message.AddByte(static_cast<uint8_t>(setup.Seats.size()));
     for (const Seat& seat : setup.Seats) {
         message.AddString(seat.EntityId).AddString(seat.TicketId);
         AddBytes(message, MessageHelpers::CreateGameInfoMessage(seat.Info).Bytes());
+    }
+
+    // The rest of a longer seed comes last, so that a record with a seed of one word is as it always was.
+    if (botSeed.size() > 1) {
+        message.AddByte(static_cast<uint8_t>(botSeed.size() - 1));
+        for (const uint32_t word : botSeed.subspan(1)) message.AddUInt(word);
     }
     const auto bytes = message.Bytes();
     return {bytes.begin(), bytes.end()};
@@ -75,7 +82,7 @@ std::optional<MatchSetup> ReadSetup(std::span<const uint8_t> bytes) {
 
     const bool hasBot = reader.GetBool();
     const uint32_t botSeed = reader.GetUInt();
-    if (hasBot) setup.BotSeed = botSeed;
+    if (hasBot) setup.BotSeed = {botSeed};
     for (int count = reader.GetByte(); count > 0 && reader.IsSound(); --count) {
         Seat& seat = setup.Seats.emplace_back();
         seat.EntityId = reader.GetString();
@@ -88,6 +95,12 @@ std::optional<MatchSetup> ReadSetup(std::span<const uint8_t> bytes) {
         if (read) seat.Info = *read;
     }
     reader.Require(setup.Seats.size() + (hasBot ? 1 : 0) == 2);
+
+    // Only the padding of the last byte is left after a seed of one word.
+    if (hasBot && reader.UnreadBits() >= 8) {
+        for (int count = reader.GetByte(); count > 0 && reader.IsSound(); --count)
+            setup.BotSeed.push_back(reader.GetUInt());
+    }
     return reader.Checked(std::move(setup));
 }
 

@@ -34,7 +34,8 @@ MatchSetup MatchSetup::For(const GameSessionInfo& session, const MatchRules& rul
     const PlayerDataChunk top = isAgainstBot ? BotToMeet(bottom, chances.Hidden) : session.PlayerDataChunks[1];
 
     MatchSetup setup{{rules.Seconds, chances.Shown.NextSeed(), TeamOf(bottom), TeamOf(top), rules.TimelineEvents}};
-    if (isAgainstBot) setup.BotSeed = chances.Hidden.NextSeed();
+    // A player sees where the AI opponent aims; a seed of one word would let them try every one until it fits.
+    if (isAgainstBot) setup.BotSeed = chances.Hidden.NextKey();
 
     for (const auto& [entityId, ticketId] : session.EntityTicketIds) {
         const GameSide side = entityId == bottom.EntityId ? GameSide::BOTTOM : GameSide::TOP;

@@ -18,7 +18,8 @@ struct MatchSetup {
 
     GameSimulationInitializationArgs Simulation;
     std::vector<Seat> Seats = {};
-    std::optional<uint32_t> BotSeed = {};
+    /// Empty without the AI opponent. A match journaled before seeds grew longer has a seed of one word.
+    std::vector<uint32_t> BotSeed = {};
 };
 
 } // namespace vexa::services

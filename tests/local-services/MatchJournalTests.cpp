@@ -38,6 +38,7 @@ public:
     }
 
     std::vector<Seat> Reopen() { return _server.Reopen(); }
+    MatchServer& Server() { return _server; }
 
     void Run(std::chrono::milliseconds time) {
         for (; time > 0ms; time -= GameSimulation::TickLength) {
@@ -152,6 +153,20 @@ TEST(MatchJournal, ATornLastTransactionTakesBackOnlyTheTickThatNobodyWasSent) {
         EXPECT_EQ(torn[match].Setup.Simulation.Seed, whole[match].Setup.Simulation.Seed);
     }
     EXPECT_THAT(captured.Errors, IsEmpty());
+}
+
+TEST(MatchJournal, AMatchIsCreditedOnlyOnceTheTickThatEndedItIsWrittenDown) {
+    const TemporaryFolder folder;
+    JournaledMatches matches(folder / "matches");
+    std::vector<int> writtenWhenFinished;
+    const Subscription finished = matches.Server().MatchFinished.Subscribe(
+        [&](const MatchOutcome&) { writtenWhenFinished.push_back(Read(folder / "matches").at(0).LastTick); });
+    matches.Open(1);
+    const int seconds = TitleContent::Parse(TitleContent::BuiltInText()).Matches.Seconds;
+    matches.Run(HostedMatch::ArrivalTime + std::chrono::seconds(seconds) + 2s);
+
+    ASSERT_THAT(writtenWhenFinished, SizeIs(1));
+    EXPECT_EQ(writtenWhenFinished[0], Read(folder / "matches").at(0).LastTick);
 }
 
 TEST(MatchJournal, AFileThatIsNoJournalIsSetAsideAndANewOneBegun) {

@@ -96,6 +96,7 @@ void HostedMatch::Update() {
 }
 
 void HostedMatch::Deliver() {
+    if (auto outcome = std::exchange(_outcome, std::nullopt)) Finished.Raise(*outcome);
     _lastDeliveredTick = _simulation.LastSimulatedGameTickIndex();
     for (const int tick : std::exchange(_undelivered, {})) {
         for (const Seat& seat : _seats) SendTicksUpTo(seat, tick);
@@ -230,7 +231,7 @@ void HostedMatch::Finish(CompletedState state) {
                                    info.PassDeltaInfo.GetDelta(result), info.CoinDeltaInfo.GetDelta(result),
                                    CardsLaunchedBy(info.Side)});
     }
-    Finished.Raise(outcome);
+    _outcome = std::move(outcome);
 }
 
 void HostedMatch::Close() {

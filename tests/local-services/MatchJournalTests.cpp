@@ -28,13 +28,14 @@ public:
     explicit JournaledMatches(const std::filesystem::path& folder) : _journal(Made(folder) / JournalName) {}
 
     void Open(int count) {
-        for (int match = 0; match < count; ++match) {
+        for (int match = _opened; match < _opened + count; ++match) {
             const std::string id = "player" + std::to_string(match);
             const auto [team, cards] = TeamCreator::CreateOpposingTeam({}, {}, _chances.Hidden.NextSeed());
             _server.Open(
                 {.EntityTicketIds = {{id, "ticket" + std::to_string(match)}},
                  .PlayerDataChunks = {{.EntityId = id, .PartialEntityItemInstanceList = cards, .Team = team}}});
         }
+        _opened += count;
     }
 
     std::vector<Seat> Reopen() { return _server.Reopen(); }
@@ -53,6 +54,7 @@ private:
         return folder;
     }
 
+    int _opened = 0;
     ManualClock _clock;
     Chances _chances{3};
     InMemoryNetwork _network;
@@ -167,6 +169,26 @@ TEST(MatchJournal, AMatchIsCreditedOnlyOnceTheTickThatEndedItIsWrittenDown) {
 
     ASSERT_THAT(writtenWhenFinished, SizeIs(1));
     EXPECT_EQ(writtenWhenFinished[0], Read(folder / "matches").at(0).LastTick);
+}
+
+TEST(MatchJournal, AMatchThatHadEndedLetsNoTicketInAgain) {
+    const TemporaryFolder folder;
+    JournaledMatches first(folder / "first");
+    first.Open(2);
+    const int seconds = TitleContent::Parse(TitleContent::BuiltInText()).Matches.Seconds;
+    first.Run(HostedMatch::ArrivalTime + std::chrono::seconds(seconds) + 2s);
+    first.Open(1);
+    first.Run(HostedMatch::ArrivalTime + 5s);
+    CopyAsKilled(folder / "first", folder / "kept");
+
+    JournaledMatches again(folder / "kept");
+    int finished = 0;
+    const Subscription counted = again.Server().MatchFinished.Subscribe([&](const MatchOutcome&) { ++finished; });
+    const auto seats = again.Reopen();
+    ASSERT_THAT(seats, SizeIs(1)) << "the match that was formed last still runs";
+    EXPECT_EQ(seats[0].TicketId, "ticket2");
+    again.Run(1s);
+    EXPECT_EQ(finished, 2) << "the ended matches are handed to the backend again";
 }
 
 TEST(MatchJournal, AFileThatIsNoJournalIsSetAsideAndANewOneBegun) {

@@ -49,6 +49,8 @@ public:
     /// Sends what has been decided, which the journal now holds.
     void Deliver();
 
+    /// Its last tick has been decided.
+    bool HasEnded() const { return _ending.has_value(); }
     /// Nothing more will happen, and everyone has been sent away.
     bool IsClosed() const { return _isClosed; }
 

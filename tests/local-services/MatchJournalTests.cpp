@@ -41,9 +41,9 @@ public:
     std::vector<Seat> Reopen() { return _server.Reopen(); }
     MatchServer& Server() { return _server; }
 
-    void Run(std::chrono::milliseconds time) {
-        for (; time > 0ms; time -= GameSimulation::TickLength) {
-            _clock.Advance(GameSimulation::TickLength);
+    void Run(std::chrono::milliseconds time, std::chrono::milliseconds step = GameSimulation::TickLength) {
+        for (; time > 0ms; time -= step) {
+            _clock.Advance(step);
             _server.Update();
         }
     }
@@ -189,6 +189,33 @@ TEST(MatchJournal, AMatchThatHadEndedLetsNoTicketInAgain) {
     EXPECT_EQ(seats[0].TicketId, "ticket2");
     again.Run(1s);
     EXPECT_EQ(finished, 2) << "the ended matches are handed to the backend again";
+}
+
+TEST(MatchJournal, TheMatchesWriteTheirTicksDownTogetherThoughTheyStartedApart) {
+    const TemporaryFolder folder;
+    JournaledMatches matches(folder / "matches");
+    const auto update = GameSimulation::TickLength / 10;
+    for (int match = 0; match < 3; ++match) {
+        matches.Open(1);
+        matches.Run(3 * update, update);
+    }
+    matches.Run(HostedMatch::ArrivalTime + 1s, update);
+
+    const auto lastTicks = [&] {
+        std::vector<int> ticks;
+        for (const MatchJournal::Entry& entry : Read(folder / "matches")) ticks.push_back(entry.LastTick);
+        return ticks;
+    };
+    auto before = lastTicks();
+    ASSERT_THAT(before, SizeIs(3));
+    int commits = 0;
+    for (int step = 0; step < 20; ++step) {
+        matches.Run(update, update);
+        const auto after = lastTicks();
+        commits += after != before;
+        before = after;
+    }
+    EXPECT_EQ(commits, 2) << "one for each tick of all matches";
 }
 
 TEST(MatchJournal, AFileThatIsNoJournalIsSetAsideAndANewOneBegun) {

@@ -7,6 +7,18 @@ namespace vexa::services {
 
 using namespace MessageHelpers;
 
+namespace {
+
+/// The first tick of the server's beat at or after `time`. Every match ticks on that beat, so that the ticks that the
+/// matches decide together are written down in one commit of the journal, not in one for each match.
+Clock::TimePoint OnTheBeat(Clock::TimePoint time) {
+    constexpr Clock::Duration beat = GameSimulation::TickLength;
+    const Clock::Duration early = time.time_since_epoch() % beat;
+    return early == Clock::Duration::zero() ? time : time + (beat - early);
+}
+
+} // namespace
+
 /// The match as the AI opponent sees it. While the journal's ticks are run again its inputs go nowhere: the journal
 /// holds those that took effect. It still decides each of them, and so ends up where it was.
 class HostedMatch::BotView final : public IBotSimulationPanel {
@@ -166,8 +178,8 @@ void HostedMatch::Replay(const MatchJournal::Entry& entry) {
     }
     _botView->IsReplaying = false;
 
-    // Its last tick was decided; the next one is a tick's length from now, as if no time had passed.
-    _nextTick = _clock.Now() + GameSimulation::TickLength;
+    // Its last tick was decided; the next one is due about a tick's length from now, as if no time had passed.
+    _nextTick = OnTheBeat(_clock.Now() + GameSimulation::TickLength);
     _lastDeliveredTick = _simulation.LastSimulatedGameTickIndex();
     if (_lastDeliveredTick != entry.LastTick ||
         !std::ranges::equal(_simulation.GetAllSimulatedGameTicks(), entry.Ticks)) {
@@ -183,7 +195,7 @@ bool HostedMatch::IsEveryoneReady() const {
 
 void HostedMatch::Start() {
     _run.StartSimulation();
-    _nextTick = _clock.Now();
+    _nextTick = OnTheBeat(_clock.Now());
     for (const Seat& seat : _seats) {
         if (seat.Connection) _server.Send(*seat.Connection, CreateGameStartedMessage());
     }

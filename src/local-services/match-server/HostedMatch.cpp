@@ -231,6 +231,7 @@ void HostedMatch::Finish(CompletedState state) {
 
     MatchOutcome outcome{.MatchId = _matchId};
     for (const Seat& seat : _seats) {
+        outcome.TicketIds.push_back(seat.TicketId);
         // Whoever never came was told that no match was found, and goes on without one.
         if (!seat.ArrivedAt) {
             outcome.Players.push_back({.EntityId = seat.EntityId});

@@ -171,6 +171,31 @@ TEST(MatchJournal, AMatchIsCreditedOnlyOnceTheTickThatEndedItIsWrittenDown) {
     EXPECT_EQ(writtenWhenFinished[0], Read(folder / "matches").at(0).LastTick);
 }
 
+TEST(MatchJournal, AMatchWhoseEndCannotBeWrittenDownStaysUntilItIs) {
+    const TemporaryFolder folder;
+    JournaledMatches matches(folder / "matches");
+    int finished = 0;
+    const Subscription counted = matches.Server().MatchFinished.Subscribe([&](const MatchOutcome&) { ++finished; });
+    matches.Open(1);
+    matches.Run(HostedMatch::ArrivalTime + 1s);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "matches" / JournalName).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        const CapturedLog log;
+        const int seconds = TitleContent::Parse(TitleContent::BuiltInText()).Matches.Seconds;
+        matches.Run(std::chrono::seconds(seconds) + HostedMatch::LingerTime + 5s);
+        ASSERT_THAT(log.Errors, testing::Not(IsEmpty())) << "the journal took nothing";
+    }
+    EXPECT_EQ(finished, 0);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    matches.Run(1s);
+    EXPECT_EQ(finished, 1);
+}
+
 TEST(MatchJournal, AMatchThatHadEndedLetsNoTicketInAgain) {
     const TemporaryFolder folder;
     JournaledMatches first(folder / "first");

@@ -104,7 +104,8 @@ void HostedMatch::Update() {
         _undelivered.push_back(_simulation.LastSimulatedGameTickIndex());
     }
 
-    if (_finishedAt && _clock.Now() - *_finishedAt >= LingerTime) Close();
+    // Not before its outcome has gone out, which waits for the journal.
+    if (_finishedAt && !_outcome && _clock.Now() - *_finishedAt >= LingerTime) Close();
 }
 
 void HostedMatch::Deliver() {

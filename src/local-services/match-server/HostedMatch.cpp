@@ -23,7 +23,7 @@ Clock::TimePoint OnTheBeat(Clock::TimePoint time) {
 /// holds those that took effect. It still decides each of them, and so ends up where it was.
 class HostedMatch::BotView final : public IBotSimulationPanel {
 public:
-    explicit BotView(InputReaderGameSimulation& match) : _match(match) {}
+    explicit BotView(IBotSimulationPanel& match) : _match(match) {}
 
     vexa::ActiveTeamManager& ActiveTeamManager() override { return _match.ActiveTeamManager(); }
     const vexa::ActiveTeamManager& ActiveTeamManager() const override { return _match.ActiveTeamManager(); }
@@ -39,7 +39,7 @@ public:
     bool IsReplaying = false;
 
 private:
-    InputReaderGameSimulation& _match;
+    IBotSimulationPanel& _match;
 };
 
 HostedMatch::HostedMatch(std::string matchId, MatchSetup setup, MessagingServer& server, const Clock& clock,

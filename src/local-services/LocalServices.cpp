@@ -48,8 +48,9 @@ void LocalServices::Listen(const ServicesSettings& settings, const Clock& clock)
     _certificate = ReadWholeFile(identity.Certificate);
     _services = std::make_unique<Services>(settings, clock, _network);
     _domain = fmt::format("{}:{}", settings.ListenAddress, _services->Port());
-    _https = std::make_unique<HttpsServer>(identity, settings.ListenAddress, _services->Port(),
-                                           [this](const ServiceRequest& request) { return Answer(request); });
+    _https = std::make_unique<HttpsServer>(
+        identity, settings.ListenAddress, _services->Port(),
+        [this](const ServiceRequest& request) { return Answer(request); }, _log);
 }
 
 ServiceResponse LocalServices::Answer(const ServiceRequest& request) {

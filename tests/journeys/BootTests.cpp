@@ -61,6 +61,29 @@ TEST(Boot, ADamagedSignInFileIsKeptAndThePlayerIsToldOnceThatTheyStartAnew) {
     EXPECT_FALSE(game.IsShown("InConstruction/FirstWord")) << "the player is told once";
 }
 
+TEST(Boot, APlayerStartedAnewInARunThatEndedBeforeTheFirstScreenIsToldAtTheNext) {
+    namespace fs = std::filesystem;
+    GameDriver game({.KeepsNotice = true});
+    const fs::path secret = game.Data().Files.Path("any").parent_path() / "sign-in.secret";
+    const fs::path copy = secret.parent_path() / "sign-in.secret.damaged";
+    const fs::path loginCache = game.Data().Files.Path("loglogData");
+    game.Kill();
+    WriteFileAtomically(secret, "cut short");
+    fs::remove(loginCache);
+
+    game.Launch();
+    ASSERT_TRUE(game.RunUntil([&] { return fs::exists(copy); }));
+    ASSERT_EQ(game.GetGame().GetCoordinator(), nullptr) << "the first screen came too soon for this test";
+    game.Kill();
+    game.Open();
+
+    ASSERT_TRUE(game.IsShown("InConstruction/FirstWord"));
+    EXPECT_THAT(game.TextOf("InConstruction/FirstWord/Text"), testing::HasSubstr(copy.string()));
+    game.Tap("InConstruction/Ok");
+    game.Restart();
+    EXPECT_FALSE(game.IsShown("InConstruction/FirstWord")) << "the player is told once";
+}
+
 TEST(Boot, StartsWithTheDefaultsWhenTheSettingsFileNestsTooDeeply) {
     const CapturedLog log;
     GameDriver game({.Tutorial = TutorialState::PartTwo});

@@ -261,7 +261,7 @@ TEST(TeamJourney, AnUpgradeIsCelebratedAndThenShownUpToTheTopLevel) {
     EXPECT_FALSE(game.IsShown("PurchaseConfirmation/Confirm"));
 }
 
-TEST(TeamJourney, AWideFigureStaysClearOfTheSeatArrowsAndOnTheScreenWhileItSwells) {
+TEST(TeamJourney, AWideFigureStaysClearOfTheSeatArrowsAndOnTheScreenWhileItSwellsPastThem) {
     for (const int height : {960, 1200}) {
         for (const EIT eit : {t_Ivan, t_Yurra, t_Bayu}) {
             SCOPED_TRACE(fmt::format("{} at {}", ToString(eit), height));
@@ -292,6 +292,10 @@ TEST(TeamJourney, AWideFigureStaysClearOfTheSeatArrowsAndOnTheScreenWhileItSwell
             EXPECT_GT(swollen.Size().x, atRest.Size().x * 1.4f);
             EXPECT_GT(swollen.Min.x, 0);
             EXPECT_LT(swollen.Max.x, game.GetEngine().ScreenSize().x);
+            EXPECT_FALSE(game.IsShown("FigureButton/Previous"));
+
+            game.Run(1);
+            EXPECT_TRUE(game.IsShown("FigureButton/Next"));
         }
     }
 }

@@ -121,12 +121,12 @@ TEST_F(LoopbackTest, ATicketIsWatchedOnlyByItsOwnerAndLapsesOnceTheyHangUp) {
     _loop.RunUntil([&] { return thief.Listening.IsDone(); });
     EXPECT_THAT(thief.Heard, ElementsAre(HasSubstr("404")));
 
-    // One listener is dropped and another runs out of time.
-    auto dropped = std::make_unique<TicketWatcher>(_http, _services.Domain(), _ann.EntityId, ticket);
+    // One listener runs out of time and another is dropped.
     EXPECT_THROW(Send(_http, {.Url = Url(MatchListenerClient::Path),
                               .Headers = {{"x-entityid-id", _ann.EntityId}, {"x-ticket-id", ticket}},
                               .Timeout = 300ms}),
                  HttpError);
+    auto dropped = std::make_unique<TicketWatcher>(_http, _services.Domain(), _ann.EntityId, ticket);
     EXPECT_EQ(_ann.Data().TicketId, ticket);
     dropped.reset();
 
@@ -136,20 +136,33 @@ TEST_F(LoopbackTest, ATicketIsWatchedOnlyByItsOwnerAndLapsesOnceTheyHangUp) {
     });
 }
 
-TEST_F(LoopbackTest, ManyListenersDoNotHoldUpTwoPlayersOnTheirWayIntoAMatch) {
+TEST_F(LoopbackTest, OnlyTheNewestListenerOfATicketIsToldOfItsMatch) {
     const std::string annsTicket = _ann.NewTicket();
-    std::deque<TicketWatcher> watchers;
-    for (int count = 0; count < 20; ++count)
-        watchers.emplace_back(_http, _services.Domain(), _ann.EntityId, annsTicket);
+    std::deque<TicketWatcher> annsWatchers;
+    const auto giveUpAt = _loop.Time.Now() + 10s;
+    const auto endedCount = [&] {
+        return std::ranges::count_if(annsWatchers, [](const TicketWatcher& watcher) { return !watcher.Heard.empty(); });
+    };
+    // The first two may reach the server in either order; the third sets out only after one of them has been ended.
+    annsWatchers.emplace_back(_http, _services.Domain(), _ann.EntityId, annsTicket);
+    for (int ended = 1; ended <= 2; ++ended) {
+        annsWatchers.emplace_back(_http, _services.Domain(), _ann.EntityId, annsTicket);
+        _loop.RunUntil([&] { return endedCount() == ended || _loop.Time.Now() > giveUpAt; });
+        ASSERT_EQ(endedCount(), ended);
+    }
+    for (size_t older = 0; older < 2; ++older)
+        EXPECT_THAT(annsWatchers[older].Heard, ElementsAre(HasSubstr("another connection")));
     BackendCaller ben = LogIn("ben");
     const std::string bensTicket = ben.NewTicket();
-    const TicketWatcher& bensWatcher = watchers.emplace_back(_http, _services.Domain(), ben.EntityId, bensTicket);
+    const TicketWatcher bensWatcher(_http, _services.Domain(), ben.EntityId, bensTicket);
 
     _loop.RunUntil([&] { return !bensWatcher.Heard.empty(); });
     _clock.Advance(1s);
-    _loop.RunUntil([&] { return bensWatcher.Listening.IsDone(); });
+    _loop.RunUntil([&] { return bensWatcher.Listening.IsDone() && annsWatchers.back().Listening.IsDone(); });
     EXPECT_THAT(bensWatcher.Heard,
                 ElementsAre("found " + bensTicket, "ready " + bensTicket + " at " + _services.Domain()));
+    EXPECT_THAT(annsWatchers.back().Heard,
+                ElementsAre("found " + annsTicket, "ready " + annsTicket + " at " + _services.Domain()));
 
     UdpNetwork network;
     MatchGuest guests[] = {{network, _clock, _ann.Data().EntityItems}, {network, _clock, ben.Data().EntityItems}};

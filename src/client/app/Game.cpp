@@ -82,6 +82,7 @@ void Game::LoadGameScene(Node& bootScene) {
             MatchSceneServices{_kit, _data, ground, memo, _network, newSeed});
         auto& menu = scene.AddChild("Menu").Add<HomeMenuOrchestrator>(
             HomeMenuServices{_kit, _data, ground, memo, FirstWordFor(_signIn)});
+        menu.FirstWordSaid.Subscribe([this] { _signIn.ForgetDamagedSecret(); }).Detach();
         _coordinator = &scene.Add<Coordinator>(Coordinator::Parts{_kit, _data, menu, match, ground, memo});
     } catch (...) {
         // The boot screen stays, to say what went wrong.

@@ -43,8 +43,9 @@ HomeMenuOrchestrator::HomeMenuOrchestrator(Node& node, const HomeMenuServices& s
 void HomeMenuOrchestrator::StartFromPlayScreen(bool withConstruction) {
     _musicPlayer.PlayMusic();
     _menu.Transition.InitializeWithPlayScreen();
-    _menu.Transition.CanvasTransition(PopUpCanvas::InConstruction,
-                                      withConstruction || std::exchange(_hasUnsaidFirstWord, false));
+    const bool saysFirstWord = std::exchange(_hasUnsaidFirstWord, false);
+    _menu.Transition.CanvasTransition(PopUpCanvas::InConstruction, withConstruction || saysFirstWord);
+    if (saysFirstWord) FirstWordSaid.Raise();
     _menu.Screens.Rewards->CheckAndPlayGameRewardDeltas();
 }
 

@@ -33,6 +33,8 @@ public:
     Event<const MatchReplayEntry&> MatchReplayTriggered;
     Event<std::span<const PreviewEntry>> PreviewFocused;
     Event<> PreviewUnfocused;
+    /// The first word has been shown, and need not be said again at a later start.
+    Event<> FirstWordSaid;
 
     HomeMenuContext& Context() { return _menu; }
 

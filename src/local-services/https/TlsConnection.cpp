@@ -11,8 +11,11 @@ constexpr int PollMilliseconds = 50;
 
 } // namespace
 
-TlsConnection::TlsConnection(int socket, SSL_CTX* context, const std::atomic<bool>& isStopping)
-    : _socket(socket), _session(SSL_new(context), SSL_free), _isStopping(isStopping) {}
+TlsConnection::TlsConnection(int socket, SSL_CTX* context, const std::atomic<bool>& isStopping, std::string peerAddress)
+    : _socket(socket),
+      _session(SSL_new(context), SSL_free),
+      _isStopping(isStopping),
+      _peerAddress(std::move(peerAddress)) {}
 
 TlsConnection::~TlsConnection() {
     if (_session && SSL_is_init_finished(Session())) SSL_shutdown(Session());

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <string>
 
 namespace vexa::services {
 
@@ -15,8 +16,8 @@ public:
     /// For the handshake and the whole request, and again for each piece of the answer.
     static constexpr std::chrono::seconds TimeLimit{10};
 
-    /// Takes over the socket. Stops waiting for a request once `isStopping` is set.
-    TlsConnection(int socket, SSL_CTX* context, const std::atomic<bool>& isStopping);
+    /// Takes over the socket of a caller at `peerAddress`. Stops waiting for a request once `isStopping` is set.
+    TlsConnection(int socket, SSL_CTX* context, const std::atomic<bool>& isStopping, std::string peerAddress);
     TlsConnection(const TlsConnection&) = delete;
     TlsConnection& operator=(const TlsConnection&) = delete;
     ~TlsConnection() override;
@@ -34,8 +35,11 @@ public:
     ssize_t write(const char* bytes, size_t size) override;
     socket_t socket() const override { return _socket; }
 
-    // The services never ask where a caller is.
-    void get_remote_ip_and_port(std::string&, int&) const override {}
+    /// Without the port, which tells nothing about who the caller is.
+    void get_remote_ip_and_port(std::string& address, int& port) const override {
+        address = _peerAddress;
+        port = 0;
+    }
     void get_local_ip_and_port(std::string&, int&) const override {}
 
 private:
@@ -50,6 +54,7 @@ private:
     int _socket;
     std::unique_ptr<SSL, decltype(&SSL_free)> _session;
     const std::atomic<bool>& _isStopping;
+    std::string _peerAddress;
     Deadline _requestDeadline = NewDeadline();
     size_t _bytesLeft = 0;
 };

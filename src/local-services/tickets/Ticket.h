@@ -16,6 +16,9 @@ struct Ticket {
     std::optional<Clock::TimePoint> MatchedAt = {};
     int WatcherCount = 0;
 
+    /// Counts the streams that were ever opened on it; only the newest is heard.
+    int WatchCount = 0;
+
     /// It lapsed, was replaced, or its match is over.
     bool IsClosed = false;
 };

@@ -5,7 +5,10 @@
 namespace vexa::services {
 
 TicketStream::TicketStream(std::shared_ptr<Ticket> ticket, std::string serverAddress, const Clock& clock)
-    : _ticket(std::move(ticket)), _serverAddress(std::move(serverAddress)), _clock(clock) {
+    : _ticket(std::move(ticket)),
+      _serverAddress(std::move(serverAddress)),
+      _clock(clock),
+      _watch(++_ticket->WatchCount) {
     ++_ticket->WatcherCount;
 }
 
@@ -20,6 +23,10 @@ std::optional<std::string> TicketStream::Read() {
     if (_ticket->IsClosed) {
         _stage = Stage::Ended;
         return MatchmakingMessage::Error("The ticket is no longer valid");
+    }
+    if (_ticket->WatchCount != _watch) {
+        _stage = Stage::Ended;
+        return MatchmakingMessage::Error("The ticket is being watched on another connection");
     }
     if (_stage == Stage::Searching && _ticket->MatchedAt) {
         _stage = Stage::Deploying;

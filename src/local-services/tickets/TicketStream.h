@@ -5,7 +5,8 @@
 
 namespace vexa::services {
 
-/// Tells one listener what becomes of a ticket, which counts as watched for as long as this lives.
+/// Tells one listener what becomes of a ticket, which counts as watched for as long as this lives. A newer stream on
+/// the same ticket ends this one, so that a ticket holds at most one connection however often it is watched.
 class TicketStream final : public IResponseStream {
 public:
     /// The server is ready at once, but the client slides its menu away between the two pieces of news.
@@ -24,6 +25,7 @@ private:
     std::shared_ptr<Ticket> _ticket;
     std::string _serverAddress;
     const Clock& _clock;
+    int _watch;
     Stage _stage = Stage::Searching;
 };
 

@@ -25,6 +25,9 @@ struct TransportEvent {
     Kind What;
     LinkId Link = 0;
     std::vector<uint8_t> Packet = {};
+
+    /// With `Opened`: the other end's address without its port; empty if the network has no addresses.
+    std::string PeerAddress = {};
 };
 
 /// One socket that carries packets over links, reliably or not. It never blocks.

@@ -67,7 +67,10 @@ void MessagingServer::Update() {
 
 void MessagingServer::Handle(const TransportEvent& event) {
     if (event.What == TransportEvent::Kind::Opened) {
-        _connections.emplace(event.Link, Connection{Link(*_transport, event.Link, _clock)});
+        if (!event.PeerAddress.empty() && CountStrangers(event.PeerAddress) >= MaxStrangersPerAddress)
+            return _transport->Drop(event.Link);
+        _connections.emplace(event.Link,
+                             Connection{Link(*_transport, event.Link, _clock), event.PeerAddress, _clock.Now()});
     } else if (event.What == TransportEvent::Kind::Closed) {
         Lose(event.Link);
     } else if (const auto entry = _connections.find(event.Link); entry != _connections.end()) {
@@ -96,16 +99,25 @@ void MessagingServer::Handle(Connection& connection, const Frame& frame) {
 
 void MessagingServer::TendConnections() {
     std::vector<ConnectionId> silent;
+    std::vector<ConnectionId> overstayed;
     for (auto& [id, connection] : _connections) {
         if (connection.Line.HasGoneSilent()) {
             silent.push_back(id);
         } else if (connection.Stage == State::Accepted) {
             connection.Line.KeepAlive();
+        } else if (_clock.Now() - connection.OpenedAt >= StrangerTimeLimit) {
+            overstayed.push_back(id);
         }
     }
     for (const ConnectionId id : silent) {
         _transport->Drop(id);
         Lose(id);
+    }
+
+    // Closed rather than dropped, so that a client on a slow line knows to try again.
+    for (const ConnectionId id : overstayed) {
+        _transport->Close(id);
+        _connections.erase(id);
     }
 }
 
@@ -125,6 +137,12 @@ bool MessagingServer::IsFull() const {
     const auto clients =
         std::ranges::count_if(_connections, [](const auto& entry) { return entry.second.Stage != State::Opened; });
     return static_cast<size_t>(clients) >= _maxClients;
+}
+
+size_t MessagingServer::CountStrangers(const std::string& address) const {
+    return static_cast<size_t>(std::ranges::count_if(_connections, [&](const auto& entry) {
+        return entry.second.Stage != State::Accepted && entry.second.Address == address;
+    }));
 }
 
 MessagingServer::Connection* MessagingServer::Find(ConnectionId id, State stage) {

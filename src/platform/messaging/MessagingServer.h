@@ -14,8 +14,17 @@ using ConnectionId = LinkId;
 
 /// The end that `MessagingClient`s connect to. Events are raised inside `Update`; a call that names a connection
 /// which has ended does nothing.
+///
+/// A link that has not been let in is a stranger's. Strangers are few per address and soon sent away, so that however
+/// fast one address opens links, the others find one free.
 class MessagingServer {
 public:
+    /// A client asks to come in as soon as its link is up; one that has not been let in by then is closed.
+    static constexpr std::chrono::seconds StrangerTimeLimit{1};
+
+    /// A link opened beyond these is dropped at once, without a word.
+    static constexpr size_t MaxStrangersPerAddress = 4;
+
     /// Throws `std::runtime_error` if the address cannot be listened on. Port 0 picks a free one.
     MessagingServer(INetwork& network, const Clock& clock, const std::string& host, uint16_t port, size_t maxClients);
     MessagingServer(const MessagingServer&) = delete;
@@ -52,6 +61,8 @@ private:
 
     struct Connection {
         Link Line;
+        std::string Address;
+        Clock::TimePoint OpenedAt;
         State Stage = State::Opened;
     };
 
@@ -61,6 +72,7 @@ private:
     void SendAway(ConnectionId id, Frame::Kind kind, uint16_t reason, const Message& data = {});
     void Lose(ConnectionId id);
     bool IsFull() const;
+    size_t CountStrangers(const std::string& address) const;
     Connection* Find(ConnectionId id, State stage);
 
     const Clock& _clock;

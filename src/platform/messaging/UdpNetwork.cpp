@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <map>
+#include <span>
 #include <stdexcept>
 
 namespace vexa {
@@ -20,6 +22,38 @@ constexpr enet_uint32 GiveUpAfterMilliseconds = 8'000;
 
 /// The wait before a packet is sent again stops growing here, unless the round trip itself takes longer.
 constexpr enet_uint32 LongestResendMilliseconds = 200;
+
+/// Each peer holds a link from its first packet, so an address that opens peers by the thousand could fill them all
+/// before one of them got as far as the layer above, which counts them. Once only this share of the links is left, an
+/// address may have no more than a few peers in ENet's own handshake, so that the rest is for everyone else.
+constexpr size_t ReservedShareOfLinks = 4;
+constexpr size_t MaxHandshakesPerAddress = 16;
+
+/// A server's socket holds this much that has come but not been read, as far as the system allows. ENet's own would
+/// overflow when a thousand peers arrive at once, and the datagrams lost with it are everyone's.
+constexpr int ServerReceiveBufferBytes = 4 * 1024 * 1024;
+
+bool IsHandshaking(const ENetPeer& peer) {
+    return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT || peer.state == ENET_PEER_STATE_CONNECTION_PENDING ||
+           peer.state == ENET_PEER_STATE_CONNECTION_SUCCEEDED;
+}
+
+/// Ignores a datagram that would open one handshake too many for its address; the sender tries again later.
+int LimitHandshakes(ENetHost* host, ENetEvent*) {
+    if (host->receivedDataLength < sizeof(ENetProtocolHeader)) return 0;
+    enet_uint16 peerId = 0;
+    std::memcpy(&peerId, host->receivedData, sizeof peerId);
+    peerId = ENET_NET_TO_HOST_16(peerId) & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+    if (peerId != ENET_PROTOCOL_MAXIMUM_PEER_ID) return 0;
+
+    size_t freeLinks = 0;
+    size_t handshakes = 0;
+    for (const ENetPeer& peer : std::span(host->peers, host->peerCount)) {
+        freeLinks += peer.state == ENET_PEER_STATE_DISCONNECTED;
+        handshakes += IsHandshaking(peer) && peer.address.host == host->receivedAddress.host;
+    }
+    return freeLinks < host->peerCount / ReservedShareOfLinks && handshakes >= MaxHandshakesPerAddress ? 1 : 0;
+}
 
 std::optional<ENetAddress> Resolve(const std::string& host, uint16_t port) {
     ENetAddress address{ENET_HOST_ANY, port};
@@ -42,6 +76,10 @@ class UdpTransport final : public ITransport {
 public:
     static std::unique_ptr<ITransport> Create(const ENetAddress* address, size_t maxLinks) {
         ENetHost* host = enet_host_create(address, maxLinks, ChannelCount, 0, 0);
+        if (host && address) {
+            host->intercept = LimitHandshakes;
+            enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, ServerReceiveBufferBytes);
+        }
         return host ? std::make_unique<UdpTransport>(host) : nullptr;
     }
 
@@ -97,8 +135,11 @@ private:
 
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             Tune(event.peer);
-            return TransportEvent{TransportEvent::Kind::Opened,
-                                  known != _links.end() ? known->second : Remember(event.peer)};
+            char address[64] = {};
+            enet_address_get_host_ip(&event.peer->address, address, sizeof address);
+            return TransportEvent{.What = TransportEvent::Kind::Opened,
+                                  .Link = known != _links.end() ? known->second : Remember(event.peer),
+                                  .PeerAddress = address};
         }
         if (known == _links.end()) return std::nullopt;
 

@@ -63,12 +63,14 @@ std::string PasswordHashHex(std::string_view password, std::string_view salt) {
     return fmt::format("{:02x}", fmt::join(hash, ""));
 }
 
-InstallationSecretFile ReadOrDrawInstallationSecret(const std::filesystem::path& path, size_t byteCount) {
+InstallationSecretFile ReadOrDrawInstallationSecret(const std::filesystem::path& path, size_t byteCount,
+                                                    const std::optional<std::filesystem::path>& untoldNote) {
     InstallationSecretFile secret;
     if (std::filesystem::exists(path)) {
         std::string kept = ReadWholeFile(path);
         if (kept.size() == byteCount) return {std::move(kept)};
         secret.DamagedCopy = KeepDamaged(path, kept);
+        if (untoldNote) WriteFileAtomically(*untoldNote, secret.DamagedCopy->string(), FileReaders::OwnerOnly);
         GameLog::Error("{} holds {} bytes instead of {}, so a new one replaces it; the old one is kept as {}",
                        path.string(), kept.size(), byteCount, secret.DamagedCopy->string());
     }

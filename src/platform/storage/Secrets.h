@@ -28,8 +28,10 @@ struct InstallationSecretFile {
 
 /// Reads the secret, or draws it on first use. A file that holds no secret of this size is kept beside it as
 /// "NAME.damaged" (or "NAME.damaged.2" and on, never over an earlier one) before it is replaced, and an error names
-/// both. Throws `std::system_error` if it cannot be read, kept or replaced.
-InstallationSecretFile ReadOrDrawInstallationSecret(const std::filesystem::path& path, size_t byteCount);
+/// both. If `untoldNote` is given, the copy's path is written to it before the new bytes, so that a run that ends at
+/// any moment leaves the news for the next. Throws `std::system_error` if it cannot be read, kept or replaced.
+InstallationSecretFile ReadOrDrawInstallationSecret(const std::filesystem::path& path, size_t byteCount,
+                                                    const std::optional<std::filesystem::path>& untoldNote = {});
 
 inline std::string InstallationSecret(const std::filesystem::path& path, size_t byteCount) {
     return ReadOrDrawInstallationSecret(path, byteCount).Bytes;

@@ -23,6 +23,9 @@ public:
 
         /// The next poll reports a socket error.
         bool FailsOnce = false;
+
+        /// Where the server sees its links come from; none if empty.
+        std::string Address = {};
     };
 
     std::unique_ptr<ITransport> CreateClient() override { return CreateClient(_perfect); }
@@ -70,8 +73,10 @@ private:
             if (listener == _network._listeners.end() || _line.IsCut) return link;
 
             const std::deque<TransportEvent> opened{{TransportEvent::Kind::Opened, link}};
+            const std::deque<TransportEvent> openedFrom{
+                {.What = TransportEvent::Kind::Opened, .Link = link, .PeerAddress = _line.Address}};
             const End near{std::make_shared<std::deque<TransportEvent>>(opened),
-                           std::make_shared<std::deque<TransportEvent>>(opened), &_line, this};
+                           std::make_shared<std::deque<TransportEvent>>(openedFrom), &_line, this};
             _ends[link] = near;
             listener->second->_ends[link] = {near.Outbox, near.Inbox, &_line, this};
             return link;

@@ -5,6 +5,7 @@
 #include "tests/platform/messaging/InMemoryNetwork.h"
 #include "tests/platform/messaging/UdpRelay.h"
 
+#include <enet/enet.h>
 #include <gmock/gmock.h>
 
 #include <numeric>
@@ -195,6 +196,28 @@ TEST_F(MessagingInMemory, KeepsAQuietLineAliveAndNoticesABrokenOne) {
     EXPECT_EQ(visitor.Ending, DisconnectReason::TransportError);
 }
 
+TEST_F(MessagingInMemory, ClosesTheLinksOfStrangersWhoCrowdOneAddressOrDoNotAskToComeIn) {
+    InMemoryLine crowd(_network);
+    crowd.Address = "127.0.0.2";
+    const auto strangers = crowd.CreateClient();
+    for (int count = 0; count < 10; ++count) strangers->Open(_address);
+    InMemoryLine line(_network);
+    line.Address = "127.0.0.3";
+    Visitor visitor(line, _clock);
+    Connect(visitor, "friend");
+
+    int closed = 0;
+    const auto countClosed = [&](std::chrono::milliseconds time) {
+        Pass(time, visitor);
+        while (const auto event = strangers->Poll()) closed += event->What == TransportEvent::Kind::Closed;
+        return closed;
+    };
+    EXPECT_EQ(countClosed(900ms), 0);
+    EXPECT_EQ(countClosed(200ms), static_cast<int>(MessagingServer::MaxStrangersPerAddress));
+    EXPECT_EQ(countClosed(10s), static_cast<int>(MessagingServer::MaxStrangersPerAddress));
+    EXPECT_TRUE(visitor.Client.IsConnected());
+}
+
 using MessagingOverUdp = Messaging<UdpNetwork>;
 
 TEST_F(MessagingOverUdp, TimesOutWhenAllIsLostAndConnectsAgainAfterwards) {
@@ -209,6 +232,33 @@ TEST_F(MessagingOverUdp, TimesOutWhenAllIsLostAndConnectsAgainAfterwards) {
 
     _relay->LosesDatagram = {};
     Connect(visitor, "friend");
+    EXPECT_TRUE(visitor.Client.IsConnected());
+}
+
+TEST_F(MessagingOverUdp, PeersThatNeverFinishTheirHandshakeTakeOnlyAFewLinks) {
+    // More peers than the server has links, which ask to connect once and then never answer.
+    ENetAddress near{};
+    ENetAddress far{.port = _server->Port()};
+    enet_address_set_host_ip(&near, "127.0.0.2");
+    enet_address_set_host_ip(&far, "127.0.0.1");
+    const std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> crowd(enet_host_create(&near, 64, 1, 0, 0),
+                                                                        enet_host_destroy);
+    ASSERT_TRUE(crowd);
+    for (int peer = 0; peer < 64; ++peer) enet_host_connect(crowd.get(), &far, 1, 0);
+    enet_host_flush(crowd.get());
+    for (int update = 0; update < 100; ++update) {
+        _server->Update();
+        std::this_thread::sleep_for(1ms);
+    }
+
+    // Long before ENet gives up on them.
+    Visitor visitor(_network, _clock);
+    visitor.Client.Connect(_address, 3, Message().AddString("friend"));
+    const auto giveUpAt = std::chrono::steady_clock::now() + 3s;
+    while (!visitor.Client.IsConnected() && std::chrono::steady_clock::now() < giveUpAt) {
+        Step(visitor);
+        std::this_thread::sleep_for(1ms);
+    }
     EXPECT_TRUE(visitor.Client.IsConnected());
 }
 

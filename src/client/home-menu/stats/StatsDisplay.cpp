@@ -123,6 +123,8 @@ void StatsDisplay::SetButtonStatesForUpgradeAnimation(bool areOn) const {
          {&_layout.PreviewOpen, &_layout.SkinOpen, &_layout.Upgrade.Button, &_layout.Back, &_layout.Background}) {
         button->SetEnabled(areOn);
     }
+    // The figure swells past the seat arrows, which cannot be used meanwhile, so they make way for it.
+    _layout.Background.GetNode().SetActive(areOn && IsTeamMemberMode());
 }
 
 } // namespace vexa

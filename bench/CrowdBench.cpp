@@ -1,0 +1,103 @@
+#include "local-services/LocalServices.h"
+#include "platform/http/HttpsClient.h"
+#include "tests/local-services/support/HttpsOnslaught.h"
+#include "tests/local-services/support/PeerChurn.h"
+#include "tests/local-services/support/TimedPlayer.h"
+#include "tests/platform/storage/TemporaryFolder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+namespace vexa {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace services;
+
+constexpr const char* ServicesAddress = "127.0.0.9";
+constexpr int Calls = 10;
+constexpr int MatchConnections = 10;
+
+/// The services on an address of their own, for attackers to come from others and a player from 127.0.0.1.
+struct Crowd {
+    explicit Crowd(std::chrono::milliseconds botAfter)
+        : Services({.DataDirectory = Folder.Path(), .ListenAddress = ServicesAddress, .BotAfter = botAfter},
+                   Loop.Time) {}
+
+    uint16_t Port() const {
+        return static_cast<uint16_t>(std::stoi(Services.Domain().substr(Services.Domain().find(':') + 1)));
+    }
+
+    RealTimeLoop Loop;
+    TemporaryFolder Folder;
+    LocalServices Services;
+    HttpsClient Http{Loop.Frames.MainThread(), Services.Certificate()};
+};
+
+void ReportWaits(benchmark::State& state, std::vector<double> milliseconds) {
+    std::ranges::sort(milliseconds);
+    state.counters["median ms"] = milliseconds.empty() ? 0 : milliseconds[milliseconds.size() / 2];
+    state.counters["longest ms"] = milliseconds.empty() ? 0 : milliseconds.back();
+}
+
+/// A player logs in and calls "GetData" while 600 idle connections, 520 streams on one ticket and 800 handshakes a
+/// second come from three other addresses.
+void GetDataWhileHttpsIsCrowded(benchmark::State& state) {
+    for (auto _ : state) {
+        Crowd crowd(24h);
+        BackendCaller mallory(crowd.Http, crowd.Services.Domain(), [&] { crowd.Loop.Frame(); }, "mallory");
+        const auto start = std::chrono::steady_clock::now();
+        HttpsOnslaught onslaught({.Host = ServicesAddress,
+                                  .Port = crowd.Port(),
+                                  .EntityId = mallory.EntityId,
+                                  .TicketId = mallory.NewTicket(),
+                                  .TimeLimit = 60s});
+        crowd.Loop.RunUntil([&] { return onslaught.IdleOpened >= 600 && onslaught.StreamsOpened >= 520; });
+
+        TimedPlayer ann(crowd.Loop, crowd.Http, crowd.Services.Domain(), "ann");
+        const std::vector<double> waits = ann.CallGetData(Calls);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+        state.counters["answered"] = static_cast<double>(waits.size());
+        state.counters["login ms"] = ann.LoginMilliseconds;
+        state.counters["handshakes tried/s"] = onslaught.HandshakesTried / seconds;
+        state.counters["handshakes done/s"] = onslaught.Handshakes / seconds;
+        state.counters["streams opened"] = onslaught.StreamsOpened.load();
+        state.counters["idle opened"] = onslaught.IdleOpened.load();
+        ReportWaits(state, waits);
+    }
+}
+BENCHMARK(GetDataWhileHttpsIsCrowded)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// A player connects to their match again and again while another address opens 1,100 fresh ENet peers every 2 s.
+void MatchConnectionWhilePeersChurn(benchmark::State& state) {
+    for (auto _ : state) {
+        Crowd crowd(0ms);
+        TimedPlayer ann(crowd.Loop, crowd.Http, crowd.Services.Domain(), "ann");
+        const std::string server = ann.FindMatch(crowd.Http, crowd.Services.Domain());
+        const PeerChurn churn({.Host = ServicesAddress, .Port = crowd.Port(), .TimeLimit = 60s});
+
+        // Half the attempts set out just as a crowd of peers arrives, and half between two crowds.
+        int attempt = 0;
+        const auto waitForTurn = [&] {
+            const int round = churn.Rounds;
+            crowd.Loop.RunUntil([&] { return churn.Rounds > round; });
+            if (attempt++ % 2 == 1) std::this_thread::sleep_for(PeerChurn::Plan().RoundLength / 2);
+        };
+        UdpNetwork network;
+        std::vector<double> waits;
+        for (const auto wait : ann.ConnectToMatch(network, server, MatchConnections, waitForTurn)) {
+            if (wait) waits.push_back(*wait);
+        }
+        state.counters["answered"] = static_cast<double>(waits.size());
+        state.counters["tried"] = MatchConnections;
+        state.counters["churn rounds"] = churn.Rounds.load();
+        state.counters["churn peers through"] = churn.Connected.load();
+        ReportWaits(state, waits);
+    }
+}
+BENCHMARK(MatchConnectionWhilePeersChurn)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace vexa

@@ -1,0 +1,161 @@
+#include "tests/local-services/support/HttpsOnslaught.h"
+
+#include "match-listener/MatchListenerClient.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace vexa {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto RoundPause = 250ms;
+constexpr int HandshakeThreads = 16;
+
+/// A blocking socket from `from` to the target that gives up after a second or two, and hangs up with a reset, so
+/// that thousands of them leave no ports waiting behind.
+int ConnectFrom(const char* from, const std::string& host, uint16_t port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0) return -1;
+    const linger abort{1, 0};
+    const timeval limit{2, 0};
+    setsockopt(socket, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+
+    sockaddr_in near{.sin_family = AF_INET};
+    sockaddr_in far{.sin_family = AF_INET, .sin_port = htons(port)};
+    inet_pton(AF_INET, from, &near.sin_addr);
+    inet_pton(AF_INET, host.c_str(), &far.sin_addr);
+    if (bind(socket, reinterpret_cast<sockaddr*>(&near), sizeof near) != 0 ||
+        connect(socket, reinterpret_cast<sockaddr*>(&far), sizeof far) != 0) {
+        close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+/// The server hung up, or said something that nobody here wants to hear.
+bool HasHungUp(int socket) {
+    pollfd hangUp{socket, POLLRDHUP, 0};
+    return poll(&hangUp, 1, 0) > 0;
+}
+
+std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> NewContext() {
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    SSL_CTX_set_verify(context.get(), SSL_VERIFY_NONE, nullptr);
+    return context;
+}
+
+} // namespace
+
+/// A client's TLS connection that ends with its owner.
+class HttpsOnslaught::Tls {
+public:
+    Tls(SSL_CTX* context, const char* from, const Plan& plan)
+        : _socket(ConnectFrom(from, plan.Host, plan.Port)), _session(SSL_new(context), SSL_free) {
+        _isUp = _socket >= 0 && SSL_set_fd(_session.get(), _socket) == 1 && SSL_connect(_session.get()) == 1;
+    }
+    Tls(const Tls&) = delete;
+    Tls& operator=(const Tls&) = delete;
+    ~Tls() {
+        if (_socket >= 0) close(_socket);
+    }
+
+    bool IsUp() const { return _isUp && !HasHungUp(_socket); }
+
+    bool Send(const std::string& text) {
+        return _isUp && SSL_write(_session.get(), text.data(), static_cast<int>(text.size())) > 0 &&
+               fcntl(_socket, F_SETFL, O_NONBLOCK) == 0;
+    }
+
+    /// Throws away whatever has come.
+    void Drain() {
+        char bytes[4096];
+        while (_isUp && SSL_read(_session.get(), bytes, sizeof bytes) > 0) {
+        }
+    }
+
+private:
+    int _socket;
+    std::unique_ptr<SSL, decltype(&SSL_free)> _session;
+    bool _isUp = false;
+};
+
+HttpsOnslaught::HttpsOnslaught(Plan plan)
+    : _plan(std::move(plan)), _end(std::chrono::steady_clock::now() + _plan.TimeLimit) {
+    _threads.emplace_back(&HttpsOnslaught::HoldIdle, this);
+    _threads.emplace_back(&HttpsOnslaught::HoldStreams, this);
+    for (int thread = 0; thread < HandshakeThreads; ++thread)
+        _threads.emplace_back(&HttpsOnslaught::ShakeHands, this, _plan.HandshakesPerSecond / HandshakeThreads);
+}
+
+HttpsOnslaught::~HttpsOnslaught() {
+    _isStopping = true;
+    for (std::thread& thread : _threads) thread.join();
+}
+
+bool HttpsOnslaught::IsDone() const {
+    return _isStopping || std::chrono::steady_clock::now() >= _end;
+}
+
+void HttpsOnslaught::HoldIdle() {
+    std::vector<int> open;
+    while (!IsDone()) {
+        std::erase_if(open, [](int socket) { return HasHungUp(socket) && close(socket) == 0; });
+        while (static_cast<int>(open.size()) < _plan.IdleConnections && !IsDone()) {
+            const int socket = ConnectFrom("127.0.0.2", _plan.Host, _plan.Port);
+            if (socket < 0) break;
+            open.push_back(socket);
+            ++IdleOpened;
+        }
+        std::this_thread::sleep_for(RoundPause);
+    }
+    for (const int socket : open) close(socket);
+}
+
+void HttpsOnslaught::HoldStreams() {
+    const auto context = NewContext();
+    const std::string request =
+        fmt::format("GET {} HTTP/1.1\r\nHost: {}:{}\r\nAccept: text/event-stream\r\n{}: {}\r\n{}: {}\r\n\r\n",
+                    MatchListenerClient::Path, _plan.Host, _plan.Port, MatchListenerClient::EntityIdHeader,
+                    _plan.EntityId, MatchListenerClient::TicketIdHeader, _plan.TicketId);
+
+    std::vector<std::unique_ptr<Tls>> open;
+    while (!IsDone()) {
+        for (auto& stream : open) stream->Drain();
+        std::erase_if(open, [](const auto& stream) { return !stream->IsUp(); });
+        while (static_cast<int>(open.size()) < _plan.Streams && !IsDone()) {
+            auto stream = std::make_unique<Tls>(context.get(), "127.0.0.3", _plan);
+            if (!stream->Send(request)) break;
+            open.push_back(std::move(stream));
+            ++StreamsOpened;
+        }
+        std::this_thread::sleep_for(RoundPause);
+    }
+}
+
+void HttpsOnslaught::ShakeHands(int perSecond) {
+    const auto context = NewContext();
+    const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(1s) / perSecond;
+    auto next = std::chrono::steady_clock::now();
+    while (!IsDone()) {
+        ++HandshakesTried;
+        if (Tls(context.get(), "127.0.0.4", _plan).IsUp()) ++Handshakes;
+
+        // A late handshake is not made up for, so that a slow moment does not end in a burst.
+        next = std::max(next + interval, std::chrono::steady_clock::now() - interval);
+        std::this_thread::sleep_until(next);
+    }
+}
+
+} // namespace vexa

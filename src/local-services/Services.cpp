@@ -99,7 +99,7 @@ void Services::Settle(const MatchOutcome& outcome) {
         const std::scoped_lock lock(_trayLock);
         _tray.push_back(outcome);
     }
-    for (const PlayerOutcome& player : outcome.Players) _tickets.Close(player.EntityId);
+    for (const std::string& ticketId : outcome.TicketIds) _tickets.CloseTicket(ticketId);
 }
 
 void Services::BookWinnings() {

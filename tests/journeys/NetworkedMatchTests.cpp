@@ -446,5 +446,35 @@ TEST_F(RestartedServices, AMatchThatEndsJustBeforeAKillIsCreditedOnceWhenTheServ
     ASSERT_NO_FATAL_FAILURE(player.ExpectRewardsAndReplayAreKept());
 }
 
+TEST_F(RestartedServices, APlayerWhoPlaysAgainAtOnceRejoinsTheNewMatchAfterTheGameIsKilled) {
+    OnlinePlayer& player = Bottom;
+    player.Tap("Home/Play");
+    ASSERT_TRUE(player.WaitFor([&] { return player.IsPlaying(); }, 60));
+    for (int turn = 0; !player.Match().IsCompleted(); ++turn) {
+        ASSERT_LT(turn, 600) << "the match has stalled";
+        player.Launch({0.2f, 6});
+        player.Wait(0.5);
+    }
+    ASSERT_NO_FATAL_FAILURE(player.AwaitResult());
+    player.Tap("Result/OK");
+    player.Wait(1);
+
+    // The first match still lingers on the server when the second one is cut short.
+    player.Tap("Home/Play");
+    ASSERT_TRUE(player.WaitFor([&] { return player.IsPlaying(); }, 30));
+    player.Wait(2);
+    const int tick = player.Match().LastSimulatedGameTickIndex();
+    Kill({&player});
+    player.Kill();
+    Services().Restart();
+    // The services run for a moment before the game that holds them has signed in.
+    player.Wait(1);
+    player.Open();
+    ASSERT_EQ(player.Scene(), SceneState::Game);
+    ASSERT_TRUE(player.WaitFor([&] { return player.IsPlaying(); }, 10));
+    EXPECT_FALSE(player.Match().IsCompleted());
+    EXPECT_GE(player.Match().LastSimulatedGameTickIndex(), tick);
+}
+
 } // namespace
 } // namespace vexa

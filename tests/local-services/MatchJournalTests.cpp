@@ -29,20 +29,22 @@ public:
     explicit JournaledMatches(const std::filesystem::path& folder) : _journal(Made(folder) / JournalName) {}
 
     void Open(int count) {
-        for (int match = 0; match < count; ++match) {
+        for (int match = _opened; match < _opened + count; ++match) {
             const std::string id = "player" + std::to_string(match);
             const auto [team, cards] = TeamCreator::CreateOpposingTeam({}, {}, _chances.Hidden.NextSeed());
             _server.Open(
                 {.EntityTicketIds = {{id, "ticket" + std::to_string(match)}},
                  .PlayerDataChunks = {{.EntityId = id, .PartialEntityItemInstanceList = cards, .Team = team}}});
         }
+        _opened += count;
     }
 
     std::vector<Seat> Reopen() { return _server.Reopen(); }
+    MatchServer& Server() { return _server; }
 
-    void Run(std::chrono::milliseconds time) {
-        for (; time > 0ms; time -= GameSimulation::TickLength) {
-            _clock.Advance(GameSimulation::TickLength);
+    void Run(std::chrono::milliseconds time, std::chrono::milliseconds step = GameSimulation::TickLength) {
+        for (; time > 0ms; time -= step) {
+            _clock.Advance(step);
             _server.Update();
         }
     }
@@ -53,6 +55,7 @@ private:
         return folder;
     }
 
+    int _opened = 0;
     ManualClock _clock;
     Chances _chances{3};
     InMemoryNetwork _network;
@@ -169,6 +172,92 @@ TEST(MatchJournal, KeepsTheAiOpponentsSeedWholeAndOneOfOneWordAsItWasAlwaysKept)
         ASSERT_TRUE(read.has_value()) << seed.size();
         EXPECT_EQ(read->BotSeed, seed);
     }
+}
+
+TEST(MatchJournal, AMatchIsCreditedOnlyOnceTheTickThatEndedItIsWrittenDown) {
+    const TemporaryFolder folder;
+    JournaledMatches matches(folder / "matches");
+    std::vector<int> writtenWhenFinished;
+    const Subscription finished = matches.Server().MatchFinished.Subscribe(
+        [&](const MatchOutcome&) { writtenWhenFinished.push_back(Read(folder / "matches").at(0).LastTick); });
+    matches.Open(1);
+    const int seconds = TitleContent::Parse(TitleContent::BuiltInText()).Matches.Seconds;
+    matches.Run(HostedMatch::ArrivalTime + std::chrono::seconds(seconds) + 2s);
+
+    ASSERT_THAT(writtenWhenFinished, SizeIs(1));
+    EXPECT_EQ(writtenWhenFinished[0], Read(folder / "matches").at(0).LastTick);
+}
+
+TEST(MatchJournal, AMatchWhoseEndCannotBeWrittenDownStaysUntilItIs) {
+    const TemporaryFolder folder;
+    JournaledMatches matches(folder / "matches");
+    int finished = 0;
+    const Subscription counted = matches.Server().MatchFinished.Subscribe([&](const MatchOutcome&) { ++finished; });
+    matches.Open(1);
+    matches.Run(HostedMatch::ArrivalTime + 1s);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "matches" / JournalName).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        const CapturedLog log;
+        const int seconds = TitleContent::Parse(TitleContent::BuiltInText()).Matches.Seconds;
+        matches.Run(std::chrono::seconds(seconds) + HostedMatch::LingerTime + 5s);
+        ASSERT_THAT(log.Errors, testing::Not(IsEmpty())) << "the journal took nothing";
+    }
+    EXPECT_EQ(finished, 0);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    matches.Run(1s);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST(MatchJournal, AMatchThatHadEndedLetsNoTicketInAgain) {
+    const TemporaryFolder folder;
+    JournaledMatches first(folder / "first");
+    first.Open(2);
+    const int seconds = TitleContent::Parse(TitleContent::BuiltInText()).Matches.Seconds;
+    first.Run(HostedMatch::ArrivalTime + std::chrono::seconds(seconds) + 2s);
+    first.Open(1);
+    first.Run(HostedMatch::ArrivalTime + 5s);
+    CopyAsKilled(folder / "first", folder / "kept");
+
+    JournaledMatches again(folder / "kept");
+    int finished = 0;
+    const Subscription counted = again.Server().MatchFinished.Subscribe([&](const MatchOutcome&) { ++finished; });
+    const auto seats = again.Reopen();
+    ASSERT_THAT(seats, SizeIs(1)) << "the match that was formed last still runs";
+    EXPECT_EQ(seats[0].TicketId, "ticket2");
+    again.Run(1s);
+    EXPECT_EQ(finished, 2) << "the ended matches are handed to the backend again";
+}
+
+TEST(MatchJournal, TheMatchesWriteTheirTicksDownTogetherThoughTheyStartedApart) {
+    const TemporaryFolder folder;
+    JournaledMatches matches(folder / "matches");
+    const auto update = GameSimulation::TickLength / 10;
+    for (int match = 0; match < 3; ++match) {
+        matches.Open(1);
+        matches.Run(3 * update, update);
+    }
+    matches.Run(HostedMatch::ArrivalTime + 1s, update);
+
+    const auto lastTicks = [&] {
+        std::vector<int> ticks;
+        for (const MatchJournal::Entry& entry : Read(folder / "matches")) ticks.push_back(entry.LastTick);
+        return ticks;
+    };
+    auto before = lastTicks();
+    ASSERT_THAT(before, SizeIs(3));
+    int commits = 0;
+    for (int step = 0; step < 20; ++step) {
+        matches.Run(update, update);
+        const auto after = lastTicks();
+        commits += after != before;
+        before = after;
+    }
+    EXPECT_EQ(commits, 2) << "one for each tick of all matches";
 }
 
 TEST(MatchJournal, AFileThatIsNoJournalIsSetAsideAndANewOneBegun) {

@@ -7,11 +7,23 @@ namespace vexa::services {
 
 using namespace MessageHelpers;
 
+namespace {
+
+/// The first tick of the server's beat at or after `time`. Every match ticks on that beat, so that the ticks that the
+/// matches decide together are written down in one commit of the journal, not in one for each match.
+Clock::TimePoint OnTheBeat(Clock::TimePoint time) {
+    constexpr Clock::Duration beat = GameSimulation::TickLength;
+    const Clock::Duration early = time.time_since_epoch() % beat;
+    return early == Clock::Duration::zero() ? time : time + (beat - early);
+}
+
+} // namespace
+
 /// The match as the AI opponent sees it. While the journal's ticks are run again its inputs go nowhere: the journal
 /// holds those that took effect. It still decides each of them, and so ends up where it was.
 class HostedMatch::BotView final : public IBotSimulationPanel {
 public:
-    explicit BotView(InputReaderGameSimulation& match) : _match(match) {}
+    explicit BotView(IBotSimulationPanel& match) : _match(match) {}
 
     vexa::ActiveTeamManager& ActiveTeamManager() override { return _match.ActiveTeamManager(); }
     const vexa::ActiveTeamManager& ActiveTeamManager() const override { return _match.ActiveTeamManager(); }
@@ -27,7 +39,7 @@ public:
     bool IsReplaying = false;
 
 private:
-    InputReaderGameSimulation& _match;
+    IBotSimulationPanel& _match;
 };
 
 HostedMatch::HostedMatch(std::string matchId, MatchSetup setup, MessagingServer& server, const Clock& clock,
@@ -92,10 +104,12 @@ void HostedMatch::Update() {
         _undelivered.push_back(_simulation.LastSimulatedGameTickIndex());
     }
 
-    if (_finishedAt && _clock.Now() - *_finishedAt >= LingerTime) Close();
+    // Not before its outcome has gone out, which waits for the journal.
+    if (_finishedAt && !_outcome && _clock.Now() - *_finishedAt >= LingerTime) Close();
 }
 
 void HostedMatch::Deliver() {
+    if (auto outcome = std::exchange(_outcome, std::nullopt)) Finished.Raise(*outcome);
     _lastDeliveredTick = _simulation.LastSimulatedGameTickIndex();
     for (const int tick : std::exchange(_undelivered, {})) {
         for (const Seat& seat : _seats) SendTicksUpTo(seat, tick);
@@ -165,8 +179,8 @@ void HostedMatch::Replay(const MatchJournal::Entry& entry) {
     }
     _botView->IsReplaying = false;
 
-    // Its last tick was decided; the next one is a tick's length from now, as if no time had passed.
-    _nextTick = _clock.Now() + GameSimulation::TickLength;
+    // Its last tick was decided; the next one is due about a tick's length from now, as if no time had passed.
+    _nextTick = OnTheBeat(_clock.Now() + GameSimulation::TickLength);
     _lastDeliveredTick = _simulation.LastSimulatedGameTickIndex();
     if (_lastDeliveredTick != entry.LastTick ||
         !std::ranges::equal(_simulation.GetAllSimulatedGameTicks(), entry.Ticks)) {
@@ -182,7 +196,7 @@ bool HostedMatch::IsEveryoneReady() const {
 
 void HostedMatch::Start() {
     _run.StartSimulation();
-    _nextTick = _clock.Now();
+    _nextTick = OnTheBeat(_clock.Now());
     for (const Seat& seat : _seats) {
         if (seat.Connection) _server.Send(*seat.Connection, CreateGameStartedMessage());
     }
@@ -218,6 +232,7 @@ void HostedMatch::Finish(CompletedState state) {
 
     MatchOutcome outcome{.MatchId = _matchId};
     for (const Seat& seat : _seats) {
+        outcome.TicketIds.push_back(seat.TicketId);
         // Whoever never came was told that no match was found, and goes on without one.
         if (!seat.ArrivedAt) {
             outcome.Players.push_back({.EntityId = seat.EntityId});
@@ -230,7 +245,7 @@ void HostedMatch::Finish(CompletedState state) {
                                    info.PassDeltaInfo.GetDelta(result), info.CoinDeltaInfo.GetDelta(result),
                                    CardsLaunchedBy(info.Side)});
     }
-    Finished.Raise(outcome);
+    _outcome = std::move(outcome);
 }
 
 void HostedMatch::Close() {

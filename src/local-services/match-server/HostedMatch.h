@@ -49,10 +49,13 @@ public:
     /// Sends what has been decided, which the journal now holds.
     void Deliver();
 
+    /// Its last tick has been decided.
+    bool HasEnded() const { return _ending.has_value(); }
     /// Nothing more will happen, and everyone has been sent away.
     bool IsClosed() const { return _isClosed; }
 
-    /// Raised once, before the last tick leaves; again, for a finished match opened from the journal.
+    /// Raised once, by `Deliver`, before the last tick leaves; again, for a finished match opened from the journal.
+    /// The journal holds the tick that ended the match by then, so a restart cannot end it differently.
     Event<const MatchOutcome&> Finished;
 
 private:
@@ -94,6 +97,8 @@ private:
     Clock::TimePoint _openedAt = _clock.Now();
     Clock::TimePoint _nextTick;
     std::optional<Clock::TimePoint> _finishedAt;
+    /// Decided, and handed out once the journal holds the end.
+    std::optional<MatchOutcome> _outcome;
     bool _isClosed = false;
 
     /// The newest tick of each array that is due, oldest first.

@@ -25,6 +25,8 @@ struct MatchOutcome {
     std::string MatchId;
     /// The AI opponent has no entry.
     std::vector<PlayerOutcome> Players;
+    /// Those of its seats, which close with it. A player's newer ticket, for another match, stays open.
+    std::vector<std::string> TicketIds;
 };
 
 } // namespace vexa::services

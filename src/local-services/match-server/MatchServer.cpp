@@ -38,7 +38,8 @@ std::vector<Seat> MatchServer::Reopen() {
     for (MatchJournal::Entry& entry : _journal->ReadAll()) {
         GameLog::Info("Match {} goes on from tick {}", entry.MatchId, entry.LastTick);
         Host(std::make_unique<HostedMatch>(std::move(entry), _server, _clock, _journal));
-        seats.insert(seats.end(), _matches.back()->Seats().begin(), _matches.back()->Seats().end());
+        const HostedMatch& match = *_matches.back();
+        if (!match.HasEnded()) seats.insert(seats.end(), match.Seats().begin(), match.Seats().end());
     }
     _journal->Commit();
     return seats;

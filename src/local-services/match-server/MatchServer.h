@@ -24,8 +24,9 @@ public:
                 MatchRules rules, MatchJournal* journal = nullptr);
     ~MatchServer();
 
-    /// Opens every match of the journal again, where it was left. Gives the seats of all of them, whose tickets are
-    /// to be let in again.
+    /// Opens every match of the journal again, where it was left. Gives the seats of those that go on, whose tickets
+    /// are to be let in again: a match that had ended before has closed its tickets, and a player who starts their
+    /// game again is not led back into it.
     std::vector<Seat> Reopen();
 
     /// From now on the session's tickets are let in.

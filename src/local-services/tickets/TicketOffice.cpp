@@ -33,6 +33,10 @@ void TicketOffice::Close(const std::string& entityId) {
     CloseIf([&](const Ticket& ticket) { return ticket.Holder.EntityId == entityId; });
 }
 
+void TicketOffice::CloseTicket(const std::string& ticketId) {
+    CloseIf([&](const Ticket& ticket) { return ticket.Id == ticketId; });
+}
+
 ServiceResponse TicketOffice::Watch(const ServiceRequest& request, std::string serverAddress) {
     const auto found = std::ranges::find(_open, request.Header(MatchListenerClient::TicketIdHeader), &Ticket::Id);
 

@@ -27,6 +27,8 @@ public:
     const Ticket* FindOpen(const std::string& entityId) const;
 
     void Close(const std::string& entityId);
+    /// Only this ticket, whoever holds it.
+    void CloseTicket(const std::string& ticketId);
 
     /// Answers a request to listen to a ticket; `serverAddress` is where this caller will find its match.
     ServiceResponse Watch(const ServiceRequest& request, std::string serverAddress);

@@ -285,6 +285,16 @@ TEST(TeamJourney, AWideFigureStaysClearOfTheSeatArrowsAndOnTheScreenWhileItSwell
             EXPECT_LT(game.Find("FigureButton/Previous").WorldBounds().Max.x, atRest.Min.x);
             EXPECT_GT(game.Find("FigureButton/Next").WorldBounds().Min.x, atRest.Max.x);
 
+            // Later in its idle a flourish may pass over an arrow, but never off the screen.
+            Rect wholeIdle = atRest;
+            for (int step = 0; step < 70; ++step) {
+                game.Run(0.1);
+                const Rect now = reach();
+                wholeIdle = {glm::min(wholeIdle.Min, now.Min), glm::max(wholeIdle.Max, now.Max)};
+            }
+            EXPECT_GT(wholeIdle.Min.x, 0);
+            EXPECT_LT(wholeIdle.Max.x, game.GetEngine().ScreenSize().x);
+
             game.Do({"Stats/Upgrade"});
             game.Tap("PurchaseConfirmation/Confirm");
             game.Run(2.05);

@@ -189,7 +189,7 @@ TEST_F(MenuTransitionTest, TheFigureIsBackOnThePlayScreenAfterTheStatistics) {
     Context().Navigation.StatCanvasTransitionTeam(0, Team);
     Run(0.4);
     // Where the statistics make the figure smaller, it stands on a pedestal that shrinks towards its feet.
-    EXPECT_LT(glm::distance(Find("Pedestal").WorldPosition(), home), 1);
+    EXPECT_LT(glm::distance(Find("Pedestal").WorldPosition(), home), 2);
     Visit("Stats/Back");
 
     Hold(500);

@@ -28,6 +28,8 @@ constexpr float FittingDuration = 0.25f;
 /// Every figure's idle keeps its flourish (a sword twirled, a wrench tossed, a stamp) for after this many seconds.
 constexpr float CalmOfIdle = 2.5f;
 constexpr float IdleSampling = 0.1f;
+/// Half the canvas, less a margin: in its flourish a figure may pass over the seat arrows, but never off the screen.
+constexpr float ScreenReach = 312;
 
 constexpr Vec2 InGamePosition(205, 50);
 constexpr float InGameScale = 0.72f;
@@ -88,8 +90,12 @@ void FullBodyEntityDisplay::KeepWithin(std::optional<float> halfWidth) {
 }
 
 float FullBodyEntityDisplay::FittingScale() const {
-    const float reach = FigureHalfWidth();
-    return _halfWidth && reach > *_halfWidth ? _heightScale * *_halfWidth / reach : _heightScale;
+    if (!_halfWidth) return _heightScale;
+    const auto [calm, whole] = FigureHalfWidth();
+    float scale = _heightScale;
+    if (calm > *_halfWidth) scale = std::min(scale, _heightScale * *_halfWidth / calm);
+    if (whole > ScreenReach) scale = std::min(scale, _heightScale * ScreenReach / whole);
+    return scale;
 }
 
 void FullBodyEntityDisplay::RestartIdle() const {
@@ -98,24 +104,27 @@ void FullBodyEntityDisplay::RestartIdle() const {
     }
 }
 
-float FullBodyEntityDisplay::FigureHalfWidth() const {
-    if (!_main.Main.IsEnabled()) return 0;
+FullBodyEntityDisplay::Reach FullBodyEntityDisplay::FigureHalfWidth() const {
+    if (!_main.Main.IsEnabled()) return {};
 
-    // Measured over the calm start of the idle, in which arms and tails swing further out than in its first pose.
+    // Measured over the whole idle, in which arms and tails swing further out than in its first pose.
     const Node& figure = _main.Main.GetNode();
     SkeletonPlayer pose = _main.Main.Player();
     pose.Play("idle", true);
+    const float duration = std::max(pose.Duration(), CalmOfIdle);
     Mesh mesh;
-    float reach = 0;
-    for (float time = 0; time <= CalmOfIdle; time += IdleSampling) {
+    Reach reach;
+    for (float time = 0; time <= duration; time += IdleSampling) {
         mesh.Clear();
         pose.AddTo(mesh);
         for (const Vertex& vertex : mesh.Vertices) {
-            reach = std::max(reach, std::abs(vertex.Position.x * figure.Scale().x + figure.Position().x));
+            const float x = std::abs(vertex.Position.x * figure.Scale().x + figure.Position().x) * _heightScale;
+            if (time <= CalmOfIdle) reach.Calm = std::max(reach.Calm, x);
+            reach.Whole = std::max(reach.Whole, x);
         }
         pose.Advance(IdleSampling);
     }
-    return reach * _heightScale;
+    return reach;
 }
 
 void FullBodyEntityDisplay::SetTargetCanvasStateBroadcaster(const CanvasStateBroadcaster* broadcaster) {

@@ -28,7 +28,8 @@ public:
     CanvasParticles& Sparkles() const { return _sparkles; }
 
     /// Shrinks the figure, if it must, so that in the calm start of its idle it reaches no further than this to either
-    /// side of the middle; none lets it grow back to the size that the screen's height gives.
+    /// side of the middle, and in the rest of it stays on the screen; none lets it grow back to the size that the
+    /// screen's height gives.
     void KeepWithin(std::optional<float> halfWidth);
     /// From its calm start, which lasts at least two and a half seconds.
     void RestartIdle() const;
@@ -41,9 +42,16 @@ public:
     void SetTargetCanvasStateBroadcaster(const CanvasStateBroadcaster* broadcaster);
 
 private:
+    /// How far the figure reaches to either side of the middle, at the size that the screen's height gives.
+    struct Reach {
+        /// In the calm start of its idle.
+        float Calm = 0;
+        /// In the whole of it.
+        float Whole = 0;
+    };
+
     float FittingScale() const;
-    /// At the size that the screen's height gives.
-    float FigureHalfWidth() const;
+    Reach FigureHalfWidth() const;
 
     Toolkit& _kit;
     Node& _baseRect;

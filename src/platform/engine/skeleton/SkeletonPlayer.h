@@ -25,6 +25,8 @@ public:
     std::string_view SkinName() const { return _skin ? _skin->Name : std::string_view(); }
     std::string_view AnimationName() const { return _animation ? _animation->Name : std::string_view(); }
     float TimeScale() const { return _timeScale; }
+    /// Of the animation that plays, in seconds before its time scale; 0 without one.
+    float Duration() const { return _animation ? _animation->Duration : 0; }
     const Texture* Page() const;
 
     /// Adds a quad for each visible part, in skeleton units. Every vertex starts as a copy of `model`.

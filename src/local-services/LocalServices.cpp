@@ -22,6 +22,8 @@ LocalServices::LocalServices(const ServicesSettings& settings, const Clock& cloc
     : _log(std::move(log)) {
     if (settings.DataDirectory.empty()) throw std::invalid_argument("The services need a data directory");
 
+    // What they find as they start, such as a journal that cannot be read, is theirs to tell.
+    const ScopedLogSinks sinks(_log);
     for (int tries = 1; !_https; ++tries) {
         try {
             Listen(settings, clock);

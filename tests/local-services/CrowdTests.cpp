@@ -1,13 +1,20 @@
 #include "local-services/LocalServices.h"
+#include "local-services/https/ConnectionLimits.h"
 #include "platform/http/HttpsClient.h"
 #include "tests/local-services/support/HttpsOnslaught.h"
 #include "tests/local-services/support/PeerChurn.h"
 #include "tests/local-services/support/TimedPlayer.h"
 #include "tests/platform/storage/TemporaryFolder.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <mutex>
+#include <regex>
 
 namespace vexa {
 namespace {
@@ -94,6 +101,83 @@ TEST_F(UdpCrowdTest, APlayerGetsIntoTheirMatchWhileOneAddressChurnsPeers) {
     };
     UdpNetwork network;
     EXPECT_THAT(ann.ConnectToMatch(network, server, 5, waitForARound), Each(Ne(std::nullopt)));
+}
+
+/// TCP connections from `from` that never say a word, closed as it ends.
+class SilentCallers {
+public:
+    SilentCallers(const char* from, const char* to, uint16_t port, int count) {
+        for (int opened = 0; opened < count; ++opened) {
+            const int socket = _sockets.emplace_back(::socket(AF_INET, SOCK_STREAM, 0));
+            sockaddr_in near{.sin_family = AF_INET}, far{.sin_family = AF_INET, .sin_port = htons(port)};
+            inet_pton(AF_INET, from, &near.sin_addr);
+            inet_pton(AF_INET, to, &far.sin_addr);
+            if (bind(socket, reinterpret_cast<sockaddr*>(&near), sizeof near) != 0 ||
+                connect(socket, reinterpret_cast<sockaddr*>(&far), sizeof far) != 0) {
+                throw std::runtime_error("A silent caller cannot connect");
+            }
+        }
+    }
+    SilentCallers(const SilentCallers&) = delete;
+    SilentCallers& operator=(const SilentCallers&) = delete;
+    ~SilentCallers() {
+        for (const int socket : _sockets) close(socket);
+    }
+
+    /// Those that the server has hung up on. A reset is told only once, and then the line reads as closed.
+    int HungUp() const {
+        return static_cast<int>(std::ranges::count_if(_sockets, [](int socket) {
+            char byte = 0;
+            const ssize_t got = recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+            return got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+        }));
+    }
+
+private:
+    std::vector<int> _sockets;
+};
+
+/// Waits, a bounded while, for what the services' threads do.
+bool WaitUntil(const std::function<bool()>& isDone, std::chrono::seconds limit) {
+    const auto giveUpAt = std::chrono::steady_clock::now() + limit;
+    while (!isDone() && std::chrono::steady_clock::now() < giveUpAt) std::this_thread::sleep_for(10ms);
+    return isDone();
+}
+
+TEST(HttpsRefusals, AreAllToldOfThoughTheFloodStopsBetweenReports) {
+    constexpr const char* Address = "127.0.0.9";
+    std::mutex linesMutex;
+    std::vector<std::string> lines;
+    const auto told = [&] {
+        const std::scoped_lock lock(linesMutex);
+        int count = 0;
+        const std::regex report("^Turned away ([0-9]+) connections");
+        for (const std::string& line : lines) {
+            if (std::smatch match; std::regex_search(line, match, report)) count += std::stoi(match[1]);
+        }
+        return count;
+    };
+    const TemporaryFolder folder;
+    const SystemClock clock;
+    std::optional<LocalServices> services(std::in_place,
+                                          ServicesSettings{.DataDirectory = folder.Path(), .ListenAddress = Address},
+                                          clock, LogSinks{.Warning = [&](std::string_view line) {
+                                              const std::scoped_lock lock(linesMutex);
+                                              lines.emplace_back(line);
+                                          }});
+    const auto port = static_cast<uint16_t>(std::stoi(services->Domain().substr(services->Domain().find(':') + 1)));
+    constexpr int Callers = 20;
+    constexpr int Refused = Callers - static_cast<int>(ConnectionLimits::MaxHandshakingPerAddress);
+
+    // The first is told of at once, the rest once the interval is over, though nobody else comes.
+    const SilentCallers first("127.0.0.3", Address, port, Callers);
+    EXPECT_TRUE(WaitUntil([&] { return told() == Refused; }, 8s)) << told();
+
+    // Those turned away since the last report are told of as the services stop.
+    const SilentCallers last("127.0.0.4", Address, port, Callers);
+    ASSERT_TRUE(WaitUntil([&] { return last.HungUp() == Refused; }, 5s));
+    services.reset();
+    EXPECT_EQ(told(), 2 * Refused);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "local-services/tickets/TicketOffice.h"
 #include "platform/backend/BackendProtocol.h"
 #include "platform/http/HttpsClient.h"
+#include "platform/storage/Files.h"
+#include "tests/core/CapturedLog.h"
 #include "tests/local-services/RealTimeLoop.h"
 #include "tests/local-services/support/BackendCaller.h"
 #include "tests/local-services/support/MatchGuest.h"
@@ -18,6 +20,7 @@ using namespace std::chrono_literals;
 using namespace services;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 /// The services as the game runs them, over real TLS and UDP, but on a clock that the test moves.
 class LoopbackTest : public testing::Test {
@@ -181,6 +184,23 @@ TEST_F(LoopbackTest, OnlyTheNewestListenerOfATicketIsToldOfItsMatch) {
     guests[1].Launch(0);
     playUntil(4ms, [](const MatchGuest& guest) { return !guest.Simulation->GetAllSimulatedGameTicks().empty(); });
     EXPECT_EQ(guests[0].Simulation->GetAllSimulatedGameTicks()[0], guests[1].Simulation->GetAllSimulatedGameTicks()[0]);
+}
+
+/// The services' own sinks hear what they find as they start, not the thread that happens to start them: the operator
+/// of `vexa-services`, whose main thread logs nowhere, must read that the journal was set aside.
+TEST(LoopbackServices, TellTheirOwnLogWhatTheyFoundAsTheyStarted) {
+    const TemporaryFolder folder;
+    WriteFileAtomically(folder / "matches.sqlite", std::string(4096, 'x'));
+
+    std::vector<std::string> errors;
+    const CapturedLog startingThread;
+    ManualClock clock;
+    {
+        const LocalServices services({.DataDirectory = folder.Path()}, clock,
+                                     {.Error = [&](std::string_view line) { errors.emplace_back(line); }});
+    }
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("could not be read")));
+    EXPECT_THAT(startingThread.Errors, IsEmpty());
 }
 
 } // namespace

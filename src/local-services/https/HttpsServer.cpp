@@ -113,7 +113,11 @@ public:
         const ScopedLogSinks sinks(log);
         while (!_isStopping) {
             pollfd waiting{svr_sock_, POLLIN, 0};
-            if (poll(&waiting, 1, AcceptPollMilliseconds) <= 0) continue;
+            if (poll(&waiting, 1, AcceptPollMilliseconds) <= 0) {
+                // The last of a flood is told of too, once the wait is over, though nobody comes after it.
+                ReportRefusals();
+                continue;
+            }
 
             const int socket = accept4(svr_sock_, nullptr, nullptr, SOCK_CLOEXEC);
             if (socket < 0) {
@@ -128,7 +132,9 @@ public:
             auto place = address ? _limits.TryAdmit(*address) : std::nullopt;
             if (!place) {
                 Refuse(socket);
-                ReportRefusal(address.value_or("an unknown address"));
+                ++_refusedCount;
+                _lastRefused = address.value_or("an unknown address");
+                ReportRefusals();
                 continue;
             }
             _connections.push_back(
@@ -136,16 +142,17 @@ public:
                     ServeOne(socket, address, std::move(place));
                 }));
         }
+        ReportRefusals(/*isLast=*/true);
     }
 
 private:
-    void ReportRefusal(const std::string& address) {
-        ++_refusedCount;
+    /// Tells of those turned away since the last report, if there are any and it is time, or the last time.
+    void ReportRefusals(bool isLast = false) {
         const auto now = std::chrono::steady_clock::now();
-        if (now < _nextRefusalReport) return;
+        if (_refusedCount == 0 || (!isLast && now < _nextRefusalReport)) return;
         GameLog::Warning("Turned away {} connections since the last report, the last from {}: an address may hold {} "
                          "connections, {} of them in their handshake, and all callers {}",
-                         std::exchange(_refusedCount, 0), address, ConnectionLimits::MaxOpenPerAddress,
+                         std::exchange(_refusedCount, 0), _lastRefused, ConnectionLimits::MaxOpenPerAddress,
                          ConnectionLimits::MaxHandshakingPerAddress, ConnectionLimits::MaxOpen);
         _nextRefusalReport = now + RefusalReportInterval;
     }
@@ -173,6 +180,7 @@ private:
     ConnectionLimits _limits;
     std::list<std::future<void>> _connections;
     int _refusedCount = 0;
+    std::string _lastRefused;
     std::chrono::steady_clock::time_point _nextRefusalReport;
 };
 

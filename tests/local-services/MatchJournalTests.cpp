@@ -114,6 +114,25 @@ TEST(MatchJournal, AMatchThatCannotBeReadEndsWithoutRewardAndTheOthersGoOn) {
     EXPECT_EQ(log.Errors.size(), 2u);
 }
 
+TEST(MatchJournal, AReopenedMatchStandsStillUntilItsPlayerIsBackOrHasStayedAwayTooLong) {
+    const TemporaryFolder folder;
+    JournaledMatches first(folder / "first");
+    first.Open(1);
+    first.Run(HostedMatch::ArrivalTime + 10s);
+    CopyAsKilled(folder / "first", folder / "kept");
+    // As if the player had come before the kill.
+    Change(folder / "kept", "UPDATE matches SET arrived = 1");
+    const int lastTick = Read(folder / "kept").at(0).LastTick;
+
+    JournaledMatches again(folder / "kept");
+    ASSERT_THAT(again.Reopen(), SizeIs(1));
+    again.Run(HostedMatch::ReturnTime - 1s);
+    EXPECT_EQ(Read(folder / "kept").at(0).LastTick, lastTick) << "the AI opponent played on alone";
+
+    again.Run(2s);
+    EXPECT_GT(Read(folder / "kept").at(0).LastTick, lastTick);
+}
+
 TEST(MatchJournal, TheAiOpponentGoesOnAsIfItHadNotStopped) {
     const TemporaryFolder folder;
     JournaledMatches uninterrupted(folder / "uninterrupted");

@@ -63,6 +63,7 @@ HostedMatch::HostedMatch(MatchJournal::Entry entry, MessagingServer& server, con
         if (entry.Arrived.at(seat)) _seats[seat].ArrivedAt = _clock.Now();
     }
     Replay(entry);
+    if (_run.IsStarted() && !_ending) _heldUntil = _clock.Now() + ReturnTime;
 }
 
 HostedMatch::~HostedMatch() = default;
@@ -95,6 +96,13 @@ void HostedMatch::Lose(ConnectionId connection) {
 
 void HostedMatch::Update() {
     if (!_run.IsStarted() && IsEveryoneReady()) Start();
+
+    // A player whose game was closed comes back to the tick at which they left, not to a match played on without them.
+    if (_heldUntil) {
+        if (!IsEveryoneBack() && _clock.Now() < *_heldUntil) return;
+        _heldUntil.reset();
+        _nextTick = std::max(_nextTick, OnTheBeat(_clock.Now()));
+    }
 
     // The ticks go on after the end, repeating the last array: it may be lost, and a client asks for a patch only
     // while arrays keep coming.
@@ -179,7 +187,7 @@ void HostedMatch::Replay(const MatchJournal::Entry& entry) {
     }
     _botView->IsReplaying = false;
 
-    // Its last tick was decided; the next one is due about a tick's length from now, as if no time had passed.
+    // Its last tick was decided; the next one is due about a tick's length after it goes on, as if no time had passed.
     _nextTick = OnTheBeat(_clock.Now() + GameSimulation::TickLength);
     _lastDeliveredTick = _simulation.LastSimulatedGameTickIndex();
     if (_lastDeliveredTick != entry.LastTick ||
@@ -192,6 +200,10 @@ bool HostedMatch::IsEveryoneReady() const {
     return std::ranges::all_of(_seats, [this](const Seat& seat) {
         return _clock.Now() >= (seat.ArrivedAt ? *seat.ArrivedAt + IntroTime : _openedAt + ArrivalTime);
     });
+}
+
+bool HostedMatch::IsEveryoneBack() const {
+    return std::ranges::all_of(_seats, [](const Seat& seat) { return !seat.ArrivedAt || seat.Connection; });
 }
 
 void HostedMatch::Start() {

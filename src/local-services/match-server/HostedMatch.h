@@ -21,6 +21,10 @@ public:
     /// After this the match starts without whoever has not come. They may still join it.
     static constexpr std::chrono::seconds ArrivalTime{20};
 
+    /// A match opened again from the journal stands still until everyone who had come is back, or until this has
+    /// passed, after which it goes on without whoever has not.
+    static constexpr std::chrono::seconds ReturnTime = ArrivalTime;
+
     /// How long a finished match still serves its ticks, to a client that lags or has to connect again.
     static constexpr std::chrono::seconds LingerTime{60};
 
@@ -68,6 +72,7 @@ private:
 
     void Replay(const MatchJournal::Entry& entry);
     bool IsEveryoneReady() const;
+    bool IsEveryoneBack() const;
     void Start();
     void Tick();
     void SendTicksUpTo(const Seat& seat, int permittedTick);
@@ -97,6 +102,8 @@ private:
     Clock::TimePoint _openedAt = _clock.Now();
     Clock::TimePoint _nextTick;
     std::optional<Clock::TimePoint> _finishedAt;
+    /// While set, a reopened match waits for its players.
+    std::optional<Clock::TimePoint> _heldUntil;
     /// Decided, and handed out once the journal holds the end.
     std::optional<MatchOutcome> _outcome;
     bool _isClosed = false;

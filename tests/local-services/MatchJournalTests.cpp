@@ -81,16 +81,22 @@ void Change(const std::filesystem::path& folder, const char* sql) {
     sqlite3_close(database);
 }
 
+/// Plays `count` matches until 10 s after they have started without their players, and leaves the journal that a kill
+/// would then leave in each of `copies`.
+void PlayAndKill(const TemporaryFolder& folder, int count, std::initializer_list<const char*> copies) {
+    JournaledMatches matches(folder / "first");
+    matches.Open(count);
+    matches.Run(HostedMatch::ArrivalTime + 10s);
+    for (const char* copy : copies) CopyAsKilled(folder / "first", folder / copy);
+}
+
 std::vector<MatchJournal::Entry> Read(const std::filesystem::path& folder) {
     return MatchJournal(folder / JournalName).ReadAll();
 }
 
 TEST(MatchJournal, AMatchThatCannotBeReadEndsWithoutRewardAndTheOthersGoOn) {
     const TemporaryFolder folder;
-    JournaledMatches first(folder / "first");
-    first.Open(3);
-    first.Run(HostedMatch::ArrivalTime + 10s);
-    CopyAsKilled(folder / "first", folder / "kept");
+    PlayAndKill(folder, 3, {"kept"});
     const auto before = Read(folder / "kept");
     ASSERT_THAT(before, SizeIs(3));
     ASSERT_GT(before[0].LastTick, 200);
@@ -116,10 +122,7 @@ TEST(MatchJournal, AMatchThatCannotBeReadEndsWithoutRewardAndTheOthersGoOn) {
 
 TEST(MatchJournal, AReopenedMatchStandsStillUntilItsPlayerIsBackOrHasStayedAwayTooLong) {
     const TemporaryFolder folder;
-    JournaledMatches first(folder / "first");
-    first.Open(1);
-    first.Run(HostedMatch::ArrivalTime + 10s);
-    CopyAsKilled(folder / "first", folder / "kept");
+    PlayAndKill(folder, 1, {"kept"});
     // As if the player had come before the kill.
     Change(folder / "kept", "UPDATE matches SET arrived = 1");
     const int lastTick = Read(folder / "kept").at(0).LastTick;
@@ -157,11 +160,7 @@ TEST(MatchJournal, TheAiOpponentGoesOnAsIfItHadNotStopped) {
 
 TEST(MatchJournal, ATornLastTransactionTakesBackOnlyTheTickThatNobodyWasSent) {
     const TemporaryFolder folder;
-    JournaledMatches first(folder / "first");
-    first.Open(2);
-    first.Run(HostedMatch::ArrivalTime + 10s);
-    CopyAsKilled(folder / "first", folder / "whole");
-    CopyAsKilled(folder / "first", folder / "torn");
+    PlayAndKill(folder, 2, {"whole", "torn"});
     const auto whole = Read(folder / "whole");
 
     const auto log = folder / "torn" / (std::string(JournalName) + "-wal");

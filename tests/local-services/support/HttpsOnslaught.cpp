@@ -91,21 +91,11 @@ private:
     bool _isUp = false;
 };
 
-HttpsOnslaught::HttpsOnslaught(Plan plan)
-    : _plan(std::move(plan)), _end(std::chrono::steady_clock::now() + _plan.TimeLimit) {
-    _threads.emplace_back(&HttpsOnslaught::HoldIdle, this);
-    _threads.emplace_back(&HttpsOnslaught::HoldStreams, this);
+HttpsOnslaught::HttpsOnslaught(Plan plan) : _plan(std::move(plan)) {
+    _threads.Start(&HttpsOnslaught::HoldIdle, this);
+    _threads.Start(&HttpsOnslaught::HoldStreams, this);
     for (int thread = 0; thread < HandshakeThreads; ++thread)
-        _threads.emplace_back(&HttpsOnslaught::ShakeHands, this, _plan.HandshakesPerSecond / HandshakeThreads);
-}
-
-HttpsOnslaught::~HttpsOnslaught() {
-    _isStopping = true;
-    for (std::thread& thread : _threads) thread.join();
-}
-
-bool HttpsOnslaught::IsDone() const {
-    return _isStopping || std::chrono::steady_clock::now() >= _end;
+        _threads.Start(&HttpsOnslaught::ShakeHands, this, _plan.HandshakesPerSecond / HandshakeThreads);
 }
 
 void HttpsOnslaught::HoldIdle() {

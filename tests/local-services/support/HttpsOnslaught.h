@@ -1,11 +1,11 @@
 #pragma once
 
+#include "tests/local-services/support/BoundedThreads.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <string>
-#include <thread>
-#include <vector>
 
 namespace vexa {
 
@@ -36,7 +36,6 @@ public:
     explicit HttpsOnslaught(Plan plan);
     HttpsOnslaught(const HttpsOnslaught&) = delete;
     HttpsOnslaught& operator=(const HttpsOnslaught&) = delete;
-    ~HttpsOnslaught();
 
     /// How many got through so far, of each kind.
     std::atomic<int> IdleOpened = 0;
@@ -49,15 +48,13 @@ public:
 private:
     class Tls;
 
-    bool IsDone() const;
+    bool IsDone() const { return _threads.IsDone(); }
     void HoldIdle();
     void HoldStreams();
     void ShakeHands(int perSecond);
 
     Plan _plan;
-    std::chrono::steady_clock::time_point _end;
-    std::atomic<bool> _isStopping = false;
-    std::vector<std::thread> _threads;
+    BoundedThreads _threads{_plan.TimeLimit};
 };
 
 } // namespace vexa

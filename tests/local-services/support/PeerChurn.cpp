@@ -6,11 +6,8 @@
 
 namespace vexa {
 
-PeerChurn::PeerChurn(Plan plan) : _plan(std::move(plan)), _thread(&PeerChurn::Run, this) {}
-
-PeerChurn::~PeerChurn() {
-    _isStopping = true;
-    _thread.join();
+PeerChurn::PeerChurn(Plan plan) : _plan(std::move(plan)) {
+    _threads.Start(&PeerChurn::Run, this);
 }
 
 void PeerChurn::Run() {
@@ -23,9 +20,8 @@ void PeerChurn::Run() {
         enet_host_create(&near, static_cast<size_t>(_plan.PeersPerRound), 1, 0, 0), enet_host_destroy);
     if (!host) return;
 
-    const auto end = std::chrono::steady_clock::now() + _plan.TimeLimit;
     auto nextRound = std::chrono::steady_clock::now();
-    while (!_isStopping && std::chrono::steady_clock::now() < end) {
+    while (!_threads.IsDone()) {
         if (std::chrono::steady_clock::now() >= nextRound) {
             for (size_t index = 0; index < host->peerCount; ++index) enet_peer_reset(&host->peers[index]);
             for (int peer = 0; peer < _plan.PeersPerRound; ++peer) enet_host_connect(host.get(), &far, 1, 0);

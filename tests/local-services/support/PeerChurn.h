@@ -1,10 +1,11 @@
 #pragma once
 
+#include "tests/local-services/support/BoundedThreads.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <string>
-#include <thread>
 
 namespace vexa {
 
@@ -24,7 +25,6 @@ public:
     explicit PeerChurn(Plan plan);
     PeerChurn(const PeerChurn&) = delete;
     PeerChurn& operator=(const PeerChurn&) = delete;
-    ~PeerChurn();
 
     /// Peers that the server let through ENet's own handshake so far.
     std::atomic<int> Connected = 0;
@@ -34,8 +34,7 @@ private:
     void Run();
 
     Plan _plan;
-    std::atomic<bool> _isStopping = false;
-    std::thread _thread;
+    BoundedThreads _threads{_plan.TimeLimit};
 };
 
 } // namespace vexa

@@ -1,5 +1,6 @@
 #include "client/toolkit/buttons/ButtonBase.h"
 #include "local-services/backend/TitleContent.h"
+#include "match-protocol/MatchReplaySerializationWizard.h"
 #include "simulation/MatchDigest.h"
 #include "simulation/sources/ReplayReaderGameSimulation.h"
 #include "simulation/sources/StreamReaderGameSimulation.h"
@@ -317,22 +318,9 @@ protected:
     /// The whole match, run again from the inputs in a player's history, ends where the player's own did.
     static void ExpectTheReplayEndsAlike(OnlinePlayer& player) {
         const MatchReplayEntry& replay = player.Replay();
-        GameSimulationInitializationArgs args{.Seconds = replay.Seconds,
-                                              .Seed = replay.Seed,
-                                              .BotTeam = TeamSetup::FromEntries(replay.PlayerTeam),
-                                              .TopTeam = TeamSetup::FromEntries(replay.EnemyTeam)};
-        if (IsTop(NumToSide(replay.PlayerSide))) std::swap(args.BotTeam, args.TopTeam);
-        for (const TimelineEventEntry& event : replay.TimelineEvents) {
-            args.TimelineEvents.push_back({static_cast<TimelineEventType>(event.TimelineEventType),
-                                           F64::FromRaw(event.Magnitude), event.AtSeconds});
-        }
-        std::vector<GameTick> ticks;
-        for (const GameTickEntry& tick : replay.GameTicks) {
-            ticks.push_back({tick.GameTickIndex, std::vector<GameInput>(tick.Inputs.begin(), tick.Inputs.end())});
-        }
-
         ManualClock clock;
-        ReplayReaderGameSimulation again(args, clock, ticks);
+        ReplayReaderGameSimulation again(MatchReplaySerializationWizard::SetupOf(replay), clock,
+                                         MatchReplaySerializationWizard::TicksOf(replay));
         again.StartSimulation();
         while (!again.IsCompleted()) again.IncrementSimulation();
         EXPECT_EQ(again.LastSimulatedGameTickIndex(), player.Match().LastSimulatedGameTickIndex());

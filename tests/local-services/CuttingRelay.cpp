@@ -52,12 +52,11 @@ CuttingRelay::CuttingRelay() {
         throw std::runtime_error("The relay cannot listen");
     }
     _port = ntohs(address.sin_port);
-    _thread = std::thread(&CuttingRelay::Run, this);
+    _threads.Start(&CuttingRelay::Run, this);
 }
 
 CuttingRelay::~CuttingRelay() {
-    _isStopping = true;
-    _thread.join();
+    _threads.Stop();
     for (const Pair& pair : _pairs) {
         close(pair.Client);
         close(pair.Server);
@@ -78,9 +77,8 @@ void CuttingRelay::Arm(std::optional<std::chrono::microseconds> delay, std::func
 }
 
 void CuttingRelay::Run() {
-    const auto end = std::chrono::steady_clock::now() + Lifetime;
     std::array<char, 16 * 1024> buffer;
-    while (!_isStopping && std::chrono::steady_clock::now() < end) {
+    while (!_threads.IsDone()) {
         std::vector<pollfd> watched{{_listener, POLLIN, 0}};
         for (const Pair& pair : _pairs) {
             watched.push_back({pair.Client, POLLIN, 0});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/local-services/support/BoundedThreads.h"
+
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -63,8 +65,7 @@ private:
     };
     std::vector<Pair> _pairs;
 
-    std::atomic<bool> _isStopping = false;
-    std::thread _thread;
+    BoundedThreads _threads{Lifetime};
 };
 
 } // namespace vexa

@@ -19,10 +19,7 @@ public:
     BoundedThreads(const BoundedThreads&) = delete;
     BoundedThreads& operator=(const BoundedThreads&) = delete;
 
-    ~BoundedThreads() {
-        _isStopping = true;
-        for (std::thread& thread : _threads) thread.join();
-    }
+    ~BoundedThreads() { Stop(); }
 
     /// The work asks `IsDone` as often as it can.
     template <class Work, class... Arguments>
@@ -31,6 +28,13 @@ public:
     }
 
     bool IsDone() const { return _isStopping || std::chrono::steady_clock::now() >= _end; }
+
+    /// Tells them to stop, and waits until they have.
+    void Stop() {
+        _isStopping = true;
+        for (std::thread& thread : _threads) thread.join();
+        _threads.clear();
+    }
 
 private:
     std::chrono::steady_clock::time_point _end;

@@ -7,6 +7,7 @@
 #include "tests/local-services/RealTimeLoop.h"
 #include "tests/local-services/support/BackendCaller.h"
 #include "tests/local-services/support/BoundCaller.h"
+#include "tests/local-services/support/BoundedThreads.h"
 #include "tests/local-services/support/MatchGuest.h"
 #include "tests/match-listener/TicketWatcher.h"
 #include "tests/platform/storage/TemporaryFolder.h"
@@ -126,21 +127,20 @@ HeavyBatchFigures RunHeavyBatches(std::chrono::milliseconds duration) {
     });
 
     HeavyBatchFigures figures;
-    std::atomic<bool> isStopping = false;
     std::atomic<int> heavyCalls = 0;
     std::atomic<int> heavyCallsFailed = 0;
     const std::string& certificate = services.Certificate();
     const size_t linesBefore = log.Count();
 
-    std::vector<std::thread> threads;
-    threads.reserve(SenderCount + 1);
+    // Stopped below, or by its own time limit should anything hold the figures up.
+    BoundedThreads threads(duration + 30s);
     for (int sender = 0; sender < SenderCount; ++sender) {
-        threads.emplace_back([&, sender] {
+        threads.Start([&, sender] {
             try {
                 BoundCaller caller(fmt::format("127.0.0.{}", 2 + sender), domain, certificate,
                                    fmt::format("sender {}", sender));
                 const auto request = LargestRefusedBatch();
-                while (!isStopping) {
+                while (!threads.IsDone()) {
                     const auto result = FromJson<RunInventoryActionsResult>(caller.Call(request));
                     ++(result.IsError() ? heavyCallsFailed : heavyCalls);
                 }
@@ -149,10 +149,10 @@ HeavyBatchFigures RunHeavyBatches(std::chrono::milliseconds duration) {
             }
         });
     }
-    threads.emplace_back([&] {
+    threads.Start([&] {
         try {
             BoundCaller caller("127.0.0.6", domain, certificate, "other");
-            while (!isStopping) {
+            while (!threads.IsDone()) {
                 const auto start = Steady::now();
                 const auto result = FromJson<GetDataResult>(caller.Call(GetDataRequest{}));
                 figures.OtherCallMilliseconds.push_back(
@@ -169,8 +169,7 @@ HeavyBatchFigures RunHeavyBatches(std::chrono::milliseconds duration) {
         guest.Update();
         std::this_thread::sleep_for(1ms);
     }
-    isStopping = true;
-    for (std::thread& thread : threads) thread.join();
+    threads.Stop();
 
     figures.HeavyCalls = heavyCalls;
     figures.HeavyCallsFailed = heavyCallsFailed;

@@ -28,7 +28,7 @@ Task<CrushResult> Crush(PlayerInventory& inventory) {
 
 /// What the store holds for the player, read while the services are down.
 Inventory Stored(const std::filesystem::path& folder, const std::string& entityId) {
-    services::Database database(folder / "players.sqlite");
+    Database database(folder / "players.sqlite");
     Inventory inventory;
     inventory.InitializeData(services::PlayerStore(database).Load(entityId).Data);
     return inventory;
@@ -67,7 +67,7 @@ TEST(VexaServices, ABatchResentAfterTheServicesDiedIsAppliedOnce) {
     }
     services->Stop(SIGKILL);
     {
-        services::Database database(data / "players.sqlite");
+        Database database(data / "players.sqlite");
         services::PlayerStore store(database);
         services::Player player = store.Load(entityId);
         player.Data.Currencies = {0, 10'000, 0, 0};

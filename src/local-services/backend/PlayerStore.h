@@ -1,6 +1,6 @@
 #pragma once
 
-#include "local-services/backend/Database.h"
+#include "platform/storage/Database.h"
 #include "shared/player/FlatGetDataResult.h"
 
 #include <chrono>

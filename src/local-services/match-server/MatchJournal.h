@@ -1,6 +1,7 @@
 #pragma once
 
 #include "local-services/match-server/MatchSetup.h"
+#include "platform/storage/Database.h"
 #include "simulation/GameTick.h"
 
 #include <filesystem>
@@ -9,8 +10,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-struct sqlite3;
 
 namespace vexa::services {
 
@@ -60,7 +59,7 @@ private:
     void Write(const Pending& pending);
 
     std::filesystem::path _file;
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _handle;
+    std::unique_ptr<Database> _store;
     std::unique_ptr<Pending> _pending;
 };
 

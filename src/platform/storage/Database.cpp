@@ -1,0 +1,189 @@
+#include "platform/storage/Database.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace vexa {
+namespace {
+
+constexpr char WriterSettings[] = R"(
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = FULL;
+    PRAGMA foreign_keys = ON;
+)";
+
+constexpr char ReaderSettings[] = R"(
+    PRAGMA foreign_keys = ON;
+)";
+
+StoreFault FaultOf(int code) {
+    switch (code & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return StoreFault::Damaged;
+    case SQLITE_FULL: return StoreFault::Full;
+    case SQLITE_IOERR: return StoreFault::DiskFailed;
+    case SQLITE_READONLY: return StoreFault::ReadOnly;
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return StoreFault::CannotOpen;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return StoreFault::Busy;
+    default: return StoreFault::Other;
+    }
+}
+
+bool IsFailure(int status) {
+    return status != SQLITE_OK && status != SQLITE_ROW && status != SQLITE_DONE;
+}
+
+/// SQLite would make the file readable by all; its side files take after whatever it finds.
+void MakeForOwnerOnly(const std::filesystem::path& file) {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (descriptor >= 0) {
+        close(descriptor);
+        return;
+    }
+    if (errno == EEXIST) return;
+    const int error = errno;
+    throw StoreError(error == ENOSPC                                       ? StoreFault::Full
+                     : error == EROFS || error == EACCES || error == EPERM ? StoreFault::ReadOnly
+                     : error == EIO                                        ? StoreFault::DiskFailed
+                                                                           : StoreFault::CannotOpen,
+                     SQLITE_CANTOPEN, file, std::strerror(error));
+}
+
+} // namespace
+
+std::string_view PlainWords(StoreFault fault) {
+    switch (fault) {
+    case StoreFault::Damaged: return "the file is damaged";
+    case StoreFault::Full: return "the disk is full";
+    case StoreFault::DiskFailed: return "the disk failed to read or write it";
+    case StoreFault::ReadOnly: return "it may not be written";
+    case StoreFault::CannotOpen: return "it cannot be opened";
+    case StoreFault::Busy: return "another program holds it";
+    case StoreFault::Other: break;
+    }
+    return "the database failed";
+}
+
+StoreError::StoreError(StoreFault fault, int code, const std::filesystem::path& file, const std::string& detail)
+    : std::runtime_error(file.empty() ? std::string(PlainWords(fault)) + " (" + detail + ")"
+                                      : file.string() + ": " + std::string(PlainWords(fault)) + " (" + detail + ")"),
+      _fault(fault),
+      _code(code),
+      _file(file) {}
+
+Rows::Rows(Database& database, Sql sql) : _database(&database), _statement(nullptr, sqlite3_finalize) {
+    sqlite3_stmt* statement = nullptr;
+    const int status = sqlite3_prepare_v2(_database->_handle.get(), sql.Text(), -1, &statement, nullptr);
+    _statement.reset(statement);
+    _database->Check(status);
+}
+
+bool Rows::Next() {
+    const int status = sqlite3_step(_statement.get());
+    _database->Check(status);
+    return status == SQLITE_ROW;
+}
+
+int64_t Rows::Integer(int column) const {
+    return sqlite3_column_int64(_statement.get(), column);
+}
+
+std::string Rows::Text(int column) const {
+    const auto bytes = Blob(column);
+    return {bytes.begin(), bytes.end()};
+}
+
+std::span<const uint8_t> Rows::Blob(int column) const {
+    const auto* bytes = static_cast<const uint8_t*>(sqlite3_column_blob(_statement.get(), column));
+    return {bytes, static_cast<size_t>(sqlite3_column_bytes(_statement.get(), column))};
+}
+
+void Rows::Bind(int64_t value) {
+    _database->Check(sqlite3_bind_int64(_statement.get(), ++_boundCount, value));
+}
+
+void Rows::Bind(std::string_view text) {
+    _database->Check(
+        sqlite3_bind_text64(_statement.get(), ++_boundCount, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+}
+
+void Rows::Bind(std::span<const uint8_t> blob) {
+    _database->Check(sqlite3_bind_blob64(_statement.get(), ++_boundCount, blob.data(), blob.size(), SQLITE_TRANSIENT));
+}
+
+void Rows::Reset() {
+    // The last run's failure, if any, was thrown when it happened.
+    sqlite3_reset(_statement.get());
+    sqlite3_clear_bindings(_statement.get());
+    _boundCount = 0;
+}
+
+Database::Database(const std::filesystem::path& file, DatabaseAccess access, std::chrono::milliseconds busyWait)
+    : _file(file), _handle(nullptr, sqlite3_close) {
+    const bool isWriter = access == DatabaseAccess::ReadWrite;
+    if (!file.empty() && isWriter) MakeForOwnerOnly(file);
+
+    sqlite3* handle = nullptr;
+    const int flags = isWriter ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    const int status = sqlite3_open_v2(file.empty() ? ":memory:" : file.c_str(), &handle, flags, nullptr);
+    _handle.reset(handle);
+    if (handle) sqlite3_extended_result_codes(handle, 1);
+    Check(status);
+    Check(sqlite3_busy_timeout(handle, static_cast<int>(busyWait.count())));
+    if (isWriter) {
+        ExecuteScript(WriterSettings);
+    } else {
+        ExecuteScript(ReaderSettings);
+    }
+}
+
+void Database::ExecuteScript(Sql script) {
+    Check(sqlite3_exec(_handle.get(), script.Text(), nullptr, nullptr, nullptr));
+}
+
+void Database::CheckIntegrity() {
+    Rows rows = Query("PRAGMA quick_check");
+    std::string verdict;
+    while (rows.Next()) {
+        if (!verdict.empty()) verdict += "; ";
+        verdict += rows.Text(0);
+        if (verdict.size() > 200) break;
+    }
+    if (verdict != "ok") throw StoreError(StoreFault::Damaged, SQLITE_CORRUPT, _file, verdict);
+}
+
+void Database::Check(int status) const {
+    if (!IsFailure(status)) return;
+    const int code = _handle ? sqlite3_extended_errcode(_handle.get()) : status;
+    const char* detail = _handle ? sqlite3_errmsg(_handle.get()) : sqlite3_errstr(status);
+    // A statement's own status is the better witness when the connection has moved on.
+    const int witness = IsFailure(code) ? code : status;
+    throw StoreError(FaultOf(witness), witness, _file, detail);
+}
+
+Transaction::Transaction(Database& database, Kind kind) : _database(database) {
+    if (kind == Kind::Write) {
+        _database.ExecuteScript("BEGIN IMMEDIATE");
+    } else {
+        _database.ExecuteScript("BEGIN DEFERRED");
+    }
+}
+
+Transaction::~Transaction() {
+    // Some failures have rolled back already, so that this one fails too; there is nothing left to undo then.
+    if (!_isCommitted) sqlite3_exec(_database._handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Transaction::Commit() {
+    _database.ExecuteScript("COMMIT");
+    _isCommitted = true;
+}
+
+} // namespace vexa

@@ -76,7 +76,8 @@ ServiceResponse Services::Answer(const ServiceRequest& request) {
     }
 
     const PreparedCall call = PreparedCall::Read(request);
-    const std::scoped_lock lock(_backendTurn);
+    const FairTurns::Pass pass = _backendTurn.Enter({call.Token(), call.PeerAddress()});
+    const FairTurns::Turn turn = pass.TakeTurn();
     // A player who has just seen their match end may ask for their data at once: it holds what they won.
     BookWinnings();
     return _backend.Answer(call, ownAddress);
@@ -89,7 +90,8 @@ void Services::UpdateMatches() {
 }
 
 void Services::UpdateBackend() {
-    const std::scoped_lock lock(_backendTurn);
+    // It waits for the turn like a caller of its own; finished matches are booked by any call that comes first.
+    const FairTurns::Turn turn = _backendTurn.TakeTurn({"", "the services"});
     BookWinnings();
     _ledger.Update();
 }

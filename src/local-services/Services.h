@@ -1,5 +1,6 @@
 #pragma once
 
+#include "local-services/FairTurns.h"
 #include "local-services/ServicesSettings.h"
 #include "local-services/backend/Backend.h"
 #include "local-services/backend/MatchLedger.h"
@@ -20,6 +21,11 @@ namespace vexa::services {
 /// before either turn is taken.
 class Services {
 public:
+    /// The game keeps at most three calls open at once, so it never meets the bound of one account (a token, in
+    /// truth, since the token is all that a call shows before it is looked up: one player on two devices holds two).
+    /// An address may be a household's, with a few devices and players behind it.
+    static constexpr FairTurns::Bounds CallBounds{.PerAccount = 4, .PerAddress = 16};
+
     /// Opens again every match that was running when they last stopped. Throws `std::runtime_error` if the players'
     /// database cannot be opened or the port is taken.
     Services(const ServicesSettings& settings, const Clock& clock, INetwork& network);
@@ -54,7 +60,7 @@ private:
     Chances _chances;
     BackendContext _context;
 
-    std::mutex _backendTurn;
+    FairTurns _backendTurn{CallBounds};
     std::mutex _matchTurn;
 
     TicketOffice _tickets;

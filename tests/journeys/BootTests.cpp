@@ -146,7 +146,10 @@ TEST(Boot, AnUnreachableBackendShowsItsError) {
 
         EXPECT_EQ(watch.Said.back(), failure);
         EXPECT_EQ(game.TextOf("Boot/State"), failure);
-        EXPECT_THAT(game.TextOf("Boot/Error"), testing::StartsWith("LoadResultError: "));
+        // Here starting again can help, and the player is told so.
+        EXPECT_THAT(game.TextOf("Boot/Error"),
+                    testing::AllOf(testing::StartsWith("The game could not reach its services"),
+                                   testing::HasSubstr("open it again"), testing::Not(testing::HasSubstr("Error"))));
         EXPECT_EQ(game.GetGame().GetCoordinator(), nullptr);
         if (atOnce) game.SavePicture("boot-failed");
     }

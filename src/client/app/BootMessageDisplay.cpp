@@ -7,9 +7,13 @@
 namespace vexa {
 namespace {
 
-constexpr std::array StateTexts{"Logging in...",        "Failed to login...",
-                                "Initializing data...", "Failed to initialize data...",
-                                "Initializing assets",  "Failed to initialize assets"};
+constexpr std::array StateTexts{"Logging in...",
+                                "Failed to login...",
+                                "Initializing data...",
+                                "Failed to initialize data...",
+                                "Initializing assets",
+                                "Failed to initialize assets",
+                                "Failed to start the game's services"};
 
 /// A quick start is over before this, and is spared loading pictures that would only flash by.
 constexpr float PictureDelay = 1;
@@ -29,6 +33,7 @@ BootMessageDisplay::BootMessageDisplay(Node& node, const Booter& booter)
 
 void BootMessageDisplay::Show(BootState state, const std::string& error) {
     _layout.ErrorMessageText.SetText(error);
+    FitErrorMessage(_layout);
     if (const auto index = static_cast<size_t>(state); index < StateTexts.size())
         _layout.BootStateText.SetText(StateTexts[index]);
 }

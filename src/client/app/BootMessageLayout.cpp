@@ -12,10 +12,28 @@
 #include "platform/engine/canvas/RawImage.h"
 #include "platform/engine/scene/Engine.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace vexa {
 namespace {
 
 constexpr Color Sky = Color::Hex(0x4f8ce6);
+
+constexpr float SideMargin = 20;
+constexpr float ErrorBottom = 14;
+/// Three lines of body text; a longer error grows upwards, over the backdrop.
+constexpr float ErrorHeight = 112;
+constexpr float StateGap = 4;
+constexpr float StateHeight = 50;
+
+Place ErrorPlace(float height) {
+    return Place::Strip(StretchAnchor::BottomStretch, ErrorBottom, height, SideMargin);
+}
+
+Place StatePlace(float errorHeight) {
+    return Place::Strip(StretchAnchor::BottomStretch, ErrorBottom + errorHeight + StateGap, StateHeight, SideMargin);
+}
 
 // This screen reports missing assets, so it must come up without its own.
 Node& AddPicture(Node& screen, const std::string& address, const Place& place) {
@@ -41,11 +59,15 @@ BootMessageLayout BuildBootMessageLayout(Node& screen) {
     return {
         .Pictures = pictures.Add<CanvasGroup>(),
         .Logo = AddPicture(pictures, "logo", Place::Around(Anchor::CenterTop, {0, -270}, {560, 367})),
-        .BootStateText = Put<Label>(screen, "State", Place::Strip(StretchAnchor::BottomStretch, 130, 50, 20), "",
-                                    TextStyles::Heading),
-        .ErrorMessageText =
-            Put<Label>(screen, "Error", Place::Strip(StretchAnchor::BottomStretch, 14, 112, 20), "", errorStyle),
+        .BootStateText = Put<Label>(screen, "State", StatePlace(ErrorHeight), "", TextStyles::Heading),
+        .ErrorMessageText = Put<Label>(screen, "Error", ErrorPlace(ErrorHeight), "", errorStyle),
     };
+}
+
+void FitErrorMessage(const BootMessageLayout& layout) {
+    const float height = std::max(ErrorHeight, std::ceil(layout.ErrorMessageText.PreferredHeight()));
+    ErrorPlace(height).ApplyTo(layout.ErrorMessageText.GetNode());
+    StatePlace(height).ApplyTo(layout.BootStateText.GetNode());
 }
 
 } // namespace vexa

@@ -17,4 +17,7 @@ struct BootMessageLayout {
 
 BootMessageLayout BuildBootMessageLayout(Node& screen);
 
+/// Gives the error text all the lines it needs, and lifts the state above it.
+void FitErrorMessage(const BootMessageLayout& layout);
+
 } // namespace vexa

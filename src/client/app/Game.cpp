@@ -41,7 +41,7 @@ Task<> NoteFirstScreen(Scheduler& scheduler) {
 
 } // namespace
 
-Game::Game(Engine& engine, IHttpClient& http, INetwork& network, const Configuration& config)
+Game::Game(Engine& engine, IHttpClient& http, INetwork& network, const Configuration& config, BootServices services)
     : _engine(engine),
       _network(network),
       _settings(config.Data.DataDirectory / "settings.json"),
@@ -50,7 +50,7 @@ Game::Game(Engine& engine, IHttpClient& http, INetwork& network, const Configura
       _data(engine.GetScheduler(), _backend, _signIn, http, DataSettingsOf(config)),
       _kit(engine, _settings) {
     _kit.HyperLinker.URLs = config.Links;
-    LoadBootScene();
+    LoadBootScene(std::move(services));
 }
 
 // The screens' tasks and a running match use our members, so they end first.
@@ -65,9 +65,9 @@ Task<> Game::Save() {
     if (_coordinator) co_await _data.Updater.UpdateProfileAndInventoryIfNeeded();
 }
 
-void Game::LoadBootScene() {
+void Game::LoadBootScene(BootServices services) {
     Node& scene = _engine.Root().AddChild("Boot");
-    auto& booter = scene.Add<Booter>(_kit, _data);
+    auto& booter = scene.Add<Booter>(_kit, _data, std::move(services));
     scene.Add<BootMessageDisplay>(booter);
     booter.Finished.Subscribe([this, &scene] { LoadGameScene(scene); }).Detach();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/app/BootFailure.h"
 #include "client/app/Configuration.h"
 #include "client/data/DataContext.h"
 #include "client/toolkit/Toolkit.h"
@@ -19,8 +20,10 @@ public:
     /// Logged when the first screen after the boot has been drawn, and takes input.
     static constexpr std::string_view FirstScreenNote = "The first screen is up";
 
-    /// The engine and the two connections must outlive it, and `config.Server` must name a backend.
-    Game(Engine& engine, IHttpClient& http, INetwork& network, const Configuration& config);
+    /// The engine and the two connections must outlive it, and `config.Server` must name a backend unless
+    /// `services` says why the built-in ones did not start; the boot screen then says so, and the game goes no
+    /// further.
+    Game(Engine& engine, IHttpClient& http, INetwork& network, const Configuration& config, BootServices services = {});
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
     ~Game();
@@ -34,7 +37,7 @@ public:
     Coordinator* GetCoordinator() const { return _coordinator; }
 
 private:
-    void LoadBootScene();
+    void LoadBootScene(BootServices services);
     void LoadGameScene(Node& bootScene);
 
     Engine& _engine;

@@ -4,6 +4,7 @@
 #include "client/app/SilencedStderr.h"
 #include "local-services/LocalServices.h"
 #include "platform/engine/scene/Engine.h"
+#include "platform/engine/scene/Window.h"
 #include "platform/http/HttpsClient.h"
 #include "platform/messaging/UdpNetwork.h"
 #include "platform/storage/Files.h"
@@ -20,11 +21,19 @@ using namespace std::chrono_literals;
 
 constexpr auto LongestSave = 3s;
 constexpr int BadUsageStatus = 2;
+constexpr char Title[] = "Yurra Vexa";
+
+/// A failure before the game has a window, said in one of its own as well, since the game may have been started
+/// from a desktop where nobody reads the terminal.
+class StartFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 Engine OpenWindow(const Clock& clock, const Configuration& config) {
     // The sound and display libraries complain about every device that they try in vain.
     const SilencedStderr silence;
-    return Engine(clock, {.Title = "Yurra Vexa",
+    return Engine(clock, {.Title = Title,
                           .Icon = "window_icon",
                           .Width = config.Width,
                           .Height = config.Height,
@@ -37,6 +46,34 @@ std::string ReadCertificate(const std::filesystem::path& file) {
     if (text.find("-----BEGIN CERTIFICATE-----") == text.npos)
         throw ConfigurationError(file.string() + " is not a certificate");
     return text;
+}
+
+/// Everything that the game keeps goes into the folder, so a folder that it may not write is said at once, in
+/// place of whichever file would have failed first.
+void CheckCanWrite(const std::filesystem::path& folder) {
+    const std::filesystem::path probe = folder / ".write-check";
+    try {
+        WriteFileAtomically(probe, "");
+        std::filesystem::remove(probe);
+    } catch (const std::system_error& error) {
+        throw StartFailure(fmt::format("The game cannot write in its data folder {} ({}). Make the folder writable "
+                                       "for you, or start the game with --data-dir and another folder.",
+                                       folder.string(), error.code().message()));
+    }
+}
+
+FolderLock LockFolder(const std::filesystem::path& folder) {
+    try {
+        return FolderLock(folder);
+    } catch (const std::system_error& error) {
+        throw StartFailure(fmt::format("The game cannot make or open its data folder {} ({}). Make it yours and "
+                                       "writable, or start the game with --data-dir and another folder.",
+                                       folder.string(), error.code().message()));
+    } catch (const std::runtime_error& error) {
+        throw StartFailure(fmt::format("{}. Close that game first, or start this one with --data-dir and another "
+                                       "folder.",
+                                       error.what()));
+    }
 }
 
 void SaveBeforeClosing(Game& game, Engine& engine) {
@@ -53,21 +90,29 @@ void Play(Configuration config) {
     const std::filesystem::path folder = config.Data.DataDirectory;
     std::string certificate = ReadCertificate(config.ServerCertificate);
 
-    const FolderLock lock(folder);
+    const FolderLock lock = LockFolder(folder);
+    CheckCanWrite(folder);
     const ScopedLogSinks log(OpenLogFile(folder / "vexa.log"));
     const SystemClock clock;
     Engine engine = OpenWindow(clock, config);
 
+    BootServices boot{.AreBuiltIn = config.Server.empty(), .Log = folder / "vexa.log"};
     std::optional<services::LocalServices> ownServices;
-    if (config.Server.empty()) {
-        ownServices.emplace(services::ServicesSettings{.DataDirectory = folder / "services"}, clock, GameLog::Sinks());
-        config.Server = ownServices->Domain();
-        certificate = ownServices->Certificate();
+    if (boot.AreBuiltIn) {
+        // They say why they cannot start in a sentence, which the boot screen shows until the game is closed.
+        try {
+            ownServices.emplace(services::ServicesSettings{.DataDirectory = folder / "services"}, clock,
+                                GameLog::Sinks());
+            config.Server = ownServices->Domain();
+            certificate = ownServices->Certificate();
+        } catch (const std::runtime_error& error) {
+            boot.Refusal = error.what();
+        }
     }
 
     HttpsClient http(engine.GetScheduler().MainThread(), certificate);
     UdpNetwork network;
-    Game game(engine, http, network, config);
+    Game game(engine, http, network, config, std::move(boot));
 
     engine.Run();
     SaveBeforeClosing(game, engine);
@@ -91,6 +136,10 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     } catch (const ConfigurationError& error) {
         return Fail(error, BadUsageStatus);
+    } catch (const StartFailure& error) {
+        const int status = Fail(error, EXIT_FAILURE);
+        Window::ShowMessage(Title, error.what());
+        return status;
     } catch (const std::exception& error) {
         return Fail(error, EXIT_FAILURE);
     }

@@ -43,10 +43,11 @@ void GameDriver::Open() {
     if (!_settings.KeepsNotice && IsShown("InConstruction/Ok")) Tap("InConstruction/Ok");
 }
 
-void GameDriver::Launch() {
+void GameDriver::Launch(BootServices services) {
     auto* inMemory = dynamic_cast<InMemoryServices*>(_services.get());
     INetwork& network = inMemory ? static_cast<INetwork&>(inMemory->Network) : _line;
-    _game.emplace(GetEngine(), *_services, network, Configuration{.Data = {_folder.Path()}, .Server = "services"});
+    _game.emplace(GetEngine(), *_services, network, Configuration{.Data = {_folder.Path()}, .Server = "services"},
+                  std::move(services));
 }
 
 void GameDriver::Install() {

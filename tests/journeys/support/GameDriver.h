@@ -47,8 +47,8 @@ public:
     void Kill() { _game.reset(); }
     /// Opens the game and runs it up to its first screen. Throws if it does not get there.
     void Open();
-    /// Only opens it.
-    void Launch();
+    /// Only opens it, telling it what it would know of its services.
+    void Launch(BootServices services = {});
 
 private:
     void Install();

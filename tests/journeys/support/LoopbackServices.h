@@ -22,8 +22,12 @@ public:
     /// Stops them at once, as a kill would: only what they had committed is left. Their goodbye to the clients still
     /// leaves, for the test to lose. Until `Restart`, nobody listens and nothing moves.
     void Stop();
-    /// Starts them again on the same data directory, on another port unless they are told to keep theirs.
+    /// Starts them again on the same data directory, on another port unless they are told to keep theirs. Throws
+    /// as the services do when they refuse to start; they then stay stopped.
     void Restart(bool keepsPort = false);
+
+    /// Where they keep their players and matches, when they keep them.
+    const std::filesystem::path& DataDirectory() const { return _settings.DataDirectory; }
 
     /// Whether the line loses the answer to this request after the services have given it, and so after they have
     /// done all that it asked. The client sees the line break.

@@ -32,7 +32,7 @@ Task<LoadResult<LoginCredentials>> AuthenticationManager::LoginInternal() {
     GameLog::Info("Logging in with Android");
     const LoadResult<LoginResult> login = co_await _platformAuth.Login();
     if (login.IsError()) {
-        GameLog::Error("Login Failed: {}. Please close the game and try again", login.ErrorString());
+        GameLog::Error("Login Failed: {}", login.ErrorString());
         co_return login;
     }
     const GetEntityTokenResponse& token = login.Result->EntityToken;

@@ -104,6 +104,10 @@ void Window::OpenInBrowser(const std::string& address) {
     if (SDL_OpenURL(address.c_str()) != 0) GameLog::Warning("Cannot open {}: {}", address, SDL_GetError());
 }
 
+bool Window::ShowMessage(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 Rect Window::Picture() const {
     glm::ivec2 size(0);
     SDL_GL_GetDrawableSize(_window.get(), &size.x, &size.y);

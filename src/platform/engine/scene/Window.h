@@ -23,6 +23,9 @@ public:
 
     static std::filesystem::path ProgramDirectory();
     static void OpenInBrowser(const std::string& address);
+    /// A window of its own with the text and an OK button, that returns once it is closed. It needs no `Window`, and
+    /// without a display it shows nothing and returns false.
+    static bool ShowMessage(const std::string& title, const std::string& text);
 
     /// The largest part of the window that has the game's shape, in pixels.
     Rect Picture() const;

@@ -1,0 +1,57 @@
+#include "client/app/BootFailure.h"
+
+#include <fmt/core.h>
+
+namespace vexa {
+namespace {
+
+/// Where the player, or whoever runs the services, can read what went wrong.
+std::string WhereToLook(const BootServices& services) {
+    if (services.AreBuiltIn && !services.Log.empty())
+        return fmt::format("what went wrong is written in {}", services.Log.string());
+    if (services.AreBuiltIn) return "what went wrong is written in the game's log";
+    return "whoever runs them can read what went wrong in their log";
+}
+
+bool IsLostConnection(const PlayFabError& error) {
+    return error.Error == PlayFabErrorCode::ConnectionError || error.Error == PlayFabErrorCode::Unknown;
+}
+
+bool IsServicesFault(const PlayFabError& error) {
+    return error.Error == PlayFabErrorCode::UnknownError || error.Error == PlayFabErrorCode::UnkownError;
+}
+
+} // namespace
+
+std::string SayWhyBootStopped(BootStep step, const LoadResult<>& failure, const BootServices& services) {
+    const bool isSignIn = step == BootStep::SigningIn;
+    const std::string_view doing = isSignIn ? "sign you in" : "load your player";
+
+    if (const auto& error = failure.PlayFabError) {
+        if (IsLostConnection(*error)) {
+            return fmt::format("The game could not reach its services to {}: check the connection, then close the "
+                               "game and open it again.",
+                               doing);
+        }
+        if (IsServicesFault(*error))
+            return fmt::format("The game's services failed to {}; {}.", doing, WhereToLook(services));
+        const std::string reason = error->ErrorMessage.empty() ? "without saying why" : error->ErrorMessage;
+        return fmt::format("The game's services refused to {} ({}); {}.", doing, reason, WhereToLook(services));
+    }
+
+    switch (failure.DorvoError.value_or(DorvoError::InvalidArgument)) {
+    case DorvoError::GoogleAuthenticationFailed:
+        return fmt::format("This device's sign-in file could not be read or written; {}.", WhereToLook(services));
+    case DorvoError::SetFileError: return fmt::format("The game could not write its files; {}.", WhereToLook(services));
+    case DorvoError::FlatBufferError:
+    case DorvoError::UserDataValidationError:
+    case DorvoError::FunctionResultIsNull:
+    case DorvoError::FunctionResultContentIsNull:
+        return "The player that the game's services sent cannot be read by this version of the game, so it is "
+               "left as it is; a newer version may read it.";
+    default: break;
+    }
+    return fmt::format("The game's services refused to {}; {}.", doing, WhereToLook(services));
+}
+
+} // namespace vexa

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "client/data/calls/LoadResult.h"
+
+#include <filesystem>
+#include <string>
+
+namespace vexa {
+
+/// What the game knows, before it boots, of the services that it is to use.
+struct BootServices {
+    /// The game's own services run inside it; otherwise they are somebody else's, elsewhere.
+    bool AreBuiltIn = false;
+    /// Where the game writes what goes wrong, the built-in services too. Empty when it keeps no log file.
+    std::filesystem::path Log;
+    /// Why the built-in services did not start, in one sentence for the player. Empty if they did.
+    std::string Refusal;
+};
+
+/// What the player is doing when start-up stops.
+enum class BootStep { SigningIn, LoadingPlayer };
+
+/// One plain sentence for the boot screen: what stopped the game and what the player can do. It asks them to try
+/// again only where that can help, when the services could not be reached.
+std::string SayWhyBootStopped(BootStep step, const LoadResult<>& failure, const BootServices& services);
+
+} // namespace vexa

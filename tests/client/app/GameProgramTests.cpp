@@ -1,0 +1,119 @@
+#include "tests/platform/storage/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+namespace vexa {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+/// The user a test that runs as root plays as, since root may write anywhere.
+constexpr uid_t Nobody = 65534;
+
+struct Outcome {
+    /// The exit status, or -1 if the program did not end by itself in time.
+    int Status = -1;
+    std::string Terminal;
+};
+
+/// Runs the game itself on a data folder, as an ordinary user with no display, and collects what it writes to the
+/// terminal until it ends, for at most `patience`.
+Outcome RunGame(const fs::path& dataDirectory, std::chrono::seconds patience) {
+    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "vexa";
+    int output[2];
+    if (pipe(output) != 0) throw std::runtime_error("Cannot make a pipe");
+
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(output[1], STDOUT_FILENO);
+        dup2(output[1], STDERR_FILENO);
+        close(output[0]);
+        // Nothing that the game might show may wait for somebody to close it.
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) _exit(125);
+        execl(program.c_str(), program.c_str(), "--data-dir", dataDirectory.c_str(), nullptr);
+        _exit(126);
+    }
+    close(output[1]);
+
+    Outcome outcome;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (char buffer[4096];;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd ready{.fd = output[0], .events = POLLIN};
+        if (left <= 0ms || poll(&ready, 1, static_cast<int>(left.count())) <= 0) break;
+        const ssize_t read = ::read(output[0], buffer, sizeof buffer);
+        if (read <= 0) break;
+        outcome.Terminal.append(buffer, static_cast<size_t>(read));
+    }
+    close(output[0]);
+
+    int status = 0;
+    pid_t ended = 0;
+    while ((ended = waitpid(child, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(10ms);
+    if (ended != child) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        return outcome;
+    }
+    outcome.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return outcome;
+}
+
+TEST(GameProgram, ADataFolderThatItCannotWriteIsNamedAndTheGameEnds) {
+    const TemporaryFolder home;
+    fs::permissions(home.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const fs::path shut = home / "shut";
+    fs::create_directory(shut);
+    fs::permissions(shut, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+
+    // A folder that is there and a folder that cannot be made.
+    for (const fs::path& folder : {shut, shut / "vexa"}) {
+        SCOPED_TRACE(folder);
+        const Outcome outcome = RunGame(folder, 30s);
+
+        EXPECT_EQ(outcome.Status, EXIT_FAILURE) << outcome.Terminal;
+        EXPECT_THAT(outcome.Terminal, testing::HasSubstr(folder.string() + " "));
+        EXPECT_THAT(outcome.Terminal, testing::HasSubstr("--data-dir"));
+        EXPECT_THAT(outcome.Terminal, testing::Not(testing::HasSubstr("vexa.log")));
+        EXPECT_FALSE(fs::exists(folder / "vexa.log"));
+    }
+}
+
+TEST(GameProgram, BuiltInServicesThatRefuseToStartLeaveItOnTheBootScreenSayingWhy) {
+    const TemporaryFolder data;
+    const fs::path services = data / "services";
+    fs::create_directory(services);
+    std::ofstream(services / "players.sqlite") << std::string(4096, 'x');
+    if (geteuid() == 0) {
+        for (const fs::path& path : {data.Path(), services, services / "players.sqlite"})
+            ASSERT_EQ(chown(path.c_str(), Nobody, Nobody), 0);
+    }
+
+    // It would have ended at once; it stays until the player closes it.
+    const Outcome outcome = RunGame(data.Path(), 8s);
+
+    EXPECT_EQ(outcome.Status, -1) << outcome.Terminal;
+    EXPECT_THAT(outcome.Terminal, testing::HasSubstr("players.sqlite"));
+    std::ifstream log(data / "vexa.log");
+    const std::string logged{std::istreambuf_iterator<char>(log), {}};
+    EXPECT_THAT(logged, testing::HasSubstr("The game's services did not start: "));
+    EXPECT_THAT(logged, testing::HasSubstr("players.sqlite"));
+}
+
+} // namespace
+} // namespace vexa

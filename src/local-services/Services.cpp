@@ -47,6 +47,7 @@ Services::Services(const ServicesSettings& settings, const Clock& clock, INetwor
     : _listenAddress(settings.ListenAddress),
       _chances(settings.Seed),
       _context(DatabaseFile(settings), TitleContent::Parse(TitleContent::BuiltInText()), clock, _chances),
+      _readers(DatabaseFile(settings)),
       _tickets(clock, settings.BotAfter),
       _journal(JournalOf(settings)),
       _matches(network, settings.ListenAddress, settings.Port, clock, _chances, _context.Title.Matches,
@@ -77,8 +78,19 @@ ServiceResponse Services::Answer(const ServiceRequest& request) {
 
     const PreparedCall call = PreparedCall::Read(request);
     const FairTurns::Pass pass = _backendTurn.Enter({call.Token(), call.PeerAddress()});
+    if (call.OnlyReads() && _readers.Exist()) {
+        // A player who has just seen their match end may ask for their data at once: it holds what they won.
+        if (HasWinningsToBook()) {
+            const FairTurns::Turn turn = pass.TakeTurn();
+            BookWinnings();
+        }
+        try {
+            const ReaderConnections::Lease reader = _readers.Take();
+            return _backend.AnswerReading(call, ownAddress, *reader);
+        } catch (const WriterNeeded&) {
+        }
+    }
     const FairTurns::Turn turn = pass.TakeTurn();
-    // A player who has just seen their match end may ask for their data at once: it holds what they won.
     BookWinnings();
     return _backend.Answer(call, ownAddress);
 }
@@ -102,6 +114,11 @@ void Services::Settle(const MatchOutcome& outcome) {
         _tray.push_back(outcome);
     }
     for (const std::string& ticketId : outcome.TicketIds) _tickets.CloseTicket(ticketId);
+}
+
+bool Services::HasWinningsToBook() {
+    const std::scoped_lock lock(_trayLock);
+    return !_tray.empty();
 }
 
 void Services::BookWinnings() {

@@ -14,11 +14,12 @@ namespace vexa::services {
 /// The backend, the ticket office and the match server, wired together. It has no thread and opens no socket of its
 /// own: `LocalServices` runs it for the game, and a test may drive it by hand.
 ///
-/// Two turns keep it sound on many threads. The backend's turn covers the players' store and the accounts; the
-/// matches' turn covers the ticket office and the match server. A backend call takes the matches' turn only for a
-/// moment inside its own, to visit the ticket office, and the matches never wait for the backend: a finished match
-/// leaves its outcome in a tray that the backend books when it next has the turn. A request is read and checked
-/// before either turn is taken.
+/// Two turns keep it sound on many threads. The backend's turn covers what writes to the players' store and the
+/// accounts, and goes round the callers that wait for it (`FairTurns`), each of whom has only a few calls in flight;
+/// a call that only reads runs on a reader connection of its own beside it, without the turn. The matches' turn covers
+/// the ticket office and the match server. A backend call takes the matches' turn only for a moment, to visit the
+/// ticket office, and the matches never wait for the backend: a finished match leaves its outcome in a tray that the
+/// backend books before the next call that reads or writes. A request is read and checked before either turn is taken.
 class Services {
 public:
     /// The game keeps at most three calls open at once, so it never meets the bound of one account (a token, in
@@ -53,12 +54,17 @@ public:
 private:
     void Settle(const MatchOutcome& outcome);
 
+    bool HasWinningsToBook();
+
     /// Called with the backend's turn held.
     void BookWinnings();
 
     std::string _listenAddress;
     Chances _chances;
     BackendContext _context;
+    /// Without a data directory the store is in memory, where only its own connection sees it: then there are no
+    /// readers, and every call goes to the writer with the turn.
+    ReaderConnections _readers;
 
     FairTurns _backendTurn{CallBounds};
     std::mutex _matchTurn;

@@ -62,14 +62,13 @@ LoginResult Accounts::LoginWithPassword(const std::string& userName, const std::
     return Admit(entityId);
 }
 
-std::string Accounts::Authenticate(const std::string& token) {
+std::string Accounts::Authenticate(const std::string& token, Database& store) {
     const auto refusal = [](PlayFabErrorCode code, std::string message) {
         return CallRefused{HttpStatus::Unauthorized, code, std::move(message)};
     };
     if (token.empty()) throw refusal(PlayFabErrorCode::NotAuthenticated, "This call needs a token");
 
-    Rows known =
-        _context.Store.Query("SELECT entity_id, expires_at FROM tokens WHERE token_hash = ?", Sha256Hex(token));
+    Rows known = store.Query("SELECT entity_id, expires_at FROM tokens WHERE token_hash = ?", Sha256Hex(token));
     if (!known.Next()) throw refusal(PlayFabErrorCode::EntityTokenInvalid, "The token is not known");
     if (known.Integer(1) < _context.Now().time_since_epoch().count()) {
         throw refusal(PlayFabErrorCode::EntityTokenExpired, "The token has expired");

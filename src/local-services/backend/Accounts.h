@@ -32,8 +32,8 @@ public:
     LoginResult LoginWithPassword(const std::string& userName, const std::string& password,
                                   const std::string& callerAddress);
 
-    /// The entity id of the token's owner.
-    std::string Authenticate(const std::string& token);
+    /// The entity id of the token's owner, looked up through `store`, which may be a reader.
+    std::string Authenticate(const std::string& token, Database& store);
 
     /// The newest few older tokens stay good until they expire, since this answer may never arrive.
     GetEntityTokenResponse IssueToken(const std::string& entityId);

@@ -24,10 +24,21 @@ ServiceResponse Failure(const CallRefused& refusal) {
 } // namespace
 
 ServiceResponse Backend::Answer(const PreparedCall& call, const std::string& ownAddress) {
+    return Answer(call, ownAddress, {_context.Store, _context.Players, false});
+}
+
+ServiceResponse Backend::AnswerReading(const PreparedCall& call, const std::string& ownAddress,
+                                       ReaderConnections::Reader& reader) {
+    if (!call.OnlyReads()) throw WriterNeeded{};
+    return Answer(call, ownAddress, reader.Connection());
+}
+
+ServiceResponse Backend::Answer(const PreparedCall& call, const std::string& ownAddress, StoreConnection connection) {
     try {
         call.CheckSize();
-        Transaction transaction(_context.Store);
-        const std::string data = Serve(call, ownAddress);
+        Transaction transaction(connection.Store,
+                                connection.IsReader ? Transaction::Kind::Read : Transaction::Kind::Write);
+        const std::string data = Serve(call, ownAddress, connection);
         transaction.Commit();
         return Success(data);
     } catch (const CallRefused& refusal) {
@@ -37,12 +48,19 @@ ServiceResponse Backend::Answer(const PreparedCall& call, const std::string& own
     } catch (const RecordError& error) {
         return Failure({HttpStatus::BadRequest, PlayFabErrorCode::InvalidParams, error.what()});
     } catch (const std::exception& error) {
+        // A reader refuses every write. The call should have asked for the writer before it came to one; it is run
+        // again from the start there, and all that it did here goes with the read transaction.
+        if (const auto* store = dynamic_cast<const StoreError*>(&error);
+            store && connection.IsReader && store->Fault() == StoreFault::ReadOnly) {
+            GameLog::Warning("A call tried to write on a reader, and goes to the writer: {}", error.what());
+            throw WriterNeeded{};
+        }
         GameLog::Error("A backend call failed: {}", error.what());
         return Failure({HttpStatus::InternalServerError, PlayFabErrorCode::UnknownError, "The backend failed"});
     }
 }
 
-std::string Backend::Serve(const PreparedCall& call, const std::string& ownAddress) {
+std::string Backend::Serve(const PreparedCall& call, const std::string& ownAddress, StoreConnection connection) {
     const std::string& path = call.Path();
 
     if (path == BackendProtocol::LoginWithGooglePlayGamesServices) {
@@ -58,11 +76,11 @@ std::string Backend::Serve(const PreparedCall& call, const std::string& ownAddre
         return PrintJson(_accounts.LoginWithPassword(login.Username, login.Password, call.PeerAddress()));
     }
 
-    const std::string entityId = _accounts.Authenticate(call.Token());
+    const std::string entityId = _accounts.Authenticate(call.Token(), connection.Store);
 
     if (path == BackendProtocol::ExecuteFunction) {
         const Clock::TimePoint start = _context.Time.Now();
-        ServerFunctions functions(_context, _tickets, entityId, ownAddress);
+        ServerFunctions functions(_context, connection, _tickets, entityId, ownAddress);
         const std::string result = functions.Execute(call);
         const auto taken = std::chrono::floor<std::chrono::milliseconds>(_context.Time.Now() - start);
         return PrintJson(ExecuteFunctionResult{result, static_cast<int>(taken.count())});
@@ -71,7 +89,7 @@ std::string Backend::Serve(const PreparedCall& call, const std::string& ownAddre
         return PrintJson(RenewToken(entityId, call.Body<GetEntityTokenRequest>()));
     }
     if (path == BackendProtocol::GetLeaderboard) {
-        return PrintJson(ReadLeaderboard(_context.Players, call.Body<GetEntityLeaderboardRequest>()));
+        return PrintJson(ReadLeaderboard(connection.Players, call.Body<GetEntityLeaderboardRequest>()));
     }
     if (path == BackendProtocol::GetTitleNews) return PrintJson(News());
 

@@ -3,6 +3,7 @@
 #include "local-services/ServiceRequest.h"
 #include "local-services/backend/Accounts.h"
 #include "local-services/backend/PreparedCall.h"
+#include "local-services/backend/ReaderConnections.h"
 #include "local-services/tickets/TicketOffice.h"
 
 namespace vexa::services {
@@ -15,9 +16,16 @@ public:
     /// `ownAddress` is "host:port" as this caller reaches the services. The caller holds the backend's turn.
     ServiceResponse Answer(const PreparedCall& call, const std::string& ownAddress);
 
+    /// A call that only reads, on a reader of its own and without the turn, in one read transaction. Throws
+    /// `WriterNeeded` if it turns out to need a write; nothing has been written or drawn then.
+    ServiceResponse AnswerReading(const PreparedCall& call, const std::string& ownAddress,
+                                  ReaderConnections::Reader& reader);
+
 private:
+    ServiceResponse Answer(const PreparedCall& call, const std::string& ownAddress, StoreConnection connection);
+
     /// The JSON of the answer's data.
-    std::string Serve(const PreparedCall& call, const std::string& ownAddress);
+    std::string Serve(const PreparedCall& call, const std::string& ownAddress, StoreConnection connection);
 
     GetEntityTokenResponse RenewToken(const std::string& entityId, const GetEntityTokenRequest& request);
     GetTitleNewsResult News() const;

@@ -87,6 +87,28 @@ PreparedCall PreparedCall::Read(const ServiceRequest& request) {
     return call;
 }
 
+bool PreparedCall::OnlyReads() const {
+    if (_isTooLarge || _refusal) return true;
+    if (_path == BackendProtocol::ExecuteFunction) {
+        if (_functionRefusal) return true;
+        using enum FunctionName;
+        switch (*_function) {
+        case GetData:
+        case GetTitleFilesData:
+        case GetProfileSnapshots: return true;
+        case SaveData:
+        case CreateMatchmakingTicket:
+        case ManageFriends:
+        case RunInventoryActions: return false;
+        }
+        return false;
+    }
+    // Logins make players and issue tokens. Any other path, known or not, reads the token and no more.
+    return _path != BackendProtocol::LoginWithGooglePlayGamesServices &&
+           _path != BackendProtocol::LoginWithGameCenter && _path != BackendProtocol::LoginWithPlayFab &&
+           _path != BackendProtocol::GetEntityToken;
+}
+
 void PreparedCall::CheckSize() const {
     if (_isTooLarge)
         throw CallRefused{HttpStatus::PayloadTooLarge, PlayFabErrorCode::BodyTooLarge, "The body is too large"};

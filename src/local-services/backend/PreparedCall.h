@@ -31,6 +31,10 @@ public:
     const std::string& Token() const { return _token; }
     const std::string& PeerAddress() const { return _peerAddress; }
 
+    /// Whether the call can only read, as far as its path and function show: it may then run beside the writer. A
+    /// call that is to be refused reads at most the caller's token on its way.
+    bool OnlyReads() const;
+
     /// Throws the call's refusal if its body is too large to be read at all.
     void CheckSize() const;
 

@@ -50,20 +50,24 @@ bool HasUpgradedSince(const PlayerDataChunk& earlier, const Player& player) {
 
 } // namespace
 
-ServerFunctions::ServerFunctions(BackendContext& context, TicketCounter& tickets, const std::string& entityId,
-                                 std::string ownAddress)
+ServerFunctions::ServerFunctions(BackendContext& context, StoreConnection connection, TicketCounter& tickets,
+                                 const std::string& entityId, std::string ownAddress)
     : _context(context),
+      _connection(connection),
       _tickets(tickets),
-      _player(context.Players.Load(entityId)),
+      _player(connection.Players.Load(entityId)),
       _ownAddress(std::move(ownAddress)) {}
 
 std::string ServerFunctions::Execute(const PreparedCall& call) {
     std::string result = std::visit([&](const auto& request) { return ToJson(Run(request)); }, call.Parameter());
-    _context.Players.Save(_player);
+    // What runs on a reader has changed nothing, or it would have gone to the writer.
+    if (!_connection.IsReader) _context.Players.Save(_player);
     return result;
 }
 
 GetDataResult ServerFunctions::Run(const GetDataRequest&) {
+    // The login time and the offers below are written every time, so this goes to the writer before either changes.
+    RequireWriter();
     _player.LastLogin = _context.Now();
     RenewTimedOffers(_context, _player.Data);
 
@@ -131,13 +135,17 @@ GetProfileSnapshotsResult ServerFunctions::Run(const GetProfileSnapshotsRequest&
 
     GetProfileSnapshotsResult result;
     for (const std::string& entityId : request.EntityIds) {
-        if (const auto player = _context.Players.Find(entityId)) result.Snapshots.push_back(SnapshotOf(*player));
+        if (const auto player = _connection.Players.Find(entityId)) result.Snapshots.push_back(SnapshotOf(*player));
     }
     return result;
 }
 
 RunInventoryActionsResult ServerFunctions::Run(const RunInventoryActionsRequest& request) {
     return {.InventoryActionResultPiece = ReplayActions(_context, _player, request.InventoryActionRequestPiece)};
+}
+
+void ServerFunctions::RequireWriter() const {
+    if (_connection.IsReader) throw WriterNeeded{};
 }
 
 std::optional<std::string> ServerFunctions::AssignmentOf(const Ticket& ticket) const {

@@ -2,6 +2,7 @@
 
 #include "local-services/backend/BackendContext.h"
 #include "local-services/backend/PreparedCall.h"
+#include "local-services/backend/ReaderConnections.h"
 #include "local-services/tickets/TicketOffice.h"
 #include "shared/functions/DataFunctions.h"
 #include "shared/functions/FriendFunctions.h"
@@ -12,9 +13,10 @@ namespace vexa::services {
 /// One call of a server function on behalf of a player.
 class ServerFunctions {
 public:
-    /// `ownAddress` is "host:port" as this caller reaches the services.
-    ServerFunctions(BackendContext& context, TicketCounter& tickets, const std::string& entityId,
-                    std::string ownAddress);
+    /// `ownAddress` is "host:port" as this caller reaches the services. On a reader, a function that must write
+    /// throws `WriterNeeded` before it changes or draws anything.
+    ServerFunctions(BackendContext& context, StoreConnection connection, TicketCounter& tickets,
+                    const std::string& entityId, std::string ownAddress);
 
     /// Gives the result's JSON. Throws `CallRefused`, `FunctionRefused` and `RecordError`.
     std::string Execute(const PreparedCall& call);
@@ -30,7 +32,11 @@ private:
 
     std::optional<std::string> AssignmentOf(const Ticket& ticket) const;
 
+    /// For what follows, which changes the player or draws chance.
+    void RequireWriter() const;
+
     BackendContext& _context;
+    StoreConnection _connection;
     TicketCounter& _tickets;
     Player _player;
     std::string _ownAddress;

@@ -1,0 +1,88 @@
+#include "platform/backend/BackendJson.h"
+#include "platform/backend/BackendProtocol.h"
+#include "shared/functions/BackendKeys.h"
+#include "tests/local-services/support/BackendCaller.h"
+#include "tests/local-services/support/InMemoryServices.h"
+#include "tests/platform/storage/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <future>
+
+namespace vexa {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace services;
+
+/// The services on a players' store on disk, where calls that only read have connections of their own.
+class CallPathTest : public testing::Test {
+protected:
+    ServiceRequest Function(const std::string& token, FunctionName function, const std::string& parameter) const {
+        return {std::string(BackendProtocol::ExecuteFunction),
+                {{std::string(BackendProtocol::TokenHeader), token}},
+                PrintJson(ExecuteFunctionRequest{std::string(ToString(function)), parameter}),
+                "127.0.0.2"};
+    }
+
+    template <class Request>
+    ServiceRequest Function(const std::string& token, const Request& request) const {
+        return Function(token, Request::Function, ToJson(request));
+    }
+
+    ServiceRequest Call(const std::string& token, std::string_view path, const std::string& body) const {
+        return {std::string(path), {{std::string(BackendProtocol::TokenHeader), token}}, body, "127.0.0.2"};
+    }
+
+    ManualClock _clock;
+    TemporaryFolder _folder;
+    InMemoryServices _services{_clock, {.DataDirectory = _folder.Path()}};
+    BackendCaller _ann{_services, "services", [this] { _services.Update(); }, "ann"};
+};
+
+TEST_F(CallPathTest, CallsThatOnlyReadAreAnsweredWhileAWriteWaitsForTheStore) {
+    const std::string& token = _ann.Token;
+    const ServiceRequest reading[] = {
+        Call(token, BackendProtocol::GetLeaderboard,
+             PrintJson(GetEntityLeaderboardRequest{PfStatisticKeys::CurrentTrophiesBoard, 20, 1})),
+        Call(token, BackendProtocol::GetTitleNews, "{}"),
+        Function(token, GetProfileSnapshotsRequest{{_ann.EntityId}}),
+        Function(token, GetTitleFilesDataRequest{true, true}),
+        // Refused calls read no more than the token.
+        Function(token, FunctionName::GetProfileSnapshots, R"({"EntityIds": 5})"),
+        Call("", BackendProtocol::GetLeaderboard, "{}"),
+    };
+
+    // Another program holds the store's write lock, so that a call that writes waits for it with the turn.
+    Database outside(_folder / "players.sqlite");
+    std::optional<Transaction> lock(std::in_place, outside);
+    auto writing = std::async(std::launch::async,
+                              [&] { return _services.Answer(Function(token, RunInventoryActionsRequest{})).Status; });
+    ASSERT_EQ(writing.wait_for(100ms), std::future_status::timeout);
+
+    for (const ServiceRequest& request : reading) {
+        const auto answer = std::async(std::launch::async, [&] { return _services.Answer(request); });
+        ASSERT_EQ(answer.wait_for(1s), std::future_status::ready) << request.Path << " " << request.Body;
+        EXPECT_EQ(writing.wait_for(0s), std::future_status::timeout) << request.Body;
+    }
+    lock.reset();
+    EXPECT_EQ(writing.get(), HttpStatus::Ok);
+}
+
+TEST_F(CallPathTest, ACallThatTurnsOutToWriteIsRunAgainWithTheWriterAndDrawsItsChanceOnce) {
+    // The same players and calls on a store in memory, where every call goes to the writer, draw the same offers.
+    InMemoryServices inMemory(_clock);
+    BackendCaller annInMemory(inMemory, "services", [&] { inMemory.Update(); }, "ann");
+
+    const auto offers = [](BackendCaller& caller) { return caller.Data().StandardStore.value(); };
+    const StandardStore first = offers(_ann);
+    EXPECT_EQ(first, offers(annInMemory));
+    _clock.Advance(std::chrono::days(1) + 1h);
+    const StandardStore next = offers(_ann);
+    EXPECT_NE(next, first);
+    EXPECT_EQ(next, offers(annInMemory));
+}
+
+} // namespace
+} // namespace vexa

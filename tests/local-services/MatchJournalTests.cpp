@@ -6,8 +6,10 @@
 #include "local-services/match-server/MatchServer.h"
 #include "platform/storage/Files.h"
 #include "tests/core/CapturedLog.h"
+#include "tests/local-services/support/MatchGuest.h"
 #include "tests/platform/messaging/InMemoryNetwork.h"
 #include "tests/platform/storage/TemporaryFolder.h"
+#include "tests/support/storage/FaultyDisk.h"
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
@@ -16,6 +18,7 @@ namespace vexa::services {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -32,6 +35,7 @@ public:
         for (int match = _opened; match < _opened + count; ++match) {
             const std::string id = "player" + std::to_string(match);
             const auto [team, cards] = TeamCreator::CreateOpposingTeam({}, {}, _chances.Hidden.NextSeed());
+            Cards.push_back(cards);
             _server.Open(
                 {.EntityTicketIds = {{id, "ticket" + std::to_string(match)}},
                  .PlayerDataChunks = {{.EntityId = id, .PartialEntityItemInstanceList = cards, .Team = team}}});
@@ -41,13 +45,21 @@ public:
 
     std::vector<Seat> Reopen() { return _server.Reopen(); }
     MatchServer& Server() { return _server; }
+    InMemoryNetwork& Network() { return _network; }
+    const Clock& Time() const { return _clock; }
+    std::string Address() const { return "127.0.0.1:" + std::to_string(_server.Port()); }
 
-    void Run(std::chrono::milliseconds time, std::chrono::milliseconds step = GameSimulation::TickLength) {
+    void Run(std::chrono::milliseconds time, std::chrono::milliseconds step = GameSimulation::TickLength,
+             const std::function<void()>& afterEachStep = {}) {
         for (; time > 0ms; time -= step) {
             _clock.Advance(step);
             _server.Update();
+            if (afterEachStep) afterEachStep();
         }
     }
+
+    /// By match: the cards of its player.
+    std::vector<std::vector<EntityItemInstance>> Cards;
 
 private:
     static const std::filesystem::path& Made(const std::filesystem::path& folder) {
@@ -83,16 +95,89 @@ void Change(const std::filesystem::path& folder, const char* sql) {
 
 /// Plays `count` matches until 10 s after they have started without their players, and leaves the journal that a kill
 /// would then leave in each of `copies`.
-void PlayAndKill(const TemporaryFolder& folder, int count, std::initializer_list<const char*> copies) {
+void PlayAndKill(const TemporaryFolder& folder, int count, const std::vector<std::string>& copies) {
     JournaledMatches matches(folder / "first");
     matches.Open(count);
     matches.Run(HostedMatch::ArrivalTime + 10s);
-    for (const char* copy : copies) CopyAsKilled(folder / "first", folder / copy);
+    for (const std::string& copy : copies) CopyAsKilled(folder / "first", folder / copy);
 }
 
 std::vector<MatchJournal::Entry> Read(const std::filesystem::path& folder) {
     return MatchJournal(folder / JournalName).ReadAll();
 }
+
+/// The files in the folder that have been set aside.
+std::vector<std::string> SetAside(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        if (file.path().filename().string().find("unreadable") != std::string::npos) {
+            names.push_back(file.path().filename());
+        }
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+void ExpectTheSameMatches(const std::vector<MatchJournal::Entry>& played,
+                          const std::vector<MatchJournal::Entry>& expected) {
+    ASSERT_EQ(played.size(), expected.size());
+    for (size_t match = 0; match < played.size(); ++match) {
+        EXPECT_EQ(played[match].LastTick, expected[match].LastTick);
+        EXPECT_EQ(played[match].Ticks, expected[match].Ticks);
+    }
+}
+
+std::vector<std::string> IdsOf(const std::vector<MatchJournal::Entry>& entries) {
+    std::vector<std::string> ids;
+    for (const auto& entry : entries) ids.push_back(entry.MatchId);
+    return ids;
+}
+
+/// Fills a page of the index on the matches' ids with nonsense: reading the matches passes it over.
+void DamageTheIndex(const std::filesystem::path& folder) {
+    const auto file = folder / JournalName;
+    int64_t page = 0;
+    int64_t pageSize = 0;
+    {
+        Database database(file);
+        Rows root = database.Query("SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_matches_1'");
+        ASSERT_TRUE(root.Next());
+        page = root.Integer(0);
+        Rows size = database.Query("PRAGMA page_size");
+        ASSERT_TRUE(size.Next());
+        pageSize = size.Integer(0);
+    }
+    ASSERT_FALSE(std::filesystem::exists(folder / (std::string(JournalName) + "-wal")));
+    std::string bytes = ReadWholeFile(file);
+    for (int64_t at = (page - 1) * pageSize; at < page * pageSize; ++at) bytes[at] = static_cast<char>(at * 37);
+    WriteFileAtomically(file, bytes);
+}
+
+/// The last tick of the one match that is written down, as another connection sees it.
+int CommittedTick(const std::filesystem::path& folder) {
+    Database reader(folder / JournalName, DatabaseAccess::ReadOnly);
+    Rows rows = reader.Query("SELECT last_tick FROM matches");
+    return rows.Next() ? static_cast<int>(rows.Integer(0)) : -1;
+}
+
+/// One match, and its player's client, which is told the ticks.
+struct PlayedMatch {
+    explicit PlayedMatch(const std::filesystem::path& folder) : Matches(folder) {
+        Matches.Open(1);
+        Guest.emplace(Matches.Network(), Matches.Time(), Matches.Cards.at(0));
+        Guest->Connect(Matches.Address(), "ticket0");
+    }
+
+    void Run(std::chrono::milliseconds time, const std::function<void()>& afterEachStep = {}) {
+        Matches.Run(time, GameSimulation::TickLength, [&] {
+            Guest->Update();
+            if (afterEachStep) afterEachStep();
+        });
+    }
+
+    JournaledMatches Matches;
+    std::optional<MatchGuest> Guest;
+};
 
 TEST(MatchJournal, AMatchThatCannotBeReadEndsWithoutRewardAndTheOthersGoOn) {
     const TemporaryFolder folder;
@@ -292,6 +377,154 @@ TEST(MatchJournal, AFileThatIsNoJournalIsSetAsideAndANewOneBegun) {
     matches.Open(1);
     matches.Run(HostedMatch::ArrivalTime + 1s);
     EXPECT_THAT(Read(folder / "broken"), SizeIs(1));
+}
+
+TEST(MatchJournal, AFullOrFailingDiskAsItStartsSetsNothingAsideAndItsMatchesGoOnOnceMended) {
+    struct StartFault {
+        const char* name;
+        DiskCall call;
+        DiskError error;
+        const char* fileSuffix;
+        const char* cause;
+    };
+    const StartFault faults[] = {
+        {"no room for the file", DiskCall::Open, DiskError::Full, ".sqlite", "the disk is full"},
+        {"no room for the shared memory", DiskCall::Open, DiskError::Full, "-shm", "the disk is full"},
+        {"the log cannot be opened", DiskCall::Open, DiskError::IoError, "-wal", "the disk failed"},
+        {"the file cannot be read", DiskCall::Read, DiskError::IoError, ".sqlite", "the disk failed"},
+        {"the log cannot be read", DiskCall::Read, DiskError::IoError, "-wal", "the disk failed"},
+    };
+    const TemporaryFolder folder;
+    std::vector<std::string> copies{"reference"};
+    for (const StartFault& fault : faults) copies.emplace_back(fault.name);
+    PlayAndKill(folder, 2, copies);
+    const auto expected = Read(folder / "reference");
+    ASSERT_THAT(expected, SizeIs(2));
+
+    for (const StartFault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        const auto kept = folder / fault.name;
+        {
+            FaultyDisk disk;
+            disk.Fail(fault.call, fault.error, fault.fileSuffix);
+            const CapturedLog log;
+            const std::string sentence = "Cannot open the match journal " + (kept / JournalName).string() + ": ";
+            EXPECT_THAT([&] { JournaledMatches(kept).Reopen(); },
+                        testing::ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(sentence + fault.cause),
+                                                                         HasSubstr("nothing has been lost"),
+                                                                         testing::Not(HasSubstr("\n")))));
+            EXPECT_GT(disk.Failed(fault.call), 0);
+            EXPECT_THAT(log.Errors, IsEmpty());
+        }
+        EXPECT_THAT(SetAside(kept), IsEmpty());
+
+        {
+            const CapturedLog log;
+            JournaledMatches mended(kept);
+            EXPECT_THAT(mended.Reopen(), SizeIs(2));
+            EXPECT_THAT(log.Errors, IsEmpty());
+        }
+        const auto played = Read(kept);
+        ExpectTheSameMatches(played, expected);
+        EXPECT_EQ(IdsOf(played), IdsOf(expected));
+    }
+}
+
+TEST(MatchJournal, ADamagedJournalIsSetAsideBesideThoseSetAsideBefore) {
+    const TemporaryFolder folder;
+    const auto kept = folder / "kept";
+    std::string firstAside;
+    for (const std::string aside : {"matches.sqlite.unreadable", "matches.sqlite.unreadable.2"}) {
+        SCOPED_TRACE(aside);
+        {
+            JournaledMatches matches(kept);
+            matches.Open(2);
+            matches.Run(HostedMatch::ArrivalTime + 5s);
+        }
+        DamageTheIndex(kept);
+        const std::string damaged = ReadWholeFile(kept / JournalName);
+
+        const CapturedLog log;
+        JournaledMatches again(kept);
+        EXPECT_THAT(again.Reopen(), IsEmpty());
+        EXPECT_THAT(log.Errors, ElementsAre(AllOf(HasSubstr("could not be read"), HasSubstr("kept as " + aside))));
+        EXPECT_EQ(ReadWholeFile(kept / aside), damaged);
+        if (firstAside.empty()) {
+            firstAside = damaged;
+        } else {
+            EXPECT_EQ(ReadWholeFile(kept / "matches.sqlite.unreadable"), firstAside) << "the first was replaced";
+        }
+    }
+    EXPECT_THAT(SetAside(kept), ElementsAre("matches.sqlite.unreadable", "matches.sqlite.unreadable.2"));
+}
+
+TEST(MatchJournal, ATickThatTheDiskCannotTakeIsHeldBackFromThePlayerUntilItCanAndNothingIsLost) {
+    const TemporaryFolder folder;
+    const auto playing = HostedMatch::IntroTime + 2s;
+    const auto faulty = 2s;
+    const auto mended = 2s;
+    const int faultyUpdates = static_cast<int>(faulty / GameSimulation::TickLength);
+
+    // How the match goes when the disk never fails, and how many writes a tick takes.
+    int writesOfATick = 0;
+    std::vector<MatchJournal::Entry> expected;
+    int expectedTick = 0;
+    {
+        FaultyDisk disk;
+        PlayedMatch reference(folder / "reference");
+        reference.Run(playing);
+        const int before = disk.Seen(DiskCall::Write);
+        reference.Run(GameSimulation::TickLength);
+        writesOfATick = disk.Seen(DiskCall::Write) - before;
+        reference.Run(faulty + mended - GameSimulation::TickLength);
+        expected = Read(folder / "reference");
+        expectedTick = reference.Guest->PermittedUpTo;
+    }
+    ASSERT_GT(writesOfATick, 1);
+    ASSERT_THAT(expected, SizeIs(1));
+    ASSERT_GT(expectedTick, 0);
+
+    struct Fault {
+        DiskCall call;
+        DiskError error;
+        int fromCall;
+        const char* cause;
+    };
+    std::vector<Fault> faults;
+    for (int write = 1; write <= writesOfATick; ++write) {
+        faults.push_back({DiskCall::Write, DiskError::Full, write, "the disk is full"});
+    }
+    faults.push_back({DiskCall::Sync, DiskError::IoError, 1, "the disk failed"});
+
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(testing::Message() << "call " << static_cast<int>(fault.call) << " from " << fault.fromCall);
+        const auto kept =
+            folder / ("from" + std::to_string(fault.fromCall) + "-" + std::to_string(static_cast<int>(fault.call)));
+        FaultyDisk disk;
+        PlayedMatch played(kept);
+        played.Run(playing);
+        ASSERT_GT(played.Guest->PermittedUpTo, 0);
+
+        int toldBeforeWritten = 0;
+        const auto noteWhatIsTold = [&] { toldBeforeWritten += played.Guest->PermittedUpTo > CommittedTick(kept); };
+        const CapturedLog log;
+        disk.Fail(fault.call, fault.error, "", fault.fromCall);
+        const int toldBefore = played.Guest->PermittedUpTo;
+        played.Run(faulty, noteWhatIsTold);
+        EXPECT_GT(disk.Failed(fault.call), 0);
+        EXPECT_LE(played.Guest->PermittedUpTo, toldBefore + 1) << "ticks went out that were not written";
+
+        disk.Heal();
+        played.Run(mended, noteWhatIsTold);
+        EXPECT_EQ(toldBeforeWritten, 0);
+        EXPECT_EQ(played.Guest->PermittedUpTo, expectedTick);
+        ExpectTheSameMatches(Read(kept), expected);
+        EXPECT_THAT(SetAside(kept), IsEmpty());
+        EXPECT_THAT(log.Errors, ElementsAre(AllOf(HasSubstr("cannot be written"), HasSubstr(fault.cause),
+                                                  HasSubstr("held back until it can"))));
+        EXPECT_THAT(log.Warnings,
+                    ElementsAre(HasSubstr(fmt::format("written again after {} failed commits", faultyUpdates))));
+    }
 }
 
 } // namespace

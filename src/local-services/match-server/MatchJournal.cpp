@@ -4,6 +4,7 @@
 #include "local-services/match-server/MatchRecord.h"
 #include "platform/storage/Files.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -25,6 +26,24 @@ constexpr char Schema[] = R"(
         inputs   BLOB NOT NULL,
         PRIMARY KEY (match_id, tick)) WITHOUT ROWID;
 )";
+
+/// The first name under which none of the journal's files is kept yet, so that no file set aside replaces another.
+std::filesystem::path FreeNameBeside(const std::filesystem::path& file) {
+    constexpr int MostCopies = 1000;
+    for (int number = 1; number <= MostCopies; ++number) {
+        auto aside =
+            std::filesystem::path(file).concat(number == 1 ? ".unreadable" : fmt::format(".unreadable.{}", number));
+        const bool isFree =
+            std::ranges::none_of(std::initializer_list<const char*>{"", "-wal", "-shm"}, [&](const char* suffix) {
+                std::error_code ignored;
+                return std::filesystem::exists(std::filesystem::path(aside).concat(suffix), ignored);
+            });
+        if (isFree) return aside;
+    }
+    throw std::runtime_error(fmt::format("Cannot set the damaged match journal {} aside: {} copies of it are kept "
+                                         "already. Move them elsewhere and start again.",
+                                         file.string(), MostCopies));
+}
 
 } // namespace
 
@@ -57,8 +76,8 @@ struct MatchJournal::Pending {
 MatchJournal::MatchJournal(const std::filesystem::path& file) : _file(file), _pending(std::make_unique<Pending>()) {
     try {
         OpenFile();
-    } catch (const std::runtime_error& error) {
-        SetAside(error);
+    } catch (const StoreError& error) {
+        Handle(error);
     }
 }
 
@@ -68,28 +87,51 @@ void MatchJournal::OpenFile() {
     _store.reset();
     // A tick never waits for a lock: a commit that cannot have it at once is tried again at the next update.
     _store = std::make_unique<Database>(_file, DatabaseAccess::ReadWrite, std::chrono::milliseconds(0));
+    // Cheap at the size of a journal, and it finds damage that the first reads would pass over.
+    _store->CheckIntegrity();
     _store->ExecuteScript(Schema);
 }
 
-void MatchJournal::SetAside(const std::runtime_error& error) {
+void MatchJournal::Handle(const StoreError& error) {
+    if (error.Fault() == StoreFault::Damaged) {
+        SetAside(error);
+        return;
+    }
+    // Whatever else keeps the file from us leaves it as it was, to go on with once the fault is gone.
+    _store.reset();
+    throw std::runtime_error(fmt::format("Cannot open the match journal {}: {}. {}", _file.string(),
+                                         PlainWords(error.Fault()), Remedy(error.Fault())));
+}
+
+void MatchJournal::SetAside(const StoreError& error) {
+    _store.reset();
+    const auto aside = FreeNameBeside(_file);
     // Its matches are lost, but not their players: they are in another file.
-    const auto aside = std::filesystem::path(_file).concat(".unreadable");
     GameLog::Error("The match journal could not be read, and its matches end without reward ({}). It is kept as {}",
                    error.what(), aside.filename().string());
-    _store.reset();
     for (const char* suffix : {"", "-wal", "-shm"}) {
-        std::error_code ignored;
-        std::filesystem::rename(std::filesystem::path(_file).concat(suffix),
-                                std::filesystem::path(aside).concat(suffix), ignored);
+        const auto from = std::filesystem::path(_file).concat(suffix);
+        std::error_code failure;
+        std::filesystem::rename(from, std::filesystem::path(aside).concat(suffix), failure);
+        // A side file that is not there has nothing to keep.
+        if (failure && failure != std::errc::no_such_file_or_directory) {
+            throw std::runtime_error(fmt::format("Cannot set the damaged match journal {} aside: {}. Move it "
+                                                 "elsewhere and start again.",
+                                                 from.string(), failure.message()));
+        }
     }
-    OpenFile();
+    try {
+        OpenFile();
+    } catch (const StoreError& fresh) {
+        Handle(fresh);
+    }
 }
 
 std::vector<MatchJournal::Entry> MatchJournal::ReadAll() {
     try {
         return ReadEntries();
-    } catch (const std::runtime_error& error) {
-        SetAside(error);
+    } catch (const StoreError& error) {
+        Handle(error);
         return {};
     }
 }
@@ -159,10 +201,17 @@ bool MatchJournal::Commit() {
         Write(*_pending);
         transaction.Commit();
     } catch (const StoreError& error) {
-        GameLog::Error("The match journal failed: {}; the ticks wait for the next try", error.what());
+        // Once, and not at every update, however long the disk stays full.
+        if (_failedCommits++ == 0) {
+            GameLog::Error("The match journal cannot be written: {}; ticks are held back until it can", error.what());
+        }
         return false;
     }
     *_pending = {};
+    if (_failedCommits > 0) {
+        GameLog::Warning("The match journal is written again after {} failed commits", _failedCommits);
+        _failedCommits = 0;
+    }
     return true;
 }
 

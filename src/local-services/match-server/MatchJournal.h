@@ -31,13 +31,14 @@ public:
         std::vector<GameTick> Ticks;
     };
 
-    /// A file that cannot be opened is set aside, with an error in the log, and a new one begun. Throws
-    /// `std::runtime_error` only if that fails too.
+    /// A file that SQLite finds damaged, or no database at all, is set aside under a name of its own, with an error in
+    /// the log, and a new one begun. Any other failure (a full disk, a failing one, permissions) leaves every file as
+    /// it was and throws `std::runtime_error`, whose `what()` is one sentence for the operator.
     explicit MatchJournal(const std::filesystem::path& file);
     ~MatchJournal();
 
     /// Every match in the journal, oldest first. One that can no longer be read is logged at error level and
-    /// dropped.
+    /// dropped. Fails as the constructor does.
     std::vector<Entry> ReadAll();
 
     void Open(const std::string& matchId, const MatchSetup& setup);
@@ -46,21 +47,25 @@ public:
     void Tick(const std::string& matchId, int tick, std::span<const GameInput> inputs);
     void Remove(const std::string& matchId);
 
-    /// False, with an error in the log, if the disk would not take it; what was handed in is then kept for the next
-    /// try, and nothing of it may be told to anyone yet.
+    /// False if the disk would not take it; what was handed in is then kept for the next try, and nothing of it may
+    /// be told to anyone yet. The first failure is logged at error level, and the first success after failures says
+    /// how many there were.
     bool Commit();
 
 private:
     struct Pending;
 
     void OpenFile();
-    void SetAside(const std::runtime_error& error);
+    void SetAside(const StoreError& error);
+    /// Sets a damaged file aside; throws the operator's sentence for any other failure.
+    void Handle(const StoreError& error);
     std::vector<Entry> ReadEntries();
     void Write(const Pending& pending);
 
     std::filesystem::path _file;
     std::unique_ptr<Database> _store;
     std::unique_ptr<Pending> _pending;
+    int _failedCommits = 0;
 };
 
 } // namespace vexa::services

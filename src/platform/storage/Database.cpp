@@ -71,6 +71,19 @@ std::string_view PlainWords(StoreFault fault) {
     return "the database failed";
 }
 
+std::string_view Remedy(StoreFault fault) {
+    switch (fault) {
+    case StoreFault::Damaged: return "Put back a copy of it, or move it aside to start without it.";
+    case StoreFault::Full: return "Free some space and start again; nothing has been lost.";
+    case StoreFault::DiskFailed: return "Check the disk and start again; nothing has been lost.";
+    case StoreFault::ReadOnly: return "Let it be written and start again; nothing has been lost.";
+    case StoreFault::CannotOpen: return "Check that it may be opened and start again; nothing has been lost.";
+    case StoreFault::Busy: return "Stop the program that holds it and start again; nothing has been lost.";
+    case StoreFault::Other: break;
+    }
+    return "Start again; nothing has been lost.";
+}
+
 StoreError::StoreError(StoreFault fault, int code, const std::filesystem::path& file, const std::string& detail)
     : std::runtime_error(file.empty() ? std::string(PlainWords(fault)) + " (" + detail + ")"
                                       : file.string() + ": " + std::string(PlainWords(fault)) + " (" + detail + ")"),
@@ -165,7 +178,20 @@ void Database::Check(int status) const {
     const char* detail = _handle ? sqlite3_errmsg(_handle.get()) : sqlite3_errstr(status);
     // A statement's own status is the better witness when the connection has moved on.
     const int witness = IsFailure(code) ? code : status;
-    throw StoreError(FaultOf(witness), witness, _file, detail);
+    StoreFault fault = FaultOf(witness);
+    // A full disk often shows as a failed write of the shared memory or a failed sync, with the system's own word
+    // behind, which SQLite keeps for exactly these two kinds.
+    const int kind = witness & 0xff;
+    if (_handle && (kind == SQLITE_IOERR || kind == SQLITE_CANTOPEN)) {
+        switch (sqlite3_system_errno(_handle.get())) {
+        case ENOSPC:
+        case EDQUOT: fault = StoreFault::Full; break;
+        case EROFS: fault = StoreFault::ReadOnly; break;
+        case EIO: fault = StoreFault::DiskFailed; break;
+        default: break;
+        }
+    }
+    throw StoreError(fault, witness, _file, detail);
 }
 
 Transaction::Transaction(Database& database, Kind kind) : _database(database) {

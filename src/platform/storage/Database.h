@@ -37,6 +37,9 @@ enum class StoreFault {
 /// What the fault means, in a few plain words: "the disk is full".
 std::string_view PlainWords(StoreFault fault);
 
+/// What a person can do about it, as a sentence: "Free some space and start again; nothing has been lost."
+std::string_view Remedy(StoreFault fault);
+
 /// A failure of a store, told apart by its kind. `what()` names the file and says the fault in plain words, with
 /// SQLite's own message behind.
 class StoreError : public std::runtime_error {

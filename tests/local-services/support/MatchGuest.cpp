@@ -67,6 +67,7 @@ void MatchGuest::Prepare(const MatchInfo& info) {
 
 void MatchGuest::Permit(const PermittedTicks& ticks) {
     Simulation->AddPermittedGameTicks(ticks.StartTick, ticks.EndTick, ticks.NonEmptyGameTicks);
+    PermittedUpTo = std::max(PermittedUpTo, ticks.EndTick);
     for (const auto& [slot, card, level, skin] : ticks.OpposingEntities) {
         Simulation->ActiveTeamManager().SetProxyTeamMember(OppositeSide(Infos.front().Side), slot, card, level, skin);
     }

@@ -29,6 +29,8 @@ public:
     std::optional<MMRejectionReason> Rejection;
     std::optional<MMDisconnectionReason> Kick;
     int PatchCount = 0;
+    /// The last tick that the server has let it run; -1 before any.
+    int PermittedUpTo = -1;
 
 private:
     void Receive(const Message& message);

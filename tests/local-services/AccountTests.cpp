@@ -3,6 +3,8 @@
 #include "platform/backend/BackendProtocol.h"
 #include "tests/local-services/ServicesTest.h"
 
+#include <fmt/core.h>
+
 #include <numeric>
 
 namespace vexa {
@@ -60,6 +62,62 @@ TEST_F(AccountTest, PasswordLoginsAreCountedPerAddressAndPerNameSoThatOneCallerL
     }
     _clock.Advance(RateLimit::Window);
     EXPECT_EQ(logIn("127.0.0.2", "ann", "marbles"), Ok);
+}
+
+TEST_F(AccountTest, NewAccountsAreCountedPerAddressAndLoginsToThoseThatExistNever) {
+    int secrets = 0;
+    const auto newSecret = [&] {
+        return ServiceRequest{
+            std::string(BackendProtocol::LoginWithGooglePlayGamesServices),
+            {},
+            PrintJson(LoginWithGooglePlayGamesServicesRequest{fmt::format("{:032}", ++secrets), true})};
+    };
+    const auto from = [](ServiceRequest request, const std::string& address) {
+        request.PeerAddress = address;
+        return request;
+    };
+    const auto password = [](const std::string& name) {
+        return ServiceRequest{
+            std::string(BackendProtocol::LoginWithPlayFab), {}, PrintJson(LoginWithPlayFabRequest{name, "marbles"})};
+    };
+    const auto status = [&](const ServiceRequest& request) { return _services.Answer(request).Status; };
+    using enum HttpStatus;
+
+    // Each one that a household may need at once, and those that it made before, at any time.
+    const ServiceRequest knownSecret = from(newSecret(), "127.0.0.2");
+    ASSERT_EQ(status(knownSecret), Ok);
+    ASSERT_EQ(status(from(password("ann"), "127.0.0.2")), Ok);
+    for (int more = 2; more < Accounts::MaxNewAccountsPerAddressAMinute; ++more) {
+        ASSERT_EQ(status(from(newSecret(), "127.0.0.2")), Ok) << more;
+    }
+    const auto refused = _services.Answer(from(newSecret(), "127.0.0.2"));
+    EXPECT_EQ(refused.Status, Forbidden);
+    EXPECT_THAT(refused.Body, testing::HasSubstr("Too many new accounts from this address; try again later"));
+
+    const struct {
+        ServiceRequest request;
+        HttpStatus status;
+    } cases[] = {
+        {from(password("ben"), "127.0.0.2"), Forbidden}, // a new name is a new account
+        {knownSecret, Ok},
+        {from(password("ann"), "127.0.0.2"), Ok},
+        {from(newSecret(), "127.0.0.3"), Ok}, // anyone else
+        {newSecret(), Ok},                    // the game that runs the services itself
+    };
+    for (const auto& [request, expected] : cases) EXPECT_EQ(status(request), expected) << request.Body;
+
+    // A minute later a few more, and no more than a day's worth in a day.
+    int made = Accounts::MaxNewAccountsPerAddressAMinute;
+    for (int minute = 0; made < Accounts::MaxNewAccountsPerAddressADay; ++minute) {
+        ASSERT_LT(minute, Accounts::MaxNewAccountsPerAddressADay);
+        _clock.Advance(std::chrono::minutes(1));
+        while (made < Accounts::MaxNewAccountsPerAddressADay && status(from(newSecret(), "127.0.0.2")) == Ok) ++made;
+    }
+    _clock.Advance(std::chrono::minutes(1));
+    EXPECT_EQ(status(from(newSecret(), "127.0.0.2")), Forbidden);
+    EXPECT_EQ(status(knownSecret), Ok);
+    _clock.Advance(std::chrono::days(1));
+    EXPECT_EQ(status(from(newSecret(), "127.0.0.2")), Ok);
 }
 
 TEST_F(AccountTest, APlayerHoldsOnlyTheNewestFewTokens) {

@@ -19,7 +19,7 @@ constexpr int NameNumberLimit = 10'000;
 
 } // namespace
 
-LoginResult Accounts::LoginWithSecret(const std::string& secret, bool createAccount) {
+LoginResult Accounts::LoginWithSecret(const std::string& secret, bool createAccount, const std::string& callerAddress) {
     if (secret.size() < MinSecretLength) {
         throw CallRefused{HttpStatus::BadRequest, PlayFabErrorCode::InvalidParams,
                           "The code is too short to be secret"};
@@ -32,6 +32,7 @@ LoginResult Accounts::LoginWithSecret(const std::string& secret, bool createAcco
     }
     if (!createAccount) throw CallRefused{HttpStatus::BadRequest, PlayFabErrorCode::AccountNotFound, "No such account"};
 
+    CountNewAccount(callerAddress);
     const std::string entityId = CreatePlayer();
     _context.Store.Execute("INSERT INTO secret_logins VALUES (?, ?)", hash, entityId);
     return Admit(entityId);
@@ -55,6 +56,7 @@ LoginResult Accounts::LoginWithPassword(const std::string& userName, const std::
         return Admit(known.Text(2));
     }
 
+    CountNewAccount(callerAddress);
     const std::string entityId = CreatePlayer();
     const std::string salt = SecureRandomHex(SaltBytes);
     _context.Store.Execute("INSERT INTO password_logins VALUES (?, ?, ?, ?)", userName, salt,
@@ -90,6 +92,16 @@ GetEntityTokenResponse Accounts::IssueToken(const std::string& entityId) {
     return {{entityId, BuiltInPfTypes::TitlePlayer}, token, expiry};
 }
 
+void Accounts::CountNewAccount(const std::string& callerAddress) {
+    // Without a socket the call comes from a game in this process, where nobody else can call.
+    if (callerAddress.empty()) return;
+    const Clock::TimePoint now = _context.Time.Now();
+    if (!_newAccountsAMinute.TryCount(callerAddress, now) || !_newAccountsADay.TryCount(callerAddress, now)) {
+        throw CallRefused{HttpStatus::Forbidden, PlayFabErrorCode::NotAuthorized,
+                          "Too many new accounts from this address; try again later"};
+    }
+}
+
 std::string Accounts::CreatePlayer() {
     Player player{SecureRandomHex(IdBytes), SecureRandomHex(IdBytes), _context.Now(), _context.Title.NewPlayer};
     player.Data.DisplayName = fmt::format("Player{:04}", _context.Chance.Shown.Below(NameNumberLimit));
@@ -99,10 +111,10 @@ std::string Accounts::CreatePlayer() {
 
 bool Accounts::RateLimits::TryCount(const std::string& key, Clock::TimePoint now) {
     if (now >= _nextSweep) {
-        std::erase_if(_counts, [&](const auto& entry) { return now - entry.second.Last >= RateLimit::Window; });
-        _nextSweep = now + RateLimit::Window;
+        std::erase_if(_counts, [&](const auto& entry) { return now - entry.second.Last >= _window; });
+        _nextSweep = now + _window;
     }
-    Counted& counted = _counts.try_emplace(key, Counted{RateLimit(_maxPerWindow), now}).first->second;
+    Counted& counted = _counts.try_emplace(key, Counted{RateLimit(_maxPerWindow, _window), now}).first->second;
     counted.Last = now;
     return counted.Limit.TryCount(now);
 }

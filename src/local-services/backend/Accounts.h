@@ -23,10 +23,16 @@ public:
     static constexpr int MaxPasswordLoginsPerAddress = 5;
     static constexpr int MaxPasswordLoginsPerName = 2 * MaxPasswordLoginsPerAddress;
 
+    /// New accounts are counted per address, since each takes room on the disk for good. A household starts a few
+    /// devices at once, and a few more in an evening; one caller cannot fill the disk at that pace.
+    static constexpr int MaxNewAccountsPerAddressAMinute = 5;
+    static constexpr int MaxNewAccountsPerAddressADay = 30;
+
     explicit Accounts(BackendContext& context) : _context(context) {}
 
     /// There is no account service here to vouch for a code, so the code itself is the player's lasting secret.
-    LoginResult LoginWithSecret(const std::string& secret, bool createAccount);
+    /// `callerAddress` is empty where no socket carried the call.
+    LoginResult LoginWithSecret(const std::string& secret, bool createAccount, const std::string& callerAddress);
 
     /// The first login under a user name claims it. `callerAddress` is empty where no socket carried the call.
     LoginResult LoginWithPassword(const std::string& userName, const std::string& password,
@@ -42,7 +48,8 @@ private:
     /// A `RateLimit` for each key, forgetting keys that have not been counted for a window.
     class RateLimits {
     public:
-        explicit RateLimits(int maxPerWindow) : _maxPerWindow(maxPerWindow) {}
+        explicit RateLimits(int maxPerWindow, std::chrono::seconds window = RateLimit::Window)
+            : _maxPerWindow(maxPerWindow), _window(window) {}
 
         bool TryCount(const std::string& key, Clock::TimePoint now);
 
@@ -53,16 +60,21 @@ private:
         };
 
         int _maxPerWindow;
+        std::chrono::seconds _window;
         std::map<std::string, Counted> _counts;
         Clock::TimePoint _nextSweep;
     };
 
+    /// Throws `CallRefused` if the address has made as many accounts as it may for now.
+    void CountNewAccount(const std::string& callerAddress);
     std::string CreatePlayer();
     LoginResult Admit(const std::string& entityId);
 
     BackendContext& _context;
     RateLimits _passwordLoginsByAddress{MaxPasswordLoginsPerAddress};
     RateLimits _passwordLoginsByName{MaxPasswordLoginsPerName};
+    RateLimits _newAccountsAMinute{MaxNewAccountsPerAddressAMinute, std::chrono::minutes(1)};
+    RateLimits _newAccountsADay{MaxNewAccountsPerAddressADay, std::chrono::days(1)};
 };
 
 } // namespace vexa::services

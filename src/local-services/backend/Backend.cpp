@@ -65,11 +65,11 @@ std::string Backend::Serve(const PreparedCall& call, const std::string& ownAddre
 
     if (path == BackendProtocol::LoginWithGooglePlayGamesServices) {
         const auto& login = call.Body<LoginWithGooglePlayGamesServicesRequest>();
-        return PrintJson(_accounts.LoginWithSecret(login.ServerAuthCode, login.CreateAccount));
+        return PrintJson(_accounts.LoginWithSecret(login.ServerAuthCode, login.CreateAccount, call.PeerAddress()));
     }
     if (path == BackendProtocol::LoginWithGameCenter) {
         const auto& login = call.Body<LoginWithGameCenterRequest>();
-        return PrintJson(_accounts.LoginWithSecret(login.PlayerId, login.CreateAccount));
+        return PrintJson(_accounts.LoginWithSecret(login.PlayerId, login.CreateAccount, call.PeerAddress()));
     }
     if (path == BackendProtocol::LoginWithPlayFab) {
         const auto& login = call.Body<LoginWithPlayFabRequest>();

@@ -3,6 +3,7 @@
 #include "local-services/Services.h"
 #include "local-services/https/HttpsServer.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/FolderLock.h"
 
 namespace vexa::services {
 namespace {
@@ -16,19 +17,45 @@ constexpr std::chrono::milliseconds BackendInterval{20};
 /// A port that is free for UDP may be taken for TCP.
 constexpr int TriesForAFreePort = 5;
 
+/// Two servers on one directory would both run its matches on, and tell their players two histories. Taken before
+/// anything in it is opened or made.
+std::unique_ptr<FolderLock> LockDataDirectory(const std::filesystem::path& directory) {
+    if (directory.empty()) throw std::invalid_argument("The services need a data directory");
+    try {
+        return std::make_unique<FolderLock>(directory, "lock");
+    } catch (const FolderInUse&) {
+        throw std::runtime_error(fmt::format("Another server is using the data directory {}; stop it first, or give "
+                                             "this one another data directory.",
+                                             directory.string()));
+    } catch (const std::system_error& error) {
+        const std::error_code code = error.code();
+        const std::string cause = code == std::errc::no_space_on_device ? "the disk is full"
+                                  : code == std::errc::permission_denied || code == std::errc::read_only_file_system ||
+                                          code == std::errc::operation_not_permitted
+                                      ? "it may not be written"
+                                      : code.message();
+        throw std::runtime_error(fmt::format("Cannot use the data directory {}: {}. Mend that and start again, or give "
+                                             "the services another data directory.",
+                                             directory.string(), cause));
+    }
+}
+
 } // namespace
 
 LocalServices::LocalServices(const ServicesSettings& settings, const Clock& clock, LogSinks log)
-    : _log(std::move(log)) {
-    if (settings.DataDirectory.empty()) throw std::invalid_argument("The services need a data directory");
-
+    : _log(std::move(log)), _lock(LockDataDirectory(settings.DataDirectory)) {
     // What they find as they start, such as a journal that cannot be read, is theirs to tell.
     const ScopedLogSinks sinks(_log);
+    const CertificateFiles identity = EnsureCertificate(settings.DataDirectory, settings.ListenAddress);
+    _certificate = ReadWholeFile(identity.Certificate);
+    // Only a port that was taken is worth another try: whatever is wrong with the data directory stays wrong.
     for (int tries = 1; !_https; ++tries) {
+        _services = std::make_unique<Services>(settings, clock, _network);
         try {
-            Listen(settings, clock);
+            Listen(settings, identity);
         } catch (const std::runtime_error&) {
             if (settings.Port != 0 || tries == TriesForAFreePort) throw;
+            _services.reset();
         }
     }
     _matchThread = std::thread(&LocalServices::Run, this, &Services::UpdateMatches, MatchInterval);
@@ -45,10 +72,7 @@ LocalServices::~LocalServices() {
     _services->UpdateBackend();
 }
 
-void LocalServices::Listen(const ServicesSettings& settings, const Clock& clock) {
-    const CertificateFiles identity = EnsureCertificate(settings.DataDirectory, settings.ListenAddress);
-    _certificate = ReadWholeFile(identity.Certificate);
-    _services = std::make_unique<Services>(settings, clock, _network);
+void LocalServices::Listen(const ServicesSettings& settings, const CertificateFiles& identity) {
     _domain = fmt::format("{}:{}", settings.ListenAddress, _services->Port());
     _https = std::make_unique<HttpsServer>(
         identity, settings.ListenAddress, _services->Port(),

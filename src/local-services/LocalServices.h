@@ -3,11 +3,16 @@
 #include "core/Clock.h"
 #include "core/GameLog.h"
 #include "local-services/ServicesSettings.h"
+#include "local-services/https/Certificate.h"
 #include "platform/messaging/UdpNetwork.h"
 
 #include <atomic>
 #include <memory>
 #include <thread>
+
+namespace vexa {
+class FolderLock;
+}
 
 namespace vexa::services {
 
@@ -19,7 +24,9 @@ struct ServiceResponse;
 /// Runs the services on threads of their own, over real HTTPS and UDP, for as long as it lives.
 class LocalServices {
 public:
-    /// Ready for clients when it returns; throws if it cannot be. `log` is called from the services' threads.
+    /// Ready for clients when it returns. If it cannot be, it throws `std::runtime_error`, whose `what()` is one
+    /// sentence for a person: what is wrong, with which file or folder, and what to do. `log` is called from the
+    /// services' threads.
     LocalServices(const ServicesSettings& settings, const Clock& clock, LogSinks log = {});
     ~LocalServices();
 
@@ -30,13 +37,15 @@ public:
     const std::string& Certificate() const { return _certificate; }
 
 private:
-    void Listen(const ServicesSettings& settings, const Clock& clock);
+    void Listen(const ServicesSettings& settings, const CertificateFiles& identity);
     ServiceResponse Answer(const ServiceRequest& request);
 
     /// Runs one side of the services until they stop.
     void Run(void (Services::*update)(), std::chrono::milliseconds interval);
 
     LogSinks _log;
+    /// Held until everything else has let go of the data directory.
+    std::unique_ptr<FolderLock> _lock;
     std::string _domain;
     std::string _certificate;
     UdpNetwork _network;

@@ -1,5 +1,7 @@
+#include "local-services/LocalServices.h"
 #include "platform/messaging/UdpNetwork.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/FolderLock.h"
 #include "tests/local-services/Installation.h"
 #include "tests/local-services/support/MatchGuest.h"
 #include "tests/platform/storage/TemporaryFolder.h"
@@ -156,6 +158,38 @@ TEST(VexaServices, GoesOnWithARunningMatchAfterAKillAsIfNothingHadHappened) {
     }
     EXPECT_THAT(before[0].Guest.Simulation->GetAllSimulatedGameTicks(), testing::Not(testing::IsEmpty()))
         << "a card was launched before the kill";
+}
+
+TEST(VexaServices, OneDataDirectoryServesOneServerAtATimeUntilTheOneThatHoldsItIsKilled) {
+    const TemporaryFolder folder;
+    const auto directory = folder / "services";
+    const std::string refusal = "Another server is using the data directory " + directory.string() +
+                                "; stop it first, or give this one another data directory.";
+    const auto expectRefused = [&] {
+        const auto second = ServicesProcess::Refused(directory);
+        EXPECT_TRUE(WIFEXITED(second.Status) && WEXITSTATUS(second.Status) != 0) << second.Status;
+        EXPECT_EQ(second.Said, "error: " + refusal + "\n");
+    };
+
+    {
+        // Held before the other has made anything: nothing is opened or made beside the lock.
+        const FolderLock other(directory, "lock");
+        expectRefused();
+        std::vector<std::string> names;
+        for (const auto& file : std::filesystem::directory_iterator(directory)) names.push_back(file.path().filename());
+        EXPECT_THAT(names, ElementsAre("lock"));
+    }
+
+    std::optional<ServicesProcess> first(std::in_place, directory);
+    expectRefused();
+    const SystemClock clock;
+    EXPECT_THAT([&] { services::LocalServices({.DataDirectory = directory}, clock); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StrEq(refusal)));
+
+    const std::string certificate = first->Certificate;
+    EXPECT_EQ(first->Stop(SIGKILL), SIGKILL);
+    first.emplace(directory);
+    EXPECT_EQ(first->Certificate, certificate);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/storage/Files.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +16,10 @@ namespace {
 
 constexpr std::string_view Greeting = "listening on ";
 
+std::filesystem::path Program() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vexa-services";
+}
+
 std::string ReadLine(int file) {
     std::string line;
     for (char character = 0; read(file, &character, 1) == 1 && character != '\n';) line += character;
@@ -24,7 +29,7 @@ std::string ReadLine(int file) {
 } // namespace
 
 ServicesProcess::ServicesProcess(const std::filesystem::path& dataDirectory) {
-    const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vexa-services";
+    const auto program = Program();
     const char* arguments[] = {program.c_str(), "--data-dir", dataDirectory.c_str(), "--port", "0", nullptr};
 
     int output[2];
@@ -52,6 +57,42 @@ int ServicesProcess::Stop(int signal) {
     kill(_processId, signal);
     waitpid(std::exchange(_processId, 0), &status, 0);
     return status;
+}
+
+ServicesProcess::Refusal ServicesProcess::Refused(const std::filesystem::path& dataDirectory,
+                                                  std::chrono::milliseconds limit) {
+    const auto program = Program();
+    const char* arguments[] = {program.c_str(), "--data-dir", dataDirectory.c_str(), "--port", "0", nullptr};
+
+    int output[2];
+    if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("Cannot make a pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDERR_FILENO);
+    pid_t processId = 0;
+    posix_spawn(&processId, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+
+    Refusal refusal;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (bool isOpen = true; isOpen;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd waiting{.fd = output[0], .events = POLLIN};
+        if (left.count() <= 0 || poll(&waiting, 1, static_cast<int>(left.count())) <= 0) {
+            kill(processId, SIGKILL);
+            break;
+        }
+        char bytes[512];
+        const ssize_t count = read(output[0], bytes, sizeof bytes);
+        isOpen = count > 0;
+        if (isOpen) refusal.Said.append(bytes, static_cast<size_t>(count));
+    }
+    close(output[0]);
+    waitpid(processId, &refusal.Status, 0);
+    return refusal;
 }
 
 } // namespace vexa

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -16,6 +17,18 @@ public:
 
     /// Sends the signal and gives the wait status.
     int Stop(int signal);
+
+    /// How a start that is meant to fail went.
+    struct Refusal {
+        /// The wait status.
+        int Status = 0;
+        /// All that it wrote on both its outputs.
+        std::string Said;
+    };
+
+    /// Runs the program on `dataDirectory` until it ends by itself, or kills it once `limit` has passed.
+    static Refusal Refused(const std::filesystem::path& dataDirectory,
+                           std::chrono::milliseconds limit = std::chrono::seconds(10));
 
     std::string Domain;
     std::string Certificate;

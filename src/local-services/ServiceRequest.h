@@ -17,6 +17,7 @@ enum class HttpStatus {
     MethodNotAllowed = 405,
     PayloadTooLarge = 413,
     InternalServerError = 500,
+    ServiceUnavailable = 503,
 };
 
 /// An HTTP request as the services see it, whatever carried it here.

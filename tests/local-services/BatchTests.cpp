@@ -1,5 +1,6 @@
 #include "tests/core/CapturedLog.h"
 #include "tests/local-services/ServicesTest.h"
+#include "tests/platform/storage/TemporaryFolder.h"
 
 namespace vexa {
 namespace {
@@ -57,6 +58,68 @@ TEST_F(BatchTest, ANumberedActionIsAppliedOnceAndACrushAnsweredAgainWithWhatItGa
         EXPECT_TRUE(send(runId, first, {CoinPack}).empty());
         EXPECT_EQ(holdings(), onePackMore(before)) << runId.value_or("no run") << " " << first.value_or(0);
     }
+}
+
+TEST_F(BatchTest, EachDeviceOfAPlayerHasItsResendSkippedForThePlayersLastEightRuns) {
+    const struct {
+        int Runs;
+        bool IsResendApplied;
+    } cases[] = {{2, false}, {8, false}, {9, true}};
+    for (const auto& [runs, isResendApplied] : cases) {
+        SCOPED_TRACE(fmt::format("{} runs", runs));
+        BackendCaller player = LogIn(fmt::format("a player of {} devices", runs));
+        services::Player stored = _services.Players().Load(player.EntityId);
+        stored.Data.Currencies[1] = 5'000;
+        _services.Players().Save(stored);
+        const auto send = [&](int run) {
+            player.Call(RunInventoryActionsRequest{{{CoinPack}, std::string(32, static_cast<char>('a' + run)), 1}});
+        };
+
+        // Each device buys once; the first one's answer is lost, and it sends its batch again.
+        for (int run = 0; run < runs; ++run) send(run);
+        send(0);
+        EXPECT_EQ(player.Data().Currencies[1], 5'000 - 40 * (runs + (isResendApplied ? 1 : 0)));
+    }
+}
+
+TEST(BatchUpgradeTest, ABatchAppliedByAStoreThatKeptOneRunAPlayerIsSkippedAfterTheUpgrade) {
+    ManualClock clock;
+    const TemporaryFolder folder;
+    const services::ServicesSettings settings{.DataDirectory = folder.Path()};
+    const RunInventoryActionsRequest batch{{{CoinPack, Crush}, std::string(32, 'a'), 1}};
+    std::string entityId;
+    std::vector<MarbleCrushResultPointer> firstCrush;
+    std::vector<int> holdings;
+    {
+        InMemoryServices services(clock, settings);
+        BackendCaller ann(services, "services", [&] { services.Update(); }, "ann");
+        services::Player player = services.Players().Load(ann.EntityId);
+        player.Data.Currencies[1] = 5'000;
+        services.Players().Save(player);
+        firstCrush = ann.Call(batch).InventoryActionResultPiece.MarbleCrushResultPointers;
+        holdings = ann.Data().Currencies;
+        entityId = ann.EntityId;
+    }
+    {
+        // As the table was before runs were kept per device.
+        Database store(folder / "players.sqlite");
+        store.ExecuteScript(R"(
+            CREATE TABLE one_run (
+                entity_id   TEXT PRIMARY KEY REFERENCES players,
+                run_id      TEXT NOT NULL,
+                last_number INTEGER NOT NULL,
+                crushes     TEXT NOT NULL);
+            INSERT INTO one_run SELECT entity_id, run_id, last_number, crushes FROM action_runs;
+            DROP TABLE action_runs;
+            ALTER TABLE one_run RENAME TO action_runs;
+        )");
+    }
+
+    InMemoryServices services(clock, settings);
+    BackendCaller ann(services, "services", [&] { services.Update(); }, "ann");
+    ASSERT_EQ(ann.EntityId, entityId);
+    EXPECT_EQ(ann.Call(batch).InventoryActionResultPiece.MarbleCrushResultPointers, firstCrush);
+    EXPECT_EQ(ann.Data().Currencies, holdings);
 }
 
 TEST_F(BatchTest, OneCallTakesOnlySoManyActionsAndLogsItsRefusalsInOneLine) {

@@ -1,6 +1,9 @@
+#include "platform/backend/BackendJson.h"
+#include "platform/backend/BackendProtocol.h"
 #include "shared/functions/BackendKeys.h"
 #include "shared/functions/FriendFunctions.h"
 #include "shared/player/StatMetadataSerializer.h"
+#include "tests/core/CapturedLog.h"
 #include "tests/local-services/ServicesTest.h"
 
 namespace vexa {
@@ -132,6 +135,35 @@ TEST_F(PlayerDataTest, SuggestsThePlayersWhoWereHereLastAndShowsTheirProfiles) {
     ASSERT_EQ(snapshots.size(), 1u);
     EXPECT_EQ(snapshots[0].DisplayName, ben.DisplayName);
     EXPECT_EQ(snapshots[0].LastLoginTime, _clock.Now());
+}
+
+TEST_F(PlayerDataTest, ARefusedCallIsLoggedInOneLineWithItsCallerAndReasonButNeverItsToken) {
+    const auto execute = [](FunctionName function, const std::string& parameter) {
+        return PrintJson(ExecuteFunctionRequest{ToString(function), parameter});
+    };
+    const std::string unknownToken(64, 'f');
+    const struct {
+        std::string Path, Token, Body, Reason;
+    } calls[] = {
+        {std::string(BackendProtocol::ExecuteFunction), unknownToken, execute(FunctionName::GetData, "{}"),
+         "The token is not known"},
+        {std::string(BackendProtocol::ExecuteFunction), _ann.Token, "[1, 2", "not the JSON"},
+        {std::string(BackendProtocol::ExecuteFunction), _ann.Token,
+         execute(FunctionName::GetProfileSnapshots, ToJson(GetProfileSnapshotsRequest{std::vector<std::string>(300)})),
+         "InvalidArgument"},
+        {std::string(BackendProtocol::LoginWithGooglePlayGamesServices), "",
+         PrintJson(LoginWithGooglePlayGamesServicesRequest{"a short secret", true}), "too short"},
+    };
+    for (const auto& [path, token, body, reason] : calls) {
+        SCOPED_TRACE(reason);
+        const CapturedLog log;
+        _services.Answer({path, {{std::string(BackendProtocol::TokenHeader), token}}, body, "127.0.0.7"});
+        ASSERT_EQ(log.Infos.size() + log.Warnings.size(), 1u);
+        const std::string& line = log.Infos.empty() ? log.Warnings[0] : log.Infos[0];
+        EXPECT_THAT(line, testing::AllOf(testing::HasSubstr("127.0.0.7"), testing::HasSubstr(reason)));
+        EXPECT_THAT(line, testing::Not(testing::HasSubstr(token.empty() ? "a short secret" : token)));
+        EXPECT_TRUE(log.Errors.empty());
+    }
 }
 
 } // namespace

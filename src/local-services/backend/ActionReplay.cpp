@@ -40,6 +40,10 @@ std::vector<Content> Crush(BackendContext& context, Content::AsMarble marbles, I
     return contents;
 }
 
+/// One player may play on several devices, each a run of its own, and a device that has been away for a while may
+/// still send again a batch whose answer it lost.
+constexpr int KeptRunsPerPlayer = 8;
+
 /// How far a client's run has come with this player.
 struct AppliedRun {
     std::string RunId;
@@ -51,12 +55,13 @@ struct AppliedRun {
 
 AppliedRun RunOf(Database& store, const std::string& entityId, const std::string& runId) {
     AppliedRun run{runId};
-    auto rows = store.Query("SELECT run_id, last_number, crushes FROM action_runs WHERE entity_id = ?", entityId);
-    if (!rows.Next() || rows.Text(0) != runId) return run;
+    auto rows =
+        store.Query("SELECT last_number, crushes FROM action_runs WHERE entity_id = ? AND run_id = ?", entityId, runId);
+    if (!rows.Next()) return run;
 
-    run.LastNumber = rows.Integer(1);
+    run.LastNumber = rows.Integer(0);
     // Kept as the result pointers' JSON, each pointer's index being its action's number.
-    for (auto& [number, contents] : FromJson<InventoryActionResultPiece>(rows.Text(2)).MarbleCrushResultPointers) {
+    for (auto& [number, contents] : FromJson<InventoryActionResultPiece>(rows.Text(1)).MarbleCrushResultPointers) {
         run.Crushes.emplace(number, std::move(contents));
     }
     return run;
@@ -67,9 +72,13 @@ void Keep(Database& store, const std::string& entityId, const AppliedRun& run) {
     for (const auto& [number, contents] : run.Crushes) {
         crushes.MarbleCrushResultPointers.push_back({static_cast<int32_t>(number), contents});
     }
-    store.Execute("INSERT INTO action_runs VALUES (?1, ?2, ?3, ?4) "
-                  "ON CONFLICT DO UPDATE SET run_id = ?2, last_number = ?3, crushes = ?4",
+    store.Execute("INSERT INTO action_runs VALUES (?1, ?2, ?3, ?4, "
+                  "(SELECT coalesce(max(used), 0) + 1 FROM action_runs WHERE entity_id = ?1)) "
+                  "ON CONFLICT DO UPDATE SET last_number = ?3, crushes = ?4, used = excluded.used",
                   entityId, run.RunId, run.LastNumber, ToJson(crushes));
+    store.Execute("DELETE FROM action_runs WHERE entity_id = ?1 AND run_id NOT IN "
+                  "(SELECT run_id FROM action_runs WHERE entity_id = ?1 ORDER BY used DESC LIMIT ?2)",
+                  entityId, int64_t{KeptRunsPerPlayer});
 }
 
 /// What a call left out and why, for one line of the log.

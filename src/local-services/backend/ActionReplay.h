@@ -10,9 +10,10 @@ namespace vexa::services {
 /// An action that the rules refuse is skipped: the client would send a refused batch again for ever. The refusals of a
 /// call are logged together, in one line.
 ///
-/// A numbered batch is applied once, however often it comes: the store keeps, with the player, the client's run and
-/// the last number that it has applied. An action that it has applied is passed over, and a crush among those is
-/// answered with what it gave the first time. Those crushes are kept until a batch begins after them.
+/// A numbered batch is applied once, however often it comes: the store keeps, with the player, each of the player's
+/// most recent eight runs of the client and the last number that it has applied. An action that it has applied is
+/// passed over, and a crush among those is answered with what it gave the first time. Those crushes are kept until a
+/// batch begins after them.
 InventoryActionResultPiece ReplayActions(BackendContext& context, Player& player,
                                          const InventoryActionRequestPiece& batch);
 

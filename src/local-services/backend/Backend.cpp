@@ -21,6 +21,43 @@ ServiceResponse Failure(const CallRefused& refusal) {
             PrintJson({{"code", refusal.Status}, {"errorCode", refusal.Code}, {"errorMessage", refusal.Message}})};
 }
 
+/// The call, as the log names it: the function, for a server function that could be read.
+std::string NameOf(const PreparedCall& call) {
+    if (call.Path() != BackendProtocol::ExecuteFunction) return call.Path();
+    try {
+        return ToString(call.Function());
+    } catch (...) {
+        return call.Path();
+    }
+}
+
+/// One line a call, and never what the caller proved itself with: the reasons are our own texts.
+void LogRefusal(const PreparedCall& call, std::string_view reason) {
+    const std::string& address = call.PeerAddress();
+    GameLog::Info("Refused {} from {}: {}", NameOf(call), address.empty() ? "within the process" : address, reason);
+}
+
+/// A store that cannot be written is a fault of the disk, which may pass. The client keeps what it sent and sends it
+/// again: an unknown error is one that its call layer tries again, and its queue keeps every action of a failed call.
+const CallRefused NotWritten{HttpStatus::ServiceUnavailable, PlayFabErrorCode::UnknownError,
+                             "The services cannot save now; send it again later"};
+
+/// Trying again does not mend a damaged row, but the error is the same as any other failure of ours, so that the
+/// client keeps what it sent and says what the services said.
+const CallRefused CannotRead{HttpStatus::InternalServerError, PlayFabErrorCode::UnknownError,
+                             "The services cannot read this player's data: their store is damaged"};
+
+bool IsDiskFault(StoreFault fault) {
+    return fault == StoreFault::Full || fault == StoreFault::DiskFailed || fault == StoreFault::ReadOnly ||
+           fault == StoreFault::Busy;
+}
+
+int64_t ChangesSoFar(Database& store) {
+    Rows changes = store.Query("SELECT total_changes()");
+    changes.Next();
+    return changes.Integer(0);
+}
+
 } // namespace
 
 ServiceResponse Backend::Answer(const PreparedCall& call, const std::string& ownAddress) {
@@ -38,26 +75,55 @@ ServiceResponse Backend::Answer(const PreparedCall& call, const std::string& own
         call.CheckSize();
         Transaction transaction(connection.Store,
                                 connection.IsReader ? Transaction::Kind::Read : Transaction::Kind::Write);
+        const int64_t changesBefore = ChangesSoFar(connection.Store);
         const std::string data = Serve(call, ownAddress, connection);
+        const bool hasWritten = ChangesSoFar(connection.Store) != changesBefore;
         transaction.Commit();
+        if (hasWritten) Written();
         return Success(data);
     } catch (const CallRefused& refusal) {
+        LogRefusal(call, refusal.Message);
         return Failure(refusal);
     } catch (const FunctionRefused& refusal) {
+        LogRefusal(call, ToString(refusal.Code));
         return Success(PrintJson(ExecuteFunctionResult{ToJson(FunctionResultBase{refusal.Code})}));
     } catch (const RecordError& error) {
+        LogRefusal(call, error.what());
         return Failure({HttpStatus::BadRequest, PlayFabErrorCode::InvalidParams, error.what()});
-    } catch (const std::exception& error) {
+    } catch (const DamagedPlayer& error) {
+        GameLog::Error("{} failed: {}", NameOf(call), error.what());
+        return Failure(CannotRead);
+    } catch (const StoreError& error) {
         // A reader refuses every write. The call should have asked for the writer before it came to one; it is run
         // again from the start there, and all that it did here goes with the read transaction.
-        if (const auto* store = dynamic_cast<const StoreError*>(&error);
-            store && connection.IsReader && store->Fault() == StoreFault::ReadOnly) {
+        if (connection.IsReader && error.Fault() == StoreFault::ReadOnly) {
             GameLog::Warning("A call tried to write on a reader, and goes to the writer: {}", error.what());
             throw WriterNeeded{};
         }
-        GameLog::Error("A backend call failed: {}", error.what());
+        if (IsDiskFault(error.Fault())) return Unwritten(error);
+        GameLog::Error("{} failed: {}", NameOf(call), error.what());
+        return Failure(
+            error.Fault() == StoreFault::Damaged
+                ? CannotRead
+                : CallRefused{HttpStatus::InternalServerError, PlayFabErrorCode::UnknownError, "The backend failed"});
+    } catch (const std::exception& error) {
+        GameLog::Error("{} failed: {}", NameOf(call), error.what());
         return Failure({HttpStatus::InternalServerError, PlayFabErrorCode::UnknownError, "The backend failed"});
     }
+}
+
+ServiceResponse Backend::Unwritten(const StoreError& error) {
+    if (_unwrittenCalls.fetch_add(1) == 0) {
+        GameLog::Error("The players' store fails: {}. Calls that change a player are refused until it works again, and "
+                       "their clients send them again later; calls that only read go on.",
+                       error.what());
+    }
+    return Failure(NotWritten);
+}
+
+void Backend::Written() {
+    if (_unwrittenCalls == 0) return;
+    GameLog::Info("The players' store works again, after {} calls that it failed", _unwrittenCalls.exchange(0));
 }
 
 std::string Backend::Serve(const PreparedCall& call, const std::string& ownAddress, StoreConnection connection) {

@@ -6,9 +6,12 @@
 #include "local-services/backend/ReaderConnections.h"
 #include "local-services/tickets/TicketOffice.h"
 
+#include <atomic>
+
 namespace vexa::services {
 
-/// Answers the backend's calls. Each is one transaction, committed before its answer and undone if it is refused.
+/// Answers the backend's calls. Each is one transaction, committed before its answer and undone if it is refused or
+/// cannot be committed: a call is answered as done only once what it did is on the disk.
 class Backend {
 public:
     Backend(BackendContext& context, TicketCounter& tickets) : _context(context), _tickets(tickets) {}
@@ -30,9 +33,19 @@ private:
     GetEntityTokenResponse RenewToken(const std::string& entityId, const GetEntityTokenRequest& request);
     GetTitleNewsResult News() const;
 
+    /// A call that cannot write is answered with an error that the client sends again later.
+    ServiceResponse Unwritten(const StoreError& error);
+    /// Tells the log that the store takes writes again, if it had stopped.
+    void Written();
+
     BackendContext& _context;
     TicketCounter& _tickets;
     Accounts _accounts{_context};
+
+    /// Calls refused since the store stopped taking writes, which is said once when it stops and once when it goes
+    /// on again; zero while it takes them.
+    /// Readers count too, without the turn.
+    std::atomic<int> _unwrittenCalls = 0;
 };
 
 } // namespace vexa::services

@@ -9,6 +9,8 @@ namespace vexa::services {
 
 /// What every part of the backend works with.
 struct BackendContext {
+    /// Refuses a players' store that is damaged, or that cannot be opened, with a `std::runtime_error` whose text is
+    /// one sentence for the operator; the file is left as it was. An empty path keeps the players in memory.
     BackendContext(const std::filesystem::path& databaseFile, TitleContent title, const Clock& clock, Chances& chances);
 
     std::chrono::sys_seconds Now() const { return std::chrono::floor<std::chrono::seconds>(Time.Now()); }

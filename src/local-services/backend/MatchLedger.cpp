@@ -34,9 +34,15 @@ void MatchLedger::Update() {
         for (; !_owed.empty(); _owed.pop_front()) {
             Book(_owed.front());
             Credited.Raise(_owed.front().MatchId);
+            if (_failedTries > 0) {
+                GameLog::Info("Matches are credited again, after {} tries that failed", _failedTries);
+                _failedTries = 0;
+            }
         }
     } catch (const std::exception& error) {
-        GameLog::Error("A match could not be credited yet: {}", error.what());
+        if (_failedTries++ == 0) {
+            GameLog::Error("A match could not be credited yet, and is tried again every second: {}", error.what());
+        }
         _nextTry = _context.Time.Now() + RetryInterval;
     }
 }
@@ -46,9 +52,20 @@ void MatchLedger::Book(const MatchOutcome& outcome) {
     if (_context.Store.Query("SELECT 1 FROM credited_matches WHERE match_id = ?", outcome.MatchId).Next()) return;
 
     for (const PlayerOutcome& share : outcome.Players) {
-        Player player = _context.Players.Load(share.EntityId);
-        Apply(share, player.Data);
-        _context.Players.Save(player);
+        std::optional<Player> player;
+        try {
+            player = _context.Players.Find(share.EntityId);
+            if (!player) {
+                GameLog::Warning("Match {} is settled without player {}, whom the store no longer knows",
+                                 outcome.MatchId, share.EntityId);
+                continue;
+            }
+        } catch (const DamagedPlayer& error) {
+            GameLog::Error("Match {} is settled without player {}: {}", outcome.MatchId, share.EntityId, error.what());
+            continue;
+        }
+        Apply(share, player->Data);
+        _context.Players.Save(*player);
     }
     _context.Store.Execute("INSERT INTO credited_matches (match_id) VALUES (?)", outcome.MatchId);
     transaction.Commit();

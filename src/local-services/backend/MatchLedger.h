@@ -10,6 +10,9 @@ namespace vexa::services {
 
 /// Credits each finished match to its players exactly once, trying again later if the database fails. The store
 /// remembers which matches it has credited, so a match that is handed in again, after a restart, is not paid twice.
+///
+/// A player whom the store no longer knows, or whose data it cannot read, gets nothing: the match is settled with the
+/// others, since trying again would not bring them back.
 class MatchLedger {
 public:
     static constexpr std::chrono::seconds RetryInterval{1};
@@ -28,6 +31,8 @@ private:
     BackendContext& _context;
     std::deque<MatchOutcome> _owed;
     Clock::TimePoint _nextTry;
+    /// Tries that failed since the last one that did not, so that a failing disk is told of once, not every second.
+    int _failedTries = 0;
 };
 
 } // namespace vexa::services

@@ -1,20 +1,55 @@
 #include "local-services/backend/PlayerStore.h"
 
+#include "core/GameLog.h"
+#include "platform/storage/Secrets.h"
+#include "shared/RecordError.h"
 #include "shared/envelope/Envelope.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
 namespace vexa::services {
 namespace {
 
-enum Column { EntityId, AccountId, Trophies, LastLogin, Data };
+enum Column { EntityId, AccountId, Trophies, LastLogin, Data, Checksum };
 
+/// Of every column, so that a changed byte anywhere in the row is seen, also one that would still read as a player.
+std::string ChecksumOf(std::string_view entityId, std::string_view accountId, int64_t trophies, int64_t lastLogin,
+                       std::span<const uint8_t> data) {
+    return Sha256Hex(fmt::format("{}\n{}\n{}\n{}\n{}", entityId, accountId, trophies, lastLogin,
+                                 std::string_view(reinterpret_cast<const char*>(data.data()), data.size())));
+}
+
+Player ReadPlayer(const Rows& rows) {
+    const std::string entityId = rows.Text(EntityId);
+    try {
+        // Rows written before the checksum was kept have none, and are taken as they read.
+        const std::string checksum = rows.Text(Checksum);
+        if (!checksum.empty() && checksum != ChecksumOf(entityId, rows.Text(AccountId), rows.Integer(Trophies),
+                                                        rows.Integer(LastLogin), rows.Blob(Data))) {
+            throw RecordError("its checksum does not match");
+        }
+        return {entityId, rows.Text(AccountId), std::chrono::sys_seconds(std::chrono::seconds(rows.Integer(LastLogin))),
+                ReadFlatBuffer<FlatGetDataResult>(rows.Blob(Data))};
+    } catch (const std::exception& error) {
+        throw DamagedPlayer(entityId, error.what());
+    }
+}
+
+/// One damaged player keeps nobody else out of a list.
 std::vector<Player> ReadPlayers(Rows rows) {
     std::vector<Player> players;
+    std::vector<std::string> damaged;
     while (rows.Next()) {
-        players.push_back({rows.Text(EntityId), rows.Text(AccountId),
-                           std::chrono::sys_seconds(std::chrono::seconds(rows.Integer(LastLogin))),
-                           ReadFlatBuffer<FlatGetDataResult>(rows.Blob(Data))});
+        try {
+            players.push_back(ReadPlayer(rows));
+        } catch (const DamagedPlayer& error) {
+            damaged.push_back(error.EntityId());
+        }
+    }
+    if (!damaged.empty()) {
+        GameLog::Error("Left out of a list of players, since their data cannot be read: {}", fmt::join(damaged, ", "));
     }
     return players;
 }
@@ -26,27 +61,55 @@ EIT Player::FavoriteCard() const {
     return mostUsed == Data.EntityItems.end() ? EIT::Null : mostUsed->EntityItemType;
 }
 
+DamagedPlayer::DamagedPlayer(const std::string& entityId, const std::string& cause)
+    : std::runtime_error(fmt::format("The data of player {} cannot be read: {}", entityId, cause)),
+      _entityId(entityId) {}
+
+MissingPlayer::MissingPlayer(const std::string& entityId)
+    : std::runtime_error(fmt::format("Player {} is not in the store", entityId)) {}
+
 std::optional<Player> PlayerStore::Find(const std::string& entityId) {
-    auto players = ReadPlayers(_database.Query("SELECT * FROM players WHERE entity_id = ?", entityId));
-    if (players.empty()) return std::nullopt;
-    return std::move(players.front());
+    try {
+        Rows rows = _database.Query(
+            "SELECT entity_id, account_id, trophies, last_login, data, checksum FROM players WHERE entity_id = ?",
+            entityId);
+        if (!rows.Next()) return std::nullopt;
+        return ReadPlayer(rows);
+    } catch (const StoreError& error) {
+        if (error.Fault() == StoreFault::Damaged) throw DamagedPlayer(entityId, error.what());
+        throw;
+    }
+}
+
+Player PlayerStore::Load(const std::string& entityId) {
+    auto player = Find(entityId);
+    if (!player) throw MissingPlayer(entityId);
+    return std::move(*player);
 }
 
 void PlayerStore::Save(const Player& player) {
-    _database.Execute("INSERT INTO players VALUES (?1, ?2, ?3, ?4, ?5) "
-                      "ON CONFLICT DO UPDATE SET trophies = ?3, last_login = ?4, data = ?5",
-                      player.EntityId, player.AccountId, player.Data.CurrentTrophies,
-                      player.LastLogin.time_since_epoch().count(), WriteFlatBuffer(player.Data));
+    const int64_t trophies = player.Data.CurrentTrophies;
+    const int64_t lastLogin = player.LastLogin.time_since_epoch().count();
+    const std::vector<uint8_t> data = WriteFlatBuffer(player.Data);
+    _database.Execute("INSERT INTO players (entity_id, account_id, trophies, last_login, data, checksum) "
+                      "VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
+                      "ON CONFLICT DO UPDATE SET trophies = ?3, last_login = ?4, data = ?5, checksum = ?6",
+                      player.EntityId, player.AccountId, trophies, lastLogin, data,
+                      ChecksumOf(player.EntityId, player.AccountId, trophies, lastLogin, data));
 }
 
 std::vector<Player> PlayerStore::ByTrophies(int skipped, int count) {
     return ReadPlayers(
-        _database.Query("SELECT * FROM players ORDER BY trophies DESC, entity_id LIMIT ? OFFSET ?", count, skipped));
+        _database.Query("SELECT entity_id, account_id, trophies, last_login, data, checksum FROM players "
+                        "ORDER BY trophies DESC, entity_id LIMIT ? OFFSET ?",
+                        count, skipped));
 }
 
 std::vector<Player> PlayerStore::ByLatestLogin(int skipped, int count) {
     return ReadPlayers(
-        _database.Query("SELECT * FROM players ORDER BY last_login DESC, entity_id LIMIT ? OFFSET ?", count, skipped));
+        _database.Query("SELECT entity_id, account_id, trophies, last_login, data, checksum FROM players "
+                        "ORDER BY last_login DESC, entity_id LIMIT ? OFFSET ?",
+                        count, skipped));
 }
 
 } // namespace vexa::services

@@ -23,15 +23,33 @@ struct Player {
     EIT FavoriteCard() const;
 };
 
-/// Reads and writes players.
+/// A player's row is there but cannot be read: the store is damaged at that place. Such a player is never taken for
+/// one who is not there, which would make them new.
+class DamagedPlayer : public std::runtime_error {
+public:
+    DamagedPlayer(const std::string& entityId, const std::string& cause);
+
+    const std::string& EntityId() const { return _entityId; }
+
+private:
+    std::string _entityId;
+};
+
+/// A player who must be there is not: an id from elsewhere in the store names nobody.
+class MissingPlayer : public std::runtime_error {
+public:
+    explicit MissingPlayer(const std::string& entityId);
+};
+
+/// Reads and writes players. A row that cannot be read throws `DamagedPlayer`; the lists leave it out, and log it.
 class PlayerStore {
 public:
     explicit PlayerStore(Database& database) : _database(database) {}
 
     std::optional<Player> Find(const std::string& entityId);
 
-    /// For a player who must exist.
-    Player Load(const std::string& entityId) { return Find(entityId).value(); }
+    /// For a player who must exist; throws `MissingPlayer` otherwise.
+    Player Load(const std::string& entityId);
 
     void Save(const Player& player);
 

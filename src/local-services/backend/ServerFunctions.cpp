@@ -1,5 +1,6 @@
 #include "local-services/backend/ServerFunctions.h"
 
+#include "core/GameLog.h"
 #include "local-services/backend/ActionReplay.h"
 #include "local-services/backend/Friendships.h"
 #include "local-services/backend/ProfileEdits.h"
@@ -56,20 +57,30 @@ ServerFunctions::ServerFunctions(BackendContext& context, StoreConnection connec
       _connection(connection),
       _tickets(tickets),
       _player(connection.Players.Load(entityId)),
+      _stored(_player),
       _ownAddress(std::move(ownAddress)) {}
+
+bool ServerFunctions::GetDataWrites(const BackendContext& context, const Player& player) {
+    return context.Now() - player.LastLogin >= LastLoginPrecision || AreTimedOffersDue(context, player.Data);
+}
 
 std::string ServerFunctions::Execute(const PreparedCall& call) {
     std::string result = std::visit([&](const auto& request) { return ToJson(Run(request)); }, call.Parameter());
-    // What runs on a reader has changed nothing, or it would have gone to the writer.
-    if (!_connection.IsReader) _context.Players.Save(_player);
+    // A call that changes nothing writes nothing, and is answered however the disk is.
+    if (_player.LastLogin != _stored.LastLogin || _player.Data != _stored.Data) {
+        // What runs on a reader has changed nothing, or it would have gone to the writer.
+        RequireWriter();
+        _context.Players.Save(_player);
+    }
     return result;
 }
 
 GetDataResult ServerFunctions::Run(const GetDataRequest&) {
-    // The login time and the offers below are written every time, so this goes to the writer before either changes.
-    RequireWriter();
-    _player.LastLogin = _context.Now();
-    RenewTimedOffers(_context, _player.Data);
+    if (GetDataWrites(_context, _player)) {
+        RequireWriter();
+        _player.LastLogin = _context.Now();
+        RenewTimedOffers(_context, _player.Data);
+    }
 
     FlatGetDataResult data = _player.Data;
     data.MarbleShop = _context.Title.Shops.MarbleShop;
@@ -135,7 +146,12 @@ GetProfileSnapshotsResult ServerFunctions::Run(const GetProfileSnapshotsRequest&
 
     GetProfileSnapshotsResult result;
     for (const std::string& entityId : request.EntityIds) {
-        if (const auto player = _connection.Players.Find(entityId)) result.Snapshots.push_back(SnapshotOf(*player));
+        try {
+            if (const auto player = _connection.Players.Find(entityId)) result.Snapshots.push_back(SnapshotOf(*player));
+        } catch (const DamagedPlayer& error) {
+            // One damaged friend keeps the others' profiles on show.
+            GameLog::Error("A profile is left out: {}", error.what());
+        }
     }
     return result;
 }

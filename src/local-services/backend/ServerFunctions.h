@@ -10,9 +10,18 @@
 
 namespace vexa::services {
 
-/// One call of a server function on behalf of a player.
+/// One call of a server function on behalf of a player. The player is written back only if the call changed them.
 class ServerFunctions {
 public:
+    /// How far behind a player's last login may be before "GetData" writes it anew; it is shown to others as the
+    /// last time that the player was seen.
+    static constexpr std::chrono::minutes LastLoginPrecision{1};
+
+    /// Whether "GetData" must write this player: their timed offers are due, or their last login is older than the
+    /// precision. It is decided here alone, before anything is changed or drawn, so that a call that need not write
+    /// may be answered beside the writer.
+    static bool GetDataWrites(const BackendContext& context, const Player& player);
+
     /// `ownAddress` is "host:port" as this caller reaches the services. On a reader, a function that must write
     /// throws `WriterNeeded` before it changes or draws anything.
     ServerFunctions(BackendContext& context, StoreConnection connection, TicketCounter& tickets,
@@ -39,6 +48,8 @@ private:
     StoreConnection _connection;
     TicketCounter& _tickets;
     Player _player;
+    /// The player as stored, to tell whether the call has changed them.
+    const Player _stored;
     std::string _ownAddress;
 };
 

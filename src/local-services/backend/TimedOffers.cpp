@@ -69,13 +69,25 @@ StandardShopGroup DrawGroup(BackendContext& context, const FlatGetDataResult& pl
     return group;
 }
 
+constexpr StandardShopType TimedGroups[] = {StandardShopType::DailyDeal, StandardShopType::WeeklyDeal,
+                                            StandardShopType::MonthlyDeal};
+
 } // namespace
+
+bool AreTimedOffersDue(const BackendContext& context, const FlatGetDataResult& player) {
+    if (!player.StandardStore) return true;
+    const auto& groups = player.StandardStore->ShopGroups;
+    return std::ranges::any_of(TimedGroups, [&](StandardShopType type) {
+        const auto group = std::ranges::find(groups, type, &StandardShopGroup::ShopType);
+        return group == groups.end() || group->IsExpired(context.Now());
+    });
+}
 
 void RenewTimedOffers(BackendContext& context, FlatGetDataResult& player) {
     if (!player.StandardStore) player.StandardStore.emplace();
     auto& groups = player.StandardStore->ShopGroups;
 
-    for (const auto type : {StandardShopType::DailyDeal, StandardShopType::WeeklyDeal, StandardShopType::MonthlyDeal}) {
+    for (const auto type : TimedGroups) {
         const auto group = std::ranges::find(groups, type, &StandardShopGroup::ShopType);
         if (group == groups.end()) {
             groups.push_back(DrawGroup(context, player, type));

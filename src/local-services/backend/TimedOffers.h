@@ -10,4 +10,7 @@ namespace vexa::services {
 /// hours after making it, so until then the offers that it knows must stay on sale.
 void RenewTimedOffers(BackendContext& context, FlatGetDataResult& player);
 
+/// Whether `RenewTimedOffers` would change anything, without drawing.
+bool AreTimedOffersDue(const BackendContext& context, const FlatGetDataResult& player);
+
 } // namespace vexa::services

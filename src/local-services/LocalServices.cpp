@@ -40,13 +40,21 @@ std::unique_ptr<FolderLock> LockDataDirectory(const std::filesystem::path& direc
     }
 }
 
+/// Nothing has been kept there yet. Looked at before the lock is taken, since the lock makes a file of its own.
+bool IsEmpty(const std::filesystem::path& directory) {
+    std::error_code error;
+    return !std::filesystem::exists(directory, error) || std::filesystem::is_empty(directory, error);
+}
+
 } // namespace
 
 LocalServices::LocalServices(const ServicesSettings& settings, const Clock& clock, LogSinks log)
-    : _log(std::move(log)), _lock(LockDataDirectory(settings.DataDirectory)) {
+    : _log(std::move(log)),
+      _isFirstStart(IsEmpty(settings.DataDirectory)),
+      _lock(LockDataDirectory(settings.DataDirectory)) {
     // What they find as they start, such as a journal that cannot be read, is theirs to tell.
     const ScopedLogSinks sinks(_log);
-    const CertificateFiles identity = EnsureCertificate(settings.DataDirectory, settings.ListenAddress);
+    const CertificateFiles identity = EnsureCertificate(settings.DataDirectory, settings.ListenAddress, _isFirstStart);
     _certificate = ReadWholeFile(identity.Certificate);
     // Only a port that was taken is worth another try: whatever is wrong with the data directory stays wrong.
     for (int tries = 1; !_https; ++tries) {

@@ -44,6 +44,7 @@ private:
     void Run(void (Services::*update)(), std::chrono::milliseconds interval);
 
     LogSinks _log;
+    bool _isFirstStart;
     /// Held until everything else has let go of the data directory.
     std::unique_ptr<FolderLock> _lock;
     std::string _domain;

@@ -1,4 +1,5 @@
 #include "local-services/LocalServices.h"
+#include "local-services/https/Certificate.h"
 #include "platform/messaging/UdpNetwork.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/FolderLock.h"
@@ -9,13 +10,18 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <random>
 
 namespace vexa {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 Task<> Open(PlayerInventory& inventory, LoadResult<CrushInventoryActionState> crush) {
     const CrushResult contents = co_await crush.Result.value().CrushResultTask;
@@ -190,6 +196,98 @@ TEST(VexaServices, OneDataDirectoryServesOneServerAtATimeUntilTheOneThatHoldsItI
     EXPECT_EQ(first->Stop(SIGKILL), SIGKILL);
     first.emplace(directory);
     EXPECT_EQ(first->Certificate, certificate);
+}
+
+/// What the services log, whichever of their threads says it.
+class ServicesLog {
+public:
+    LogSinks Sinks() { return {.Info = Into(_infos), .Warning = Into(_warnings), .Error = Into(_errors)}; }
+
+    std::vector<std::string> Infos() const { return Copy(_infos); }
+    std::vector<std::string> Warnings() const { return Copy(_warnings); }
+    std::vector<std::string> Errors() const { return Copy(_errors); }
+
+private:
+    LogSinks::Sink Into(std::vector<std::string>& lines) {
+        return [this, &lines](std::string_view line) {
+            const std::scoped_lock lock(_lock);
+            lines.emplace_back(line);
+        };
+    }
+
+    std::vector<std::string> Copy(const std::vector<std::string>& lines) const {
+        const std::scoped_lock lock(_lock);
+        return lines;
+    }
+
+    mutable std::mutex _lock;
+    std::vector<std::string> _infos;
+    std::vector<std::string> _warnings;
+    std::vector<std::string> _errors;
+};
+
+TEST(LocalServices, SayThatPlayersNeedTheNewCertificateWhenTheyMakeOne) {
+    const TemporaryFolder folder;
+    const auto directory = folder / "services";
+    const auto certificate = directory / "certificate.pem";
+    const auto otherKey = services::EnsureCertificate(folder / "other", "127.0.0.1").Key;
+
+    struct Start {
+        const char* name;
+        std::function<void()> before;
+        const char* listenAddress;
+        /// Why a new certificate was made, in the warning; none if it was not, or if this is the first.
+        const char* why;
+    };
+    const Start starts[] = {
+        {"the first", [] {}, "127.0.0.1", nullptr},
+        {"again", [] {}, "127.0.0.1", nullptr},
+        {"without the certificate", [&] { std::filesystem::remove(certificate); }, "127.0.0.1",
+         "certificate.pem could not be read"},
+        {"with another key",
+         [&] {
+             std::filesystem::copy_file(otherKey, directory / "key.pem",
+                                        std::filesystem::copy_options::overwrite_existing);
+         },
+         "127.0.0.1", "certificate.pem did not belong to key.pem"},
+        {"on an address that it does not name", [] {}, "127.0.0.2", "certificate.pem did not name 127.0.0.2"},
+    };
+
+    const SystemClock clock;
+    std::string before;
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.name);
+        start.before();
+        ServicesLog log;
+        std::string made;
+        {
+            const services::LocalServices services({.DataDirectory = directory, .ListenAddress = start.listenAddress},
+                                                   clock, log.Sinks());
+            made = services.Certificate();
+        }
+        const bool isFirst = before.empty();
+        const bool isNew = made != before;
+        before = made;
+
+        const auto saysNew = HasSubstr("Made a new key");
+        const auto infos = log.Infos();
+        const auto warnings = log.Warnings();
+        if (isFirst) {
+            EXPECT_THAT(infos, testing::Contains(
+                                   AllOf(saysNew, HasSubstr(certificate.string()), HasSubstr("need a copy of it"))));
+        } else {
+            EXPECT_THAT(infos, testing::Not(testing::Contains(saysNew)));
+        }
+        if (start.why) {
+            EXPECT_TRUE(isNew);
+            EXPECT_THAT(warnings, ElementsAre(AllOf(HasSubstr(start.why), HasSubstr(certificate.string()),
+                                                    HasSubstr("need a copy of the new"))));
+        } else {
+            EXPECT_EQ(isNew, isFirst);
+            EXPECT_THAT(warnings, IsEmpty());
+        }
+        EXPECT_THAT(log.Errors(), IsEmpty());
+    }
 }
 
 } // namespace

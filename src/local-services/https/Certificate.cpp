@@ -1,5 +1,6 @@
 #include "local-services/https/Certificate.h"
 
+#include "core/GameLog.h"
 #include "platform/storage/Files.h"
 
 #include <arpa/inet.h>
@@ -11,7 +12,9 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <set>
+#include <system_error>
 
 namespace vexa::services {
 namespace {
@@ -86,24 +89,49 @@ std::string ToPem(Write write) {
     return {text, static_cast<size_t>(length)};
 }
 
-bool StillServes(const CertificateFiles& files, const std::string& host) {
+/// Why the files that are there no longer serve, or nothing if they do.
+std::optional<std::string> WhyNotServing(const CertificateFiles& files, const std::string& host) {
     const OwnedStream keyFile(BIO_new_file(files.Key.c_str(), "r"));
     const OwnedStream certificateFile(BIO_new_file(files.Certificate.c_str(), "r"));
-    if (!keyFile || !certificateFile) return false;
+    if (!keyFile) return fmt::format("{} could not be read", files.Key.filename().string());
+    if (!certificateFile) return fmt::format("{} could not be read", files.Certificate.filename().string());
 
     const OwnedKey key(PEM_read_bio_PrivateKey(keyFile.get(), nullptr, nullptr, nullptr));
     const OwnedCertificate certificate(PEM_read_bio_X509(certificateFile.get(), nullptr, nullptr, nullptr));
-    if (!key || !certificate || X509_check_private_key(certificate.get(), key.get()) != 1) return false;
+    if (!key) return fmt::format("{} held no key", files.Key.filename().string());
+    if (!certificate) return fmt::format("{} held no certificate", files.Certificate.filename().string());
+    if (X509_check_private_key(certificate.get(), key.get()) != 1) {
+        return fmt::format("{} did not belong to {}", files.Certificate.filename().string(),
+                           files.Key.filename().string());
+    }
 
-    return host == EveryAddress || X509_check_ip_asc(certificate.get(), host.c_str(), 0) == 1 ||
-           X509_check_host(certificate.get(), host.data(), host.size(), 0, nullptr) == 1;
+    const bool namesHost = host == EveryAddress || X509_check_ip_asc(certificate.get(), host.c_str(), 0) == 1 ||
+                           X509_check_host(certificate.get(), host.data(), host.size(), 0, nullptr) == 1;
+    if (!namesHost) return fmt::format("{} did not name {}", files.Certificate.filename().string(), host);
+    return std::nullopt;
+}
+
+void Write(const std::filesystem::path& file, const std::string& text, FileReaders readers) {
+    try {
+        WriteFileAtomically(file, text, readers);
+    } catch (const std::system_error& error) {
+        const std::error_code code = error.code();
+        const std::string cause = code == std::errc::no_space_on_device ? "the disk is full"
+                                  : code == std::errc::permission_denied || code == std::errc::read_only_file_system
+                                      ? "it may not be written"
+                                      : code.message();
+        throw std::runtime_error(fmt::format("Cannot write {}: {}. Mend that and start again; nothing has been lost.",
+                                             file.string(), cause));
+    }
 }
 
 } // namespace
 
-CertificateFiles EnsureCertificate(const std::filesystem::path& folder, const std::string& listenAddress) {
+CertificateFiles EnsureCertificate(const std::filesystem::path& folder, const std::string& listenAddress,
+                                   bool isFirstStart) {
     const CertificateFiles files{folder / "key.pem", folder / "certificate.pem"};
-    if (StillServes(files, listenAddress)) return files;
+    const auto whyNew = WhyNotServing(files, listenAddress);
+    if (!whyNew) return files;
 
     auto hosts = HostsOfThisMachine();
     if (listenAddress != EveryAddress) hosts.insert(listenAddress);
@@ -116,8 +144,19 @@ CertificateFiles EnsureCertificate(const std::filesystem::path& folder, const st
         return PEM_write_bio_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
     };
     const auto writeCertificate = [&](BIO* out) { return PEM_write_bio_X509(out, certificate.get()); };
-    WriteFileAtomically(files.Key, ToPem(writeKey), FileReaders::OwnerOnly);
-    WriteFileAtomically(files.Certificate, ToPem(writeCertificate), FileReaders::Everyone);
+    Write(files.Key, ToPem(writeKey), FileReaders::OwnerOnly);
+    Write(files.Certificate, ToPem(writeCertificate), FileReaders::Everyone);
+
+    // Whoever holds the old certificate is turned away from now on, and only the operator can hand them the new one.
+    if (isFirstStart) {
+        GameLog::Info("Made a new key and the certificate {}; players who connect from other machines need a copy of "
+                      "it",
+                      files.Certificate.string());
+    } else {
+        GameLog::Warning("Made a new key and certificate, since {}: players who connect from other machines need a "
+                         "copy of the new {}, as the old one no longer lets them in",
+                         *whyNew, files.Certificate.string());
+    }
     return files;
 }
 

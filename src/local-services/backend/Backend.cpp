@@ -113,7 +113,8 @@ ServiceResponse Backend::Answer(const PreparedCall& call, const std::string& own
 }
 
 ServiceResponse Backend::Unwritten(const StoreError& error) {
-    if (_unwrittenCalls.fetch_add(1) == 0) {
+    // Said once when the store starts failing and once when it stops, however many calls come between.
+    if (_context.UnwrittenCalls.fetch_add(1) == 0) {
         GameLog::Error("The players' store fails: {}. Calls that change a player are refused until it works again, and "
                        "their clients send them again later; calls that only read go on.",
                        error.what());
@@ -122,8 +123,8 @@ ServiceResponse Backend::Unwritten(const StoreError& error) {
 }
 
 void Backend::Written() {
-    if (_unwrittenCalls == 0) return;
-    GameLog::Info("The players' store works again, after {} calls that it failed", _unwrittenCalls.exchange(0));
+    if (_context.UnwrittenCalls == 0) return;
+    GameLog::Info("The players' store works again, after {} calls that it failed", _context.UnwrittenCalls.exchange(0));
 }
 
 std::string Backend::Serve(const PreparedCall& call, const std::string& ownAddress, StoreConnection connection) {

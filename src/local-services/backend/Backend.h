@@ -6,8 +6,6 @@
 #include "local-services/backend/ReaderConnections.h"
 #include "local-services/tickets/TicketOffice.h"
 
-#include <atomic>
-
 namespace vexa::services {
 
 /// Answers the backend's calls. Each is one transaction, committed before its answer and undone if it is refused or
@@ -41,11 +39,6 @@ private:
     BackendContext& _context;
     TicketCounter& _tickets;
     Accounts _accounts{_context};
-
-    /// Calls refused since the store stopped taking writes, which is said once when it stops and once when it goes
-    /// on again; zero while it takes them.
-    /// Readers count too, without the turn.
-    std::atomic<int> _unwrittenCalls = 0;
 };
 
 } // namespace vexa::services

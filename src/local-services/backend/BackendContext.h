@@ -5,6 +5,8 @@
 #include "local-services/backend/PlayerStore.h"
 #include "local-services/backend/TitleContent.h"
 
+#include <atomic>
+
 namespace vexa::services {
 
 /// What every part of the backend works with.
@@ -23,6 +25,10 @@ struct BackendContext {
 
     /// When this title content was first served. A client's copy from before then is out of date.
     std::chrono::sys_seconds TitleUploadTime;
+
+    /// Calls that the store has failed to write since it last wrote one; zero while it takes writes. Counted by
+    /// callers on readers too, without the backend's turn.
+    std::atomic<int> UnwrittenCalls = 0;
 };
 
 } // namespace vexa::services

@@ -61,7 +61,8 @@ ServerFunctions::ServerFunctions(BackendContext& context, StoreConnection connec
       _ownAddress(std::move(ownAddress)) {}
 
 bool ServerFunctions::GetDataWrites(const BackendContext& context, const Player& player) {
-    return context.Now() - player.LastLogin >= LastLoginPrecision || AreTimedOffersDue(context, player.Data);
+    const bool isLoginStale = context.Now() - player.LastLogin >= LastLoginPrecision && context.UnwrittenCalls == 0;
+    return isLoginStale || AreTimedOffersDue(context, player.Data);
 }
 
 std::string ServerFunctions::Execute(const PreparedCall& call) {

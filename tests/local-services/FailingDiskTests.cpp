@@ -1,0 +1,85 @@
+#include "shared/functions/DataFunctions.h"
+#include "tests/core/CapturedLog.h"
+#include "tests/local-services/support/BackendCaller.h"
+#include "tests/local-services/support/InMemoryServices.h"
+#include "tests/platform/storage/TemporaryFolder.h"
+#include "tests/support/storage/FaultyDisk.h"
+
+#include <gmock/gmock.h>
+
+namespace vexa {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const InventoryAction CoinPack = InventoryAction::CoinStorePurchase(0);
+const InventoryAction Crush = InventoryAction::PurchaseAndCrushMarble(0, MarblePurchaseCount::Single);
+
+TEST(PlayersStoreOnAFailingDisk, ReadsGoOnNothingUnsavedIsAnsweredAsDoneAndAllGoesOnOnceTheDiskHeals) {
+    const struct {
+        DiskCall Call;
+        DiskError Error;
+        std::string Cause;
+    } faults[] = {
+        {DiskCall::Write, DiskError::Full, "the disk is full"},
+        {DiskCall::Write, DiskError::IoError, "the disk failed"},
+        {DiskCall::Sync, DiskError::IoError, "the disk failed"},
+    };
+    for (const auto& [call, error, cause] : faults) {
+        SCOPED_TRACE(cause);
+        const TemporaryFolder folder;
+        const services::ServicesSettings settings{.DataDirectory = folder.Path()};
+        ManualClock clock;
+        FaultyDisk disk;
+        std::optional<InMemoryServices> services(std::in_place, clock, settings);
+        const auto logIn = [&] { return BackendCaller(*services, "services", [&] { services->Update(); }, "ann"); };
+        BackendCaller ann = logIn();
+        services::Player player = services->Players().Load(ann.EntityId);
+        player.Data.Currencies[1] = 5'000;
+        services->Players().Save(player);
+        const auto before = ann.Data();
+
+        const RunInventoryActionsRequest batch{{{CoinPack, Crush}, std::string(32, 'a'), 1}};
+        const auto send = [&] {
+            return ann.Await(ann.Backend.ExecuteFunction({ToString(FunctionName::RunInventoryActions), ToJson(batch)}));
+        };
+
+        disk.Fail(call, error);
+        const CapturedLog log;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const auto failed = send();
+            const auto* refusal = std::get_if<PlayFabError>(&failed);
+            ASSERT_TRUE(refusal) << "answered as done";
+            // One that the client's call layer tries again, and whose actions its queue keeps.
+            EXPECT_EQ(refusal->Error, PlayFabErrorCode::UnknownError);
+        }
+        // Long after the last login too, which then waits for the disk.
+        clock.Advance(10min);
+        for (int read = 0; read < 2; ++read) EXPECT_EQ(ann.Data().Currencies, before.Currencies);
+        EXPECT_GT(disk.Failed(call), 0);
+        EXPECT_THAT(log.Errors, ElementsAre(HasSubstr(cause)));
+
+        disk.Heal();
+        const auto once = FromJson<RunInventoryActionsResult>(std::get<ExecuteFunctionResult>(send()).FunctionResult);
+        ASSERT_EQ(once.InventoryActionResultPiece.MarbleCrushResultPointers.size(), 1u);
+        const auto again = FromJson<RunInventoryActionsResult>(std::get<ExecuteFunctionResult>(send()).FunctionResult);
+        EXPECT_EQ(again.InventoryActionResultPiece.MarbleCrushResultPointers,
+                  once.InventoryActionResultPiece.MarbleCrushResultPointers);
+        EXPECT_THAT(log.Infos, Contains(HasSubstr("works again, after 3 calls")));
+        const auto after = ann.Data();
+        EXPECT_EQ(after.Currencies[1], before.Currencies[1] - 40 - before.MarbleShop[0].SingleCost);
+        EXPECT_EQ(after.Currencies[0], before.Currencies[0] + 500);
+        EXPECT_EQ(services->Players().Load(ann.EntityId).LastLogin, clock.Now());
+
+        // What the disk holds is what was answered, neither more nor less.
+        services.reset();
+        services.emplace(clock, settings);
+        EXPECT_EQ(logIn().Data().Currencies, after.Currencies);
+    }
+}
+
+} // namespace
+} // namespace vexa

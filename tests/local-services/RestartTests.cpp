@@ -198,6 +198,27 @@ TEST(VexaServices, OneDataDirectoryServesOneServerAtATimeUntilTheOneThatHoldsItI
     EXPECT_EQ(first->Certificate, certificate);
 }
 
+TEST(VexaServices, RefusesToStartOnAJournalThatItCannotOpenAndSetsNothingAside) {
+    const TemporaryFolder folder;
+    const auto directory = folder / "services";
+    EXPECT_EQ(ServicesProcess(directory).Stop(SIGTERM), 0);
+
+    // Its log cannot be made, as when there is no room for it.
+    const auto log = directory / "matches.sqlite-wal";
+    std::filesystem::create_directory(log);
+    const auto refused = ServicesProcess::Refused(directory);
+    EXPECT_TRUE(WIFEXITED(refused.Status) && WEXITSTATUS(refused.Status) != 0) << refused.Status;
+    EXPECT_EQ(refused.Said, "error: Cannot open the match journal " + (directory / "matches.sqlite").string() +
+                                ": it cannot be opened. Check that it may be opened and start again; nothing has "
+                                "been lost.\n");
+    for (const auto& file : std::filesystem::directory_iterator(directory)) {
+        EXPECT_THAT(file.path().filename().string(), testing::Not(HasSubstr("unreadable")));
+    }
+
+    std::filesystem::remove(log);
+    EXPECT_EQ(ServicesProcess(directory).Stop(SIGTERM), 0);
+}
+
 /// What the services log, whichever of their threads says it.
 class ServicesLog {
 public:
@@ -243,7 +264,7 @@ TEST(LocalServices, SayThatPlayersNeedTheNewCertificateWhenTheyMakeOne) {
         {"the first", [] {}, "127.0.0.1", nullptr},
         {"again", [] {}, "127.0.0.1", nullptr},
         {"without the certificate", [&] { std::filesystem::remove(certificate); }, "127.0.0.1",
-         "certificate.pem could not be read"},
+         "there was no certificate.pem"},
         {"with another key",
          [&] {
              std::filesystem::copy_file(otherKey, directory / "key.pem",

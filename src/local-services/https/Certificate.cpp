@@ -91,6 +91,10 @@ std::string ToPem(Write write) {
 
 /// Why the files that are there no longer serve, or nothing if they do.
 std::optional<std::string> WhyNotServing(const CertificateFiles& files, const std::string& host) {
+    for (const auto& file : {files.Key, files.Certificate}) {
+        std::error_code ignored;
+        if (!std::filesystem::exists(file, ignored)) return fmt::format("there was no {}", file.filename().string());
+    }
     const OwnedStream keyFile(BIO_new_file(files.Key.c_str(), "r"));
     const OwnedStream certificateFile(BIO_new_file(files.Certificate.c_str(), "r"));
     if (!keyFile) return fmt::format("{} could not be read", files.Key.filename().string());

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 namespace vexa {
 namespace {
 
@@ -78,6 +80,85 @@ TEST(PlayersStoreOnAFailingDisk, ReadsGoOnNothingUnsavedIsAnsweredAsDoneAndAllGo
         services.reset();
         services.emplace(clock, settings);
         EXPECT_EQ(logIn().Data().Currencies, after.Currencies);
+    }
+}
+
+std::string ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(PlayersStoreOnAFailingDisk, ASoundStoreThatTheDiskKeepsFromUsIsRefusedInPlainWordsAndLeftAsItWas) {
+    const TemporaryFolder folder;
+    const services::ServicesSettings settings{.DataDirectory = folder.Path()};
+    const auto store = folder / "players.sqlite";
+    ManualClock clock;
+    FaultyDisk disk;
+    std::string entityId;
+    {
+        InMemoryServices services(clock, settings);
+        entityId = BackendCaller(services, "services", [&] { services.Update(); }, "ann").EntityId;
+    }
+    const std::string sound = ReadBytes(store);
+
+    const struct {
+        DiskCall Call;
+        DiskError Error;
+        std::string Cause;
+    } faults[] = {
+        {DiskCall::Read, DiskError::IoError, "the disk failed to read or write it"},
+        {DiskCall::Open, DiskError::Full, "the disk is full"},
+    };
+    for (const auto& [call, error, cause] : faults) {
+        SCOPED_TRACE(cause);
+        disk.Fail(call, error, "players.sqlite");
+        EXPECT_THAT([&] { InMemoryServices services(clock, settings); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                        HasSubstr("The players' store " + store.string() + " cannot be opened: " + cause),
+                        testing::Not(HasSubstr("damaged")), testing::Not(HasSubstr("\n")))));
+        disk.Heal();
+        EXPECT_EQ(ReadBytes(store), sound);
+    }
+
+    // A full disk keeps nothing from being read: the services start, and write again when there is room.
+    disk.Fail(DiskCall::Write, DiskError::Full, "players.sqlite");
+    disk.Fail(DiskCall::Write, DiskError::Full, "players.sqlite-wal");
+    InMemoryServices services(clock, settings);
+    EXPECT_TRUE(services.Players().Find(entityId));
+}
+
+TEST(PlayersStoreOnAFailingDisk, AWriteOrSyncThatFailsAnywhereInACallUndoesItAllAndItsResendIsAppliedOnce) {
+    const TemporaryFolder folder;
+    ManualClock clock;
+    FaultyDisk disk;
+    InMemoryServices services(clock, {.DataDirectory = folder.Path()});
+    BackendCaller ann(services, "services", [&] { services.Update(); }, "ann");
+    services::Player player = services.Players().Load(ann.EntityId);
+    player.Data.Currencies[1] = 5'000;
+    services.Players().Save(player);
+
+    int number = 1;
+    for (const DiskCall call : {DiskCall::Write, DiskCall::Sync}) {
+        // From the first of the call's writes or syncs to past its last, when it goes through.
+        for (int fromCall = 1; fromCall < 20; ++fromCall) {
+            SCOPED_TRACE(fmt::format("{} {}", call == DiskCall::Write ? "write" : "sync", fromCall));
+            const auto before = ann.Data().Currencies;
+            const RunInventoryActionsRequest batch{{{CoinPack}, std::string(32, 'a'), number}};
+            const auto send = [&] {
+                return ann.Await(
+                    ann.Backend.ExecuteFunction({ToString(FunctionName::RunInventoryActions), ToJson(batch)}));
+            };
+
+            disk.Fail(call, DiskError::IoError, "", fromCall);
+            const bool isAnswered = std::holds_alternative<ExecuteFunctionResult>(send());
+            disk.Heal();
+            EXPECT_EQ(ann.Data().Currencies[1], before[1] - (isAnswered ? 40 : 0)) << "answered as it was done";
+
+            EXPECT_TRUE(std::holds_alternative<ExecuteFunctionResult>(send()));
+            EXPECT_EQ(ann.Data().Currencies[1], before[1] - 40) << "the resend";
+            ++number;
+            if (isAnswered) break;
+        }
     }
 }
 

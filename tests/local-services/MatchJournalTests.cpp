@@ -430,6 +430,64 @@ TEST(MatchJournal, AFullOrFailingDiskAsItStartsSetsNothingAsideAndItsMatchesGoOn
     }
 }
 
+TEST(MatchJournal, AFaultyDiskAtAnyCallOfTheStartSetsNothingAsideAndLosesNoMatch) {
+    const TemporaryFolder folder;
+    PlayAndKill(folder, 2, {"killed", "reference"});
+    const auto expected = Read(folder / "reference");
+    ASSERT_THAT(expected, SizeIs(2));
+
+    // Every call to the disk that a start makes, each of which may be the first to fail.
+    const DiskCall calls[] = {DiskCall::Open, DiskCall::Read, DiskCall::Write, DiskCall::Sync, DiskCall::Truncate};
+    std::map<DiskCall, int> callsOfAStart;
+    {
+        CopyAsKilled(folder / "killed", folder / "counted");
+        FaultyDisk disk;
+        JournaledMatches(folder / "counted").Reopen();
+        for (const DiskCall call : calls) callsOfAStart[call] = disk.Seen(call);
+    }
+    ASSERT_GT(callsOfAStart[DiskCall::Read], 0);
+
+    int refusals = 0;
+    int cases = 0;
+    for (const DiskCall call : calls) {
+        for (const DiskError error : {DiskError::Full, DiskError::IoError}) {
+            for (int fromCall = 1; fromCall <= callsOfAStart[call]; ++fromCall) {
+                const std::string name =
+                    fmt::format("call{}-error{}-from{}", static_cast<int>(call), static_cast<int>(error), fromCall);
+                SCOPED_TRACE(name);
+                const auto kept = folder / name;
+                CopyAsKilled(folder / "killed", kept);
+                ++cases;
+                {
+                    FaultyDisk disk;
+                    disk.Fail(call, error, "", fromCall);
+                    const CapturedLog log;
+                    try {
+                        JournaledMatches(kept).Reopen();
+                        // Only a commit may fail then, which holds back what it would have written.
+                        EXPECT_THAT(log.Errors, testing::Each(HasSubstr("cannot be written")));
+                    } catch (const std::runtime_error& refusal) {
+                        ++refusals;
+                        const char* cause = error == DiskError::Full ? "the disk is full" : "the disk failed";
+                        EXPECT_THAT(refusal.what(),
+                                    AllOf(testing::StartsWith("Cannot open the match journal " +
+                                                              (kept / JournalName).string() + ": " + cause),
+                                          testing::Not(HasSubstr("\n"))));
+                        EXPECT_THAT(log.Errors, IsEmpty());
+                    }
+                    EXPECT_GT(disk.Failed(call), 0);
+                }
+                EXPECT_THAT(SetAside(kept), IsEmpty());
+                const auto played = Read(kept);
+                ExpectTheSameMatches(played, expected);
+                EXPECT_EQ(IdsOf(played), IdsOf(expected));
+            }
+        }
+    }
+    EXPECT_GT(refusals, 0);
+    RecordProperty("cases", cases);
+}
+
 TEST(MatchJournal, ADamagedJournalIsSetAsideBesideThoseSetAsideBefore) {
     const TemporaryFolder folder;
     const auto kept = folder / "kept";

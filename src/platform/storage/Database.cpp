@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace vexa {
@@ -161,15 +162,28 @@ void Database::ExecuteScript(Sql script) {
     Check(sqlite3_exec(_handle.get(), script.Text(), nullptr, nullptr, nullptr));
 }
 
-void Database::CheckIntegrity() {
-    Rows rows = Query("PRAGMA quick_check");
-    std::string verdict;
-    while (rows.Next()) {
-        if (!verdict.empty()) verdict += "; ";
-        verdict += rows.Text(0);
-        if (verdict.size() > 200) break;
+void Database::CheckIntegrity(Integrity depth) {
+    // The check stops by itself after a hundred findings.
+    Rows rows = depth == Integrity::Quick ? Query("PRAGMA quick_check") : Query("PRAGMA integrity_check");
+    std::vector<std::string> findings;
+    while (rows.Next()) findings.push_back(rows.Text(0));
+    if (findings.size() == 1 && findings.front() == "ok") return;
+
+    // A page that it could not read is a finding of its own, with the reason's code behind.
+    constexpr std::string_view Mark = "error code=";
+    for (const std::string& finding : findings) {
+        for (size_t at = finding.find(Mark); at != std::string::npos; at = finding.find(Mark, at + 1)) {
+            const int code = std::atoi(finding.c_str() + at + Mark.size());
+            if (FaultOf(code) != StoreFault::Damaged) throw StoreError(FaultOf(code), code, _file, finding);
+        }
     }
-    if (verdict != "ok") throw StoreError(StoreFault::Damaged, SQLITE_CORRUPT, _file, verdict);
+
+    std::string verdict;
+    for (const std::string& finding : findings) {
+        if (verdict.size() > 200) break;
+        verdict += (verdict.empty() ? "" : "; ") + finding;
+    }
+    throw StoreError(StoreFault::Damaged, SQLITE_CORRUPT, _file, verdict);
 }
 
 void Database::Check(int status) const {

@@ -144,8 +144,17 @@ public:
     /// Runs statements that take no values, such as a schema.
     void ExecuteScript(Sql script);
 
-    /// Throws `StoreError` with `StoreFault::Damaged` unless SQLite's own check finds the file sound.
-    void CheckIntegrity();
+    /// How thoroughly `CheckIntegrity` looks.
+    enum class Integrity {
+        /// Every page and the shape of every tree: cheap, and enough for most damage.
+        Quick,
+        /// Also that every index agrees with its table.
+        Full,
+    };
+
+    /// Throws `StoreError` with `StoreFault::Damaged` unless SQLite's own check finds the file sound. A page that the
+    /// check could not read for a full or failing disk is no verdict on the file, and throws that fault instead.
+    void CheckIntegrity(Integrity depth = Integrity::Quick);
 
     const std::filesystem::path& File() const { return _file; }
 

@@ -98,11 +98,8 @@ void Inspect(const std::filesystem::path& file) {
         return;
     }
 
-    std::string verdict;
-    for (Rows rows = store.Query("PRAGMA integrity_check(20)"); rows.Next();) {
-        verdict += (verdict.empty() ? "" : "; ") + rows.Text(0);
-    }
-    if (verdict != "ok") throw Damaged(file, verdict);
+    // A page that the check cannot read for a full or failing disk is said as that, not as damage.
+    store.CheckIntegrity(Database::Integrity::Full);
 
     if (Rows orphans = store.Query("PRAGMA foreign_key_check"); orphans.Next()) {
         throw Damaged(file, fmt::format("a row of {} names a player who is not there", orphans.Text(0)));

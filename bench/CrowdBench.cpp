@@ -1,5 +1,7 @@
 #include "local-services/LocalServices.h"
 #include "platform/http/HttpsClient.h"
+#include "tests/local-services/support/HeavyBatches.h"
+#include "tests/local-services/support/HeavyReads.h"
 #include "tests/local-services/support/HttpsOnslaught.h"
 #include "tests/local-services/support/PeerChurn.h"
 #include "tests/local-services/support/TimedPlayer.h"
@@ -98,6 +100,24 @@ void MatchConnectionWhilePeersChurn(benchmark::State& state) {
     }
 }
 BENCHMARK(MatchConnectionWhilePeersChurn)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Another player calls "GetData" from an address of their own while one of the heavy loads of calls that only read
+/// runs: 0 is one account asking for 256 profiles over 140 connections from seven addresses, 1 the same over 30
+/// connections from one address, 2 is 28 accounts asking for a page at place 10,000 of 20,000, the farthest served.
+/// Real time: ten seconds each.
+void GetDataWhileHeavyCallsRead(benchmark::State& state) {
+    HeavyReadFigures figures;
+    for (auto _ : state) figures = RunHeavyReads(static_cast<HeavyReadLoad>(state.range(0)), 10s);
+
+    const auto& meanwhile = figures.HeavyCallsAnsweredMeanwhile;
+    state.counters["answered"] = static_cast<double>(figures.OtherCallMilliseconds.size());
+    state.counters["failed"] = figures.OtherCallsFailed;
+    state.counters["heavy connections"] = figures.HeavyConnections;
+    state.counters["heavy calls/s"] = figures.HeavyCalls / 10.0;
+    state.counters["heavy answered meanwhile"] = Median({meanwhile.begin(), meanwhile.end()});
+    ReportWaits(state, figures.OtherCallMilliseconds);
+}
+BENCHMARK(GetDataWhileHeavyCallsRead)->ArgName("load")->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace vexa

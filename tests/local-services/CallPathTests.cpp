@@ -84,5 +84,38 @@ TEST_F(CallPathTest, ACallThatTurnsOutToWriteIsRunAgainWithTheWriterAndDrawsItsC
     EXPECT_EQ(next, offers(annInMemory));
 }
 
+TEST_F(CallPathTest, EachCallIsHeldToWhatTheGameCouldNeedOfIt) {
+    using enum HttpStatus;
+    const auto page = [&](int start, int size) {
+        const auto answer = _services.Answer(
+            Call(_ann.Token, BackendProtocol::GetLeaderboard,
+                 PrintJson(GetEntityLeaderboardRequest{PfStatisticKeys::CurrentTrophiesBoard, size, start})));
+        return answer.Status == Ok ? "served" : ParseForeignJson(answer.Body).at("errorMessage").get<std::string>();
+    };
+    const struct {
+        int start, size;
+        std::string answer;
+    } pages[] = {
+        {1, 20, "served"},        {10'000, 100, "served"}, {10'001, 1, "No such page"},
+        {1, 101, "No such page"}, {0, 20, "No such page"}, {1, 0, "No such page"},
+    };
+    for (const auto& [start, size, answer] : pages) EXPECT_EQ(page(start, size), answer) << start << " " << size;
+
+    const BackendCaller ben{_services, "services", [this] { _services.Update(); }, "ben"};
+    const auto snapshots = [&](std::vector<std::string> ids) {
+        const auto answer = _services.Answer(Function(_ann.Token, GetProfileSnapshotsRequest{std::move(ids)}));
+        const auto result = FromJson<GetProfileSnapshotsResult>(
+            ParseForeignJson(answer.Body).at("data").get<ExecuteFunctionResult>().FunctionResult);
+        std::vector<std::string> found;
+        for (const auto& snapshot : result.Snapshots) found.push_back(snapshot.EntityId);
+        return std::pair(result.DorvoError, found);
+    };
+    using Ids = std::vector<std::string>;
+    EXPECT_EQ(snapshots({ben.EntityId, "nobody", "\xff", _ann.EntityId, ben.EntityId}),
+              std::pair(std::optional<DorvoError>(), Ids{ben.EntityId, _ann.EntityId, ben.EntityId}));
+    EXPECT_EQ(snapshots(Ids(256, _ann.EntityId)).second.size(), 256U);
+    EXPECT_EQ(snapshots(Ids(257, _ann.EntityId)), std::pair(std::optional(DorvoError::InvalidArgument), Ids{}));
+}
+
 } // namespace
 } // namespace vexa

@@ -1,6 +1,8 @@
 #include "local-services/LocalServices.h"
 #include "local-services/https/ConnectionLimits.h"
 #include "platform/http/HttpsClient.h"
+#include "tests/local-services/support/HeavyBatches.h"
+#include "tests/local-services/support/HeavyReads.h"
 #include "tests/local-services/support/HttpsOnslaught.h"
 #include "tests/local-services/support/PeerChurn.h"
 #include "tests/local-services/support/TimedPlayer.h"
@@ -101,6 +103,28 @@ TEST_F(UdpCrowdTest, APlayerGetsIntoTheirMatchWhileOneAddressChurnsPeers) {
     };
     UdpNetwork network;
     EXPECT_THAT(ann.ConnectToMatch(network, server, 5, waitForARound), Each(Ne(std::nullopt)));
+}
+
+TEST(HeavyReads, AnotherPlayersCallsAreAnsweredAheadOfTheQueueThatOneCallerMakes) {
+    const struct {
+        HeavyReadLoad load;
+        const char* what;
+        bool makesAQueue;
+    } cases[] = {
+        {HeavyReadLoad::SnapshotsFromSevenAddresses, "snapshots from seven addresses", true},
+        {HeavyReadLoad::SnapshotsFromOneAddress, "snapshots from one address", true},
+        {HeavyReadLoad::FarLeaderboardPages, "far leaderboard pages", false},
+    };
+    for (const auto& [load, what, makesAQueue] : cases) {
+        const HeavyReadFigures figures = RunHeavyReads(load, 2s);
+        EXPECT_GT(figures.OtherCallMilliseconds.size(), 10U) << what;
+        EXPECT_EQ(figures.OtherCallsFailed, 0) << what;
+        EXPECT_GT(figures.HeavyCalls, figures.HeavyConnections) << what;
+        // One account's calls wait behind its own: while the other player waits, only a few of them are answered,
+        // not the whole queue that stood there before.
+        const auto& meanwhile = figures.HeavyCallsAnsweredMeanwhile;
+        if (makesAQueue) EXPECT_LT(Median({meanwhile.begin(), meanwhile.end()}), figures.HeavyConnections / 2) << what;
+    }
 }
 
 /// TCP connections from `from` that never say a word, closed as it ends.

@@ -11,6 +11,10 @@ using namespace StatMetadataSerializer;
 
 constexpr int MaxPageSize = 100;
 
+/// Each place before a page is stepped over in the index, so a page far down costs that much more. The game shows the
+/// first 20; this is room for anyone browsing, at about a millisecond of stepping.
+constexpr int MaxStartingPosition = 10'000;
+
 /// Nothing in the game earns experience, so nobody gets beyond it.
 constexpr int PlayerLevel = 1;
 
@@ -23,7 +27,8 @@ int64_t MinutesSinceYearStart(std::chrono::sys_seconds time) {
 } // namespace
 
 GetEntityLeaderboardResponse ReadLeaderboard(PlayerStore& players, const GetEntityLeaderboardRequest& request) {
-    if (request.StartingPosition < 1 || request.PageSize < 1 || request.PageSize > MaxPageSize) {
+    if (request.StartingPosition < 1 || request.StartingPosition > MaxStartingPosition || request.PageSize < 1 ||
+        request.PageSize > MaxPageSize) {
         throw CallRefused{HttpStatus::BadRequest, PlayFabErrorCode::InvalidParams, "No such page"};
     }
 

@@ -6,6 +6,7 @@
 #include "shared/envelope/Envelope.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -85,6 +86,35 @@ Player PlayerStore::Load(const std::string& entityId) {
     auto player = Find(entityId);
     if (!player) throw MissingPlayer(entityId);
     return std::move(*player);
+}
+
+std::vector<Player> PlayerStore::FindEach(const std::vector<std::string>& entityIds) {
+    // An id that is not sound text cannot be anyone's, and matches nobody once it is mended.
+    const std::string ids = nlohmann::json(entityIds).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    try {
+        return ReadPlayers(_database.Query(
+            "SELECT players.entity_id, players.account_id, players.trophies, players.last_login, players.data, "
+            "players.checksum FROM json_each(?) AS asked JOIN players ON players.entity_id = asked.value "
+            "ORDER BY asked.key",
+            ids));
+    } catch (const StoreError& error) {
+        if (error.Fault() != StoreFault::Damaged) throw;
+    }
+
+    // A damaged page of the file fails the whole query; one at a time, it costs only the players whose rows it holds.
+    std::vector<Player> players;
+    std::vector<std::string> damaged;
+    for (const std::string& entityId : entityIds) {
+        try {
+            if (auto player = Find(entityId)) players.push_back(std::move(*player));
+        } catch (const DamagedPlayer& error) {
+            damaged.push_back(error.EntityId());
+        }
+    }
+    if (!damaged.empty()) {
+        GameLog::Error("Left out of a list of players, since their data cannot be read: {}", fmt::join(damaged, ", "));
+    }
+    return players;
 }
 
 void PlayerStore::Save(const Player& player) {

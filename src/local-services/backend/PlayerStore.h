@@ -48,6 +48,10 @@ public:
 
     std::optional<Player> Find(const std::string& entityId);
 
+    /// Those of the players who exist, in the order asked for, in one query; those whose data cannot be read are left
+    /// out, and logged.
+    std::vector<Player> FindEach(const std::vector<std::string>& entityIds);
+
     /// For a player who must exist; throws `MissingPlayer` otherwise.
     Player Load(const std::string& entityId);
 

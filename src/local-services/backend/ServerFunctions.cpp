@@ -146,13 +146,8 @@ GetProfileSnapshotsResult ServerFunctions::Run(const GetProfileSnapshotsRequest&
     if (request.EntityIds.size() > MaxSnapshotsPerCall) throw FunctionRefused{DorvoError::InvalidArgument};
 
     GetProfileSnapshotsResult result;
-    for (const std::string& entityId : request.EntityIds) {
-        try {
-            if (const auto player = _connection.Players.Find(entityId)) result.Snapshots.push_back(SnapshotOf(*player));
-        } catch (const DamagedPlayer& error) {
-            // One damaged friend keeps the others' profiles on show.
-            GameLog::Error("A profile is left out: {}", error.what());
-        }
+    for (const Player& player : _connection.Players.FindEach(request.EntityIds)) {
+        result.Snapshots.push_back(SnapshotOf(player));
     }
     return result;
 }

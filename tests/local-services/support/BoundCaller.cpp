@@ -39,7 +39,18 @@ BoundCaller::BoundCaller(const std::string& sourceAddress, const std::string& do
     _token = login.EntityToken.EntityToken;
 }
 
+BoundCaller::BoundCaller(const std::string& sourceAddress, const BoundCaller& player)
+    : EntityId(player.EntityId), _handle(std::make_unique<Handle>()), _domain(player._domain), _token(player._token) {
+    _handle->Interface = "host!" + sourceAddress;
+    _handle->Certificate = player._handle->Certificate;
+}
+
 BoundCaller::~BoundCaller() = default;
+
+GetEntityLeaderboardResponse BoundCaller::Leaderboard(const GetEntityLeaderboardRequest& request) {
+    return ParseForeignJson(Post(BackendProtocol::GetLeaderboard, PrintJson(request)))
+        .get<GetEntityLeaderboardResponse>();
+}
 
 std::string BoundCaller::Execute(const std::string& function, const std::string& parameter) {
     const auto data = Post(BackendProtocol::ExecuteFunction, PrintJson(ExecuteFunctionRequest{function, parameter}));

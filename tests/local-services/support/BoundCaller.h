@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/backend/BackendRecords.h"
 #include "shared/functions/FunctionJson.h"
 #include "shared/functions/FunctionName.h"
 
@@ -14,6 +15,9 @@ public:
     /// Logs in; throws if that fails. `sourceAddress` is an address of 127.0.0.0/8.
     BoundCaller(const std::string& sourceAddress, const std::string& domain, const std::string& certificate,
                 const std::string& secret);
+
+    /// The same player on a connection of their own, with the same token, from `sourceAddress`.
+    BoundCaller(const std::string& sourceAddress, const BoundCaller& player);
     ~BoundCaller();
 
     BoundCaller(const BoundCaller&) = delete;
@@ -24,6 +28,9 @@ public:
     std::string Call(const Request& request) {
         return Execute(ToString(Request::Function), ToJson(request));
     }
+
+    /// Throws as `Call` does.
+    GetEntityLeaderboardResponse Leaderboard(const GetEntityLeaderboardRequest& request);
 
     std::string EntityId;
 

@@ -523,22 +523,25 @@ TEST(MatchJournal, ATickThatTheDiskCannotTakeIsHeldBackFromThePlayerUntilItCanAn
     const auto mended = 2s;
     const int faultyUpdates = static_cast<int>(faulty / GameSimulation::TickLength);
 
-    // How the match goes when the disk never fails, and how many writes a tick takes.
-    int writesOfATick = 0;
+    // How the match goes when the disk never fails, and how many writes and syncs a tick takes.
+    std::map<DiskCall, int> callsOfATick;
     std::vector<MatchJournal::Entry> expected;
     int expectedTick = 0;
     {
         FaultyDisk disk;
         PlayedMatch reference(folder / "reference");
         reference.Run(playing);
-        const int before = disk.Seen(DiskCall::Write);
+        const int writes = disk.Seen(DiskCall::Write);
+        const int syncs = disk.Seen(DiskCall::Sync);
         reference.Run(GameSimulation::TickLength);
-        writesOfATick = disk.Seen(DiskCall::Write) - before;
+        callsOfATick[DiskCall::Write] = disk.Seen(DiskCall::Write) - writes;
+        callsOfATick[DiskCall::Sync] = disk.Seen(DiskCall::Sync) - syncs;
         reference.Run(faulty + mended - GameSimulation::TickLength);
         expected = Read(folder / "reference");
         expectedTick = reference.Guest->PermittedUpTo;
     }
-    ASSERT_GT(writesOfATick, 1);
+    ASSERT_GT(callsOfATick[DiskCall::Write], 1);
+    ASSERT_GT(callsOfATick[DiskCall::Sync], 0);
     ASSERT_THAT(expected, SizeIs(1));
     ASSERT_GT(expectedTick, 0);
 
@@ -549,15 +552,18 @@ TEST(MatchJournal, ATickThatTheDiskCannotTakeIsHeldBackFromThePlayerUntilItCanAn
         const char* cause;
     };
     std::vector<Fault> faults;
-    for (int write = 1; write <= writesOfATick; ++write) {
-        faults.push_back({DiskCall::Write, DiskError::Full, write, "the disk is full"});
+    for (const auto& [call, count] : callsOfATick) {
+        for (int fromCall = 1; fromCall <= count; ++fromCall) {
+            faults.push_back({call, DiskError::Full, fromCall, "the disk is full"});
+            faults.push_back({call, DiskError::IoError, fromCall, "the disk failed"});
+        }
     }
-    faults.push_back({DiskCall::Sync, DiskError::IoError, 1, "the disk failed"});
 
     for (const Fault& fault : faults) {
-        SCOPED_TRACE(testing::Message() << "call " << static_cast<int>(fault.call) << " from " << fault.fromCall);
-        const auto kept =
-            folder / ("from" + std::to_string(fault.fromCall) + "-" + std::to_string(static_cast<int>(fault.call)));
+        const std::string name = fmt::format("call{}-error{}-from{}", static_cast<int>(fault.call),
+                                             static_cast<int>(fault.error), fault.fromCall);
+        SCOPED_TRACE(name);
+        const auto kept = folder / name;
         FaultyDisk disk;
         PlayedMatch played(kept);
         played.Run(playing);

@@ -1,11 +1,17 @@
 #include "platform/messaging/UdpNetwork.h"
 
+#include "core/GameLog.h"
+#include "platform/messaging/BlockedAddresses.h"
+#include "platform/messaging/DatagramRates.h"
+
 #include <enet/enet.h>
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstring>
 #include <map>
+#include <random>
 #include <span>
 #include <stdexcept>
 
@@ -33,26 +39,24 @@ constexpr size_t MaxHandshakesPerAddress = 16;
 /// overflow when a thousand peers arrive at once, and the datagrams lost with it are everyone's.
 constexpr int ServerReceiveBufferBytes = 4 * 1024 * 1024;
 
+/// An update reads every datagram that has come, but stops after this long so that a flood cannot hold up the ticks
+/// that it has to send; what is left is read at the next update, 4 ms later. ENet reads no more than 256 at a call.
+constexpr auto ReadingBudget = std::chrono::milliseconds(3);
+constexpr enet_uint32 DatagramsReadAtOneCall = 256;
+
+/// How often the operator is told of the datagrams that were ignored, at most; and how long after the last one.
+constexpr auto DropReportInterval = std::chrono::seconds(5);
+constexpr auto DropReportQuiet = std::chrono::seconds(1);
+
 bool IsHandshaking(const ENetPeer& peer) {
     return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT || peer.state == ENET_PEER_STATE_CONNECTION_PENDING ||
            peer.state == ENET_PEER_STATE_CONNECTION_SUCCEEDED;
 }
 
-/// Ignores a datagram that would open one handshake too many for its address; the sender tries again later.
-int LimitHandshakes(ENetHost* host, ENetEvent*) {
-    if (host->receivedDataLength < sizeof(ENetProtocolHeader)) return 0;
-    enet_uint16 peerId = 0;
-    std::memcpy(&peerId, host->receivedData, sizeof peerId);
-    peerId = ENET_NET_TO_HOST_16(peerId) & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
-    if (peerId != ENET_PROTOCOL_MAXIMUM_PEER_ID) return 0;
-
-    size_t freeLinks = 0;
-    size_t handshakes = 0;
-    for (const ENetPeer& peer : std::span(host->peers, host->peerCount)) {
-        freeLinks += peer.state == ENET_PEER_STATE_DISCONNECTED;
-        handshakes += IsHandshaking(peer) && peer.address.host == host->receivedAddress.host;
-    }
-    return freeLinks < host->peerCount / ReservedShareOfLinks && handshakes >= MaxHandshakesPerAddress ? 1 : 0;
+std::string HostIp(const ENetAddress& address) {
+    char text[64] = {};
+    enet_address_get_host_ip(&address, text, sizeof text);
+    return text;
 }
 
 std::optional<ENetAddress> Resolve(const std::string& host, uint16_t port) {
@@ -72,21 +76,46 @@ std::optional<ENetAddress> Resolve(const std::string& hostAndPort) {
     return Resolve(hostAndPort.substr(0, colon), port);
 }
 
+uint64_t RandomKey() {
+    std::random_device system;
+    return uint64_t{system()} << 32 | system();
+}
+
+class UdpTransport;
+
+/// The transport whose host this thread is servicing, for ENet's hook that sees each datagram first.
+thread_local UdpTransport* serviced = nullptr;
+
+struct Servicing {
+    explicit Servicing(UdpTransport* transport) { serviced = transport; }
+    Servicing(const Servicing&) = delete;
+    Servicing& operator=(const Servicing&) = delete;
+    ~Servicing() { serviced = nullptr; }
+};
+
 class UdpTransport final : public ITransport {
 public:
     static std::unique_ptr<ITransport> Create(const ENetAddress* address, size_t maxLinks) {
         ENetHost* host = enet_host_create(address, maxLinks, ChannelCount, 0, 0);
-        if (host && address) {
-            host->intercept = LimitHandshakes;
+        if (!host) return nullptr;
+
+        auto transport = std::make_unique<UdpTransport>(host);
+        if (address) {
+            transport->_blocked.emplace(host->socket);
+            host->intercept = [](ENetHost*, ENetEvent*) { return serviced && !serviced->Screen() ? 1 : 0; };
             enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, ServerReceiveBufferBytes);
         }
-        return host ? std::make_unique<UdpTransport>(host) : nullptr;
+        return transport;
     }
 
-    explicit UdpTransport(ENetHost* host) : _host(host, enet_host_destroy) {
+    explicit UdpTransport(ENetHost* host) : _host(host, enet_host_destroy), _rates(RandomKey()) {
         _host->maximumPacketSize = MaxPacketBytes;
         _host->maximumWaitingData = 2 * MaxPacketBytes;
     }
+
+    UdpTransport(const UdpTransport&) = delete;
+    UdpTransport& operator=(const UdpTransport&) = delete;
+    ~UdpTransport() override { ReportDrops(/*isLast=*/true); }
 
     std::optional<LinkId> Open(const std::string& address) override {
         const auto resolved = Resolve(address);
@@ -114,32 +143,102 @@ public:
 
     void Flush() override { enet_host_flush(_host.get()); }
 
+    /// The polls up to one that finds nothing are one reading of the socket, which goes on until the socket is
+    /// empty or the reading's budget is spent.
     std::optional<TransportEvent> Poll() override {
-        while (true) {
-            ENetEvent event{};
-            const int status = enet_host_service(_host.get(), &event, 0);
-            if (status < 0) return TransportEvent{TransportEvent::Kind::Failed};
-            if (status == 0) break;
-            if (auto translated = Translate(event)) return translated;
+        if (!_readingSince) _readingSince = std::chrono::steady_clock::now();
+        if (auto event = Service()) {
+            if (event->What == TransportEvent::Kind::Failed) _readingSince.reset();
+            return event;
         }
+        _readingSince.reset();
+
         for (const auto& [link, peer] : _peers) LimitBackOff(*peer);
+        if (_blocked) _blocked->Update(std::chrono::steady_clock::now());
+        ReportDrops();
         return std::nullopt;
     }
 
     uint16_t Port() const override { return _host->address.port; }
 
 private:
+    /// The next event of the reading under way.
+    std::optional<TransportEvent> Service() {
+        const Servicing servicing(this);
+        while (true) {
+            const enet_uint32 readBefore = _host->totalReceivedPackets;
+            ENetEvent event{};
+            const int status = enet_host_service(_host.get(), &event, 0);
+            if (status < 0) return TransportEvent{TransportEvent::Kind::Failed};
+            if (status > 0) {
+                if (auto translated = Translate(event)) return translated;
+                continue;
+            }
+            // With nothing to tell, ENet stops once the socket is empty or it has read its most for one call.
+            const bool isEmpty = _host->totalReceivedPackets - readBefore < DatagramsReadAtOneCall;
+            if (isEmpty || std::chrono::steady_clock::now() - *_readingSince >= ReadingBudget) return std::nullopt;
+        }
+    }
+
+    /// Whether ENet may read the datagram that has just come: not if its address sends too fast, nor if it would
+    /// open one handshake too many for its address, which then tries again later.
+    bool Screen() {
+        const enet_uint32 from = _host->receivedAddress.host;
+        if (!_rates.Admit(from, _host->serviceTime, [this](enet_uint32 address) { return CountLinks(address); })) {
+            ++_dropped;
+            _lastDropped = _host->receivedAddress;
+            _lastDroppedAt = std::chrono::steady_clock::now();
+            if (_blocked) _blocked->Block(from, _lastDroppedAt);
+            return false;
+        }
+        return !IsHandshakeTooMany();
+    }
+
+    bool IsHandshakeTooMany() const {
+        if (_host->receivedDataLength < sizeof(ENetProtocolHeader)) return false;
+        enet_uint16 peerId = 0;
+        std::memcpy(&peerId, _host->receivedData, sizeof peerId);
+        peerId = ENET_NET_TO_HOST_16(peerId) & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+        if (peerId != ENET_PROTOCOL_MAXIMUM_PEER_ID) return false;
+
+        size_t freeLinks = 0;
+        size_t handshakes = 0;
+        for (const ENetPeer& peer : Peers()) {
+            freeLinks += peer.state == ENET_PEER_STATE_DISCONNECTED;
+            handshakes += IsHandshaking(peer) && peer.address.host == _host->receivedAddress.host;
+        }
+        return freeLinks < _host->peerCount / ReservedShareOfLinks && handshakes >= MaxHandshakesPerAddress;
+    }
+
+    size_t CountLinks(enet_uint32 address) const {
+        return static_cast<size_t>(std::ranges::count_if(Peers(), [address](const ENetPeer& peer) {
+            return peer.state == ENET_PEER_STATE_CONNECTED && peer.address.host == address;
+        }));
+    }
+
+    std::span<const ENetPeer> Peers() const { return {_host->peers, _host->peerCount}; }
+
+    /// Tells of the datagrams ignored since the last report, once it is time or the sender has stopped.
+    void ReportDrops(bool isLast = false) {
+        if (_dropped == 0) return;
+        const auto now = std::chrono::steady_clock::now();
+        if (!isLast && now < _nextDropReport && now - _lastDroppedAt < DropReportQuiet) return;
+
+        GameLog::Warning("Ignored {} datagrams since the last report, the last from {}: an address may send {} a "
+                         "second, and as many again for each of its links",
+                         std::exchange(_dropped, 0), HostIp(_lastDropped), DatagramRates::PerLinkPerSecond);
+        _nextDropReport = now + DropReportInterval;
+    }
+
     std::optional<TransportEvent> Translate(const ENetEvent& event) {
         const std::unique_ptr<ENetPacket, decltype(&enet_packet_destroy)> packet(event.packet, enet_packet_destroy);
         const auto known = _links.find(event.peer);
 
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             Tune(event.peer);
-            char address[64] = {};
-            enet_address_get_host_ip(&event.peer->address, address, sizeof address);
             return TransportEvent{.What = TransportEvent::Kind::Opened,
                                   .Link = known != _links.end() ? known->second : Remember(event.peer),
-                                  .PeerAddress = address};
+                                  .PeerAddress = HostIp(event.peer->address)};
         }
         if (known == _links.end()) return std::nullopt;
 
@@ -190,6 +289,13 @@ private:
     }
 
     std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> _host;
+    DatagramRates _rates;
+    std::optional<BlockedAddresses> _blocked;
+    std::optional<std::chrono::steady_clock::time_point> _readingSince;
+    size_t _dropped = 0;
+    ENetAddress _lastDropped{};
+    std::chrono::steady_clock::time_point _lastDroppedAt{};
+    std::chrono::steady_clock::time_point _nextDropReport{};
     std::map<LinkId, ENetPeer*> _peers;
     std::map<ENetPeer*, LinkId> _links;
     LinkId _lastLink = 0;

@@ -1,10 +1,13 @@
 #include "local-services/LocalServices.h"
 #include "platform/http/HttpsClient.h"
+#include "tests/local-services/support/DatagramFlood.h"
 #include "tests/local-services/support/HeavyBatches.h"
 #include "tests/local-services/support/HeavyReads.h"
 #include "tests/local-services/support/HttpsOnslaught.h"
 #include "tests/local-services/support/PeerChurn.h"
 #include "tests/local-services/support/TimedPlayer.h"
+#include "tests/local-services/support/WatchedMatch.h"
+#include "tests/match-listener/TicketWatcher.h"
 #include "tests/platform/storage/TemporaryFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -118,6 +121,49 @@ void GetDataWhileHeavyCallsRead(benchmark::State& state) {
     ReportWaits(state, figures.OtherCallMilliseconds);
 }
 BENCHMARK(GetDataWhileHeavyCallsRead)->ArgName("load")->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// A player connects to their match again and again, and another plays theirs, while one address sends the server
+/// junk datagrams at the rate of the first argument, a second at a time.
+void MatchJoinsWhileOneAddressFloods(benchmark::State& state) {
+    for (auto _ : state) {
+        Crowd crowd(0ms);
+        TimedPlayer ann(crowd.Loop, crowd.Http, crowd.Services.Domain(), "ann");
+        const std::string server = ann.FindMatch(crowd.Http, crowd.Services.Domain());
+
+        BackendCaller bea(crowd.Http, crowd.Services.Domain(), [&] { crowd.Loop.Frame(); }, "bea");
+        const std::string beasTicket = bea.NewTicket();
+        TicketWatcher watcher(crowd.Http, crowd.Services.Domain(), bea.EntityId, beasTicket);
+        crowd.Loop.Await(std::move(watcher.Listening));
+        const WatchedMatch match(server, beasTicket, bea.Data().EntityItems, 60s);
+        crowd.Loop.RunUntil([&] { return match.IsPlaying.load(); });
+
+        const auto floodStart = std::chrono::steady_clock::now();
+        const DatagramFlood flood({.Host = ServicesAddress,
+                                   .Port = crowd.Port(),
+                                   .PerSecond = static_cast<int>(state.range(0)),
+                                   .TimeLimit = 60s});
+        const auto waitForTurn = [&] {
+            const auto until = crowd.Loop.Time.Now() + 300ms;
+            crowd.Loop.RunUntil([&] { return crowd.Loop.Time.Now() >= until; });
+        };
+        UdpNetwork network;
+        std::vector<double> waits;
+        for (const auto wait : ann.ConnectToMatch(network, server, MatchConnections, waitForTurn)) {
+            if (wait) waits.push_back(*wait);
+        }
+        state.counters["answered"] = static_cast<double>(waits.size());
+        state.counters["tried"] = MatchConnections;
+        state.counters["junk/s"] = flood.PerSecondSent();
+        state.counters["tick arrays"] = match.ArraysSince(floodStart);
+        state.counters["longest tick gap ms"] = match.LongestGapSince(floodStart);
+        ReportWaits(state, waits);
+    }
+}
+BENCHMARK(MatchJoinsWhileOneAddressFloods)
+    ->ArgName("junk/s")
+    ->Arg(250'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace vexa

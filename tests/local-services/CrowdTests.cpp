@@ -1,11 +1,14 @@
 #include "local-services/LocalServices.h"
 #include "local-services/https/ConnectionLimits.h"
 #include "platform/http/HttpsClient.h"
+#include "tests/local-services/support/DatagramFlood.h"
 #include "tests/local-services/support/HeavyBatches.h"
 #include "tests/local-services/support/HeavyReads.h"
 #include "tests/local-services/support/HttpsOnslaught.h"
 #include "tests/local-services/support/PeerChurn.h"
 #include "tests/local-services/support/TimedPlayer.h"
+#include "tests/local-services/support/WatchedMatch.h"
+#include "tests/match-listener/TicketWatcher.h"
 #include "tests/platform/storage/TemporaryFolder.h"
 
 #include <arpa/inet.h>
@@ -125,6 +128,38 @@ TEST(HeavyReads, AnotherPlayersCallsAreAnsweredAheadOfTheQueueThatOneCallerMakes
         const auto& meanwhile = figures.HeavyCallsAnsweredMeanwhile;
         if (makesAQueue) EXPECT_LT(Median({meanwhile.begin(), meanwhile.end()}), figures.HeavyConnections / 2) << what;
     }
+}
+
+TEST_F(UdpCrowdTest, PlayersGetInAndTicksFlowWhileOneAddressFloodsTheServer) {
+    TimedPlayer ann(_loop, _http, _services.Domain(), "ann");
+    const std::string server = ann.FindMatch(_http, _services.Domain());
+
+    BackendCaller bea(_http, _services.Domain(), [this] { _loop.Frame(); }, "bea");
+    const std::string beasTicket = bea.NewTicket();
+    TicketWatcher watcher(_http, _services.Domain(), bea.EntityId, beasTicket);
+    _loop.Await(std::move(watcher.Listening));
+    const WatchedMatch beasMatch(server, beasTicket, bea.Data().EntityItems, 60s);
+    _loop.RunUntil([&] { return beasMatch.IsPlaying.load(); });
+
+    // A quarter of a million junk datagrams a second, for ten seconds at most.
+    const auto floodStart = std::chrono::steady_clock::now();
+    const DatagramFlood flood({.Host = Address, .Port = Port(), .Count = 2'500'000, .Seed = 26, .TimeLimit = 10s});
+    _loop.RunUntil([&] { return flood.Sent >= 50'000; });
+
+    const auto waitAWhile = [this] {
+        const Clock::TimePoint until = _loop.Time.Now() + 200ms;
+        _loop.RunUntil([&] { return _loop.Time.Now() >= until; });
+    };
+    UdpNetwork network;
+    EXPECT_THAT(ann.ConnectToMatch(network, server, 5, waitAWhile), Each(Ne(std::nullopt)));
+    EXPECT_GE(beasMatch.ArraysSince(floodStart), 25);
+
+    // The operator hears of the flood, and of where it came from.
+    _loop.RunUntil([&] {
+        return std::ranges::any_of(Warnings(), [](const std::string& line) {
+            return line.starts_with("Ignored") && line.find("from 127.0.0.2:") != std::string::npos;
+        });
+    });
 }
 
 /// TCP connections from `from` that never say a word, closed as it ends.

@@ -88,6 +88,9 @@ ServiceResponse Services::Answer(const ServiceRequest& request) {
             const ReaderConnections::Lease reader = _readers.Take();
             return _backend.AnswerReading(call, ownAddress, *reader);
         } catch (const WriterNeeded&) {
+        } catch (const StoreError&) {
+            // No reader could be opened, with no descriptors left, say: the writer still answers, and says its own
+            // failure if it has one.
         }
     }
     const FairTurns::Turn turn = pass.TakeTurn();

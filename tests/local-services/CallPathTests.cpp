@@ -1,8 +1,11 @@
+#include "local-services/match-server/HostedMatch.h"
 #include "platform/backend/BackendJson.h"
 #include "platform/backend/BackendProtocol.h"
 #include "shared/functions/BackendKeys.h"
 #include "tests/local-services/support/BackendCaller.h"
 #include "tests/local-services/support/InMemoryServices.h"
+#include "tests/local-services/support/MatchGuest.h"
+#include "tests/match-listener/TicketWatcher.h"
 #include "tests/platform/storage/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -37,7 +40,8 @@ protected:
 
     ManualClock _clock;
     TemporaryFolder _folder;
-    InMemoryServices _services{_clock, {.DataDirectory = _folder.Path()}};
+    /// A player who asks for a match meets the AI opponent at once.
+    InMemoryServices _services{_clock, {.DataDirectory = _folder.Path(), .BotAfter = 0s}};
     BackendCaller _ann{_services, "services", [this] { _services.Update(); }, "ann"};
 };
 
@@ -82,6 +86,37 @@ TEST_F(CallPathTest, ACallThatTurnsOutToWriteIsRunAgainWithTheWriterAndDrawsItsC
     const StandardStore next = offers(_ann);
     EXPECT_NE(next, first);
     EXPECT_EQ(next, offers(annInMemory));
+}
+
+TEST_F(CallPathTest, APlayerWhoReadsAsSoonAsTheirMatchEndsSeesWhatItWon) {
+    const FlatGetDataResult before = _ann.Data();
+    const std::string ticket = _ann.NewTicket();
+    TicketWatcher watcher(_services, "services", _ann.EntityId, ticket);
+    InMemoryLine line(_services.Network);
+    MatchGuest guest(line, _clock, before.EntityItems);
+    const auto step = [&] {
+        _clock.Advance(40ms);
+        _services.Update();
+        guest.Update();
+    };
+    for (int frame = 0; frame < 1'000 && !watcher.Listening.IsDone(); ++frame) step();
+    guest.Connect(_services.Address(), ticket);
+    for (auto waited = 0ms; waited < HostedMatch::IntroTime + 1s; waited += 40ms) step();
+
+    // Only the calls book what the match won, as when the backend's own round is late.
+    _services.HoldsWinnings = true;
+    for (int second = 0; second < 260 && !guest.Result; ++second) {
+        guest.Launch(second / 4 % C::TeamMemberCount);
+        for (int frame = 0; frame < 25; ++frame) step();
+    }
+    ASSERT_TRUE(guest.Result.has_value());
+
+    const MatchResult result = *guest.Result;
+    const auto snapshot = _ann.Call(GetProfileSnapshotsRequest{{_ann.EntityId}}).Snapshots.at(0);
+    EXPECT_EQ(snapshot.CurrentTrophies, guest.Infos.at(0).TrophyDeltaInfo.GetDelta(result));
+    EXPECT_EQ(snapshot.TotalWins, result == MatchResult::Win ? 1 : 0);
+    // The cards that it played are counted, whoever won.
+    EXPECT_NE(snapshot.FavoriteEntityItem, before.FavoriteEntityItem);
 }
 
 TEST_F(CallPathTest, EachCallIsHeldToWhatTheGameCouldNeedOfIt) {

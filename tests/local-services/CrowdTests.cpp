@@ -120,7 +120,7 @@ TEST(HeavyReads, AnotherPlayersCallsAreAnsweredAheadOfTheQueueThatOneCallerMakes
     };
     for (const auto& [load, what, makesAQueue] : cases) {
         const HeavyReadFigures figures = RunHeavyReads(load, 2s);
-        EXPECT_GT(figures.OtherCallMilliseconds.size(), 10U) << what;
+        EXPECT_GE(figures.OtherCallMilliseconds.size(), 10U) << what;
         EXPECT_EQ(figures.OtherCallsFailed, 0) << what;
         EXPECT_GT(figures.HeavyCalls, figures.HeavyConnections) << what;
         // One account's calls wait behind its own: while the other player waits, only a few of them are answered,

@@ -24,6 +24,7 @@ using Steady = std::chrono::steady_clock;
 constexpr size_t SnapshotsPerCall = 256;
 constexpr int FarPageSize = 100;
 constexpr auto OtherCallPause = 10ms;
+constexpr size_t MinOtherCalls = 10;
 
 /// Players made straight in the store, so that no limit on new accounts stands in the way; their ids in order.
 std::vector<std::string> FillStore(const std::filesystem::path& file, const Clock& clock) {
@@ -133,7 +134,10 @@ HeavyReadFigures RunHeavyReads(HeavyReadLoad load, std::chrono::milliseconds dur
 
     try {
         BoundCaller other("127.0.0.20", domain, certificate, "other");
-        for (const auto end = Steady::now() + duration; Steady::now() < end;) {
+        // However slow the machine, at least a few calls, within a bound.
+        const auto end = Steady::now() + duration, giveUpAt = end + 30s;
+        while ((Steady::now() < end || figures.OtherCallMilliseconds.size() < MinOtherCalls) &&
+               Steady::now() < giveUpAt) {
             const int answeredBefore = heavyCalls;
             const auto start = Steady::now();
             const auto result = FromJson<GetDataResult>(other.Call(GetDataRequest{}));

@@ -31,8 +31,8 @@ struct HeavyReadFigures {
     int HeavyCallsFailed = 0;
 };
 
-/// The services as the game runs them, on the machine's time, with this many players in their store. For `duration`,
-/// one of the loads runs while another player, on 127.0.0.20, asks for their data every 10 ms.
+/// The services as the game runs them, on the machine's time, with `HeavyReadPlayers` in their store. For `duration`,
+/// one of the loads runs while another player, on 127.0.0.20, asks for their data every 10 ms, at least ten times.
 HeavyReadFigures RunHeavyReads(HeavyReadLoad load, std::chrono::milliseconds duration);
 
 /// Players in the store before the load begins, twice as many as the ranking's pages reach.

@@ -14,6 +14,7 @@
 #include <random>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 namespace vexa {
 namespace {

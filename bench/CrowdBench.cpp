@@ -123,7 +123,8 @@ void GetDataWhileHeavyCallsRead(benchmark::State& state) {
 BENCHMARK(GetDataWhileHeavyCallsRead)->ArgName("load")->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// A player connects to their match again and again, and another plays theirs, while one address sends the server
-/// junk datagrams at the rate of the first argument, a second at a time.
+/// junk datagrams at the rate of the first argument, a second; with a second argument above 1, that many addresses
+/// share the rate, as a sender who forges where its datagrams come from could.
 void MatchJoinsWhileOneAddressFloods(benchmark::State& state) {
     for (auto _ : state) {
         Crowd crowd(0ms);
@@ -138,7 +139,9 @@ void MatchJoinsWhileOneAddressFloods(benchmark::State& state) {
         crowd.Loop.RunUntil([&] { return match.IsPlaying.load(); });
 
         const auto floodStart = std::chrono::steady_clock::now();
-        const DatagramFlood flood({.Host = ServicesAddress,
+        const DatagramFlood flood({.From = state.range(1) > 1 ? "127.1.0.1" : "127.0.0.2",
+                                   .Addresses = static_cast<int>(state.range(1)),
+                                   .Host = ServicesAddress,
                                    .Port = crowd.Port(),
                                    .PerSecond = static_cast<int>(state.range(0)),
                                    .TimeLimit = 60s});
@@ -160,8 +163,9 @@ void MatchJoinsWhileOneAddressFloods(benchmark::State& state) {
     }
 }
 BENCHMARK(MatchJoinsWhileOneAddressFloods)
-    ->ArgName("junk/s")
-    ->Arg(250'000)
+    ->ArgNames({"junk/s", "addresses"})
+    ->Args({250'000, 1})
+    ->Args({250'000, 1'000})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -10,11 +10,14 @@
 namespace vexa {
 
 /// One address that sends a server junk datagrams of 1 to 60 bytes, as fast as it is told, from a few sockets of its
-/// own on threads of their own. It stops when it is dropped, when its time runs out or when it has sent its count.
+/// own on threads of their own; or, as a sender that forges where its datagrams come from would, a crowd of addresses
+/// that share the rate. It stops when it is dropped, when its time runs out or when it has sent its count.
 class DatagramFlood {
 public:
     struct Plan {
+        /// The first address; each further one is the next after it.
         std::string From = "127.0.0.2";
+        int Addresses = 1;
         std::string Host;
         uint16_t Port = 0;
         int PerSecond = 250'000;
@@ -35,7 +38,7 @@ public:
     double PerSecondSent() const;
 
 private:
-    void Run(int socket);
+    void Run(int thread);
 
     Plan _plan;
     std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();

@@ -91,6 +91,9 @@ protected:
 
 TEST_F(DamagedStoreTest, TheServicesRefuseToStartOnADamagedStoreAndLeaveItAsItWas) {
     const std::string sound = ReadBytes(Store());
+    std::string fromTheFuture = sound;
+    // The schema's format number, which SQLite refuses to read past 4.
+    fromTheFuture[47] = 9;
     std::mt19937 chance(25);
     const struct {
         std::string Damage;
@@ -98,6 +101,7 @@ TEST_F(DamagedStoreTest, TheServicesRefuseToStartOnADamagedStoreAndLeaveItAsItWa
     } damages[] = {
         {"truncated to nothing", ""},
         {"no database at all", std::string(sound.size(), 'x')},
+        {"a format from the future", fromTheFuture},
         {"200 bytes flipped", Flipped(sound, 200, chance)},
     };
     for (const auto& [damage, bytes] : damages) {

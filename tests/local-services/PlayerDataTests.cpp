@@ -151,6 +151,8 @@ TEST_F(PlayerDataTest, ARefusedCallIsLoggedInOneLineWithItsCallerAndReasonButNev
         {std::string(BackendProtocol::ExecuteFunction), _ann.Token,
          execute(FunctionName::GetProfileSnapshots, ToJson(GetProfileSnapshotsRequest{std::vector<std::string>(300)})),
          "InvalidArgument"},
+        {std::string(BackendProtocol::ExecuteFunction), _ann.Token,
+         std::string(services::ServiceRequest::MaxBodySize + 1, ' '), "too large"},
         {std::string(BackendProtocol::LoginWithGooglePlayGamesServices), "",
          PrintJson(LoginWithGooglePlayGamesServicesRequest{"a short secret", true}), "too short"},
     };

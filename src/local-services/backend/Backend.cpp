@@ -25,6 +25,8 @@ ServiceResponse Failure(const CallRefused& refusal) {
 std::string NameOf(const PreparedCall& call) {
     if (call.Path() != BackendProtocol::ExecuteFunction) return call.Path();
     try {
+        // A body too large to be read has no function to name.
+        call.CheckSize();
         return ToString(call.Function());
     } catch (...) {
         return call.Path();

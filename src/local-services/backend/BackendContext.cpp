@@ -112,7 +112,11 @@ Database Open(const std::filesystem::path& file) {
         if (!file.empty() && std::filesystem::exists(file, error)) Inspect(file);
         return Database(file);
     } catch (const StoreError& error) {
-        if (error.Fault() == StoreFault::Damaged) throw Damaged(file, DetailOf(error));
+        // What fails to be read for neither the disk nor the permissions, such as a file format from the future
+        // that a flipped byte of the header names, is not the file that we wrote.
+        if (error.Fault() == StoreFault::Damaged || error.Fault() == StoreFault::Other) {
+            throw Damaged(file, DetailOf(error));
+        }
         throw std::runtime_error(fmt::format("The players' store {} cannot be opened: {}. Nothing in it has been "
                                              "changed; start the services again once that is put right.",
                                              file.string(), PlainWords(error.Fault())));

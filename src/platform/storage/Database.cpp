@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -178,11 +179,23 @@ void Database::CheckIntegrity(Integrity depth) {
         }
     }
 
+    // One finding may hold many lines under a heading, and there may be a hundred: the verdict is read on one line
+    // beside the file's name, on a terminal or a boot screen, so the first few are enough to go on.
+    constexpr size_t MostSaid = 200;
     std::string verdict;
+    bool isCut = false;
     for (const std::string& finding : findings) {
-        if (verdict.size() > 200) break;
-        verdict += (verdict.empty() ? "" : "; ") + finding;
+        for (size_t start = 0; start < finding.size() && !isCut;) {
+            const size_t end = std::min(finding.find('\n', start), finding.size());
+            const std::string_view line = std::string_view(finding).substr(start, end - start);
+            start = end + 1;
+            if (line.empty() || line.starts_with("*** ")) continue;
+            isCut = verdict.size() + line.size() > MostSaid && !verdict.empty();
+            if (!isCut) verdict += (verdict.empty() ? "" : "; ") + std::string(line.substr(0, MostSaid));
+        }
     }
+    if (isCut) verdict += "; and more";
+    if (verdict.empty()) verdict = "its own check failed";
     throw StoreError(StoreFault::Damaged, SQLITE_CORRUPT, _file, verdict);
 }
 

@@ -1,4 +1,5 @@
 #include "platform/storage/Database.h"
+#include "platform/storage/Files.h"
 #include "tests/platform/storage/TemporaryFolder.h"
 #include "tests/support/storage/FaultyDisk.h"
 
@@ -52,6 +53,35 @@ TEST(Database, ACheckThatCannotReadAPageBlamesTheDiskNotTheFile) {
                 }
                 EXPECT_EQ(fault, error == DiskError::Full ? StoreFault::Full : StoreFault::DiskFailed);
             }
+        }
+    }
+}
+
+TEST(Database, ADamagedFileIsSaidInOneShortLine) {
+    const TemporaryFolder folder;
+    const auto file = folder / "marbles.sqlite";
+    MakeMarbles(file);
+    // Nonsense over the cells' places on every few pages: each page shows as many findings, a line each.
+    std::string bytes = ReadWholeFile(file);
+    constexpr size_t PageSize = 4096;
+    ASSERT_GT(bytes.size(), 12 * PageSize);
+    for (size_t page = 4; (page + 1) * PageSize <= bytes.size(); page += 4) {
+        for (size_t at = page * PageSize + 100; at < page * PageSize + 130; ++at) bytes[at] ^= '\xff';
+    }
+    WriteFileAtomically(file, bytes);
+
+    for (const auto depth : {Database::Integrity::Quick, Database::Integrity::Full}) {
+        SCOPED_TRACE(static_cast<int>(depth));
+        Database database(file);
+        try {
+            database.CheckIntegrity(depth);
+            ADD_FAILURE() << "the damage was not found";
+        } catch (const StoreError& error) {
+            const std::string said = error.what();
+            EXPECT_EQ(error.Fault(), StoreFault::Damaged);
+            EXPECT_EQ(said.find('\n'), std::string::npos) << said;
+            EXPECT_LT(said.size(), file.string().size() + 300) << said;
+            EXPECT_NE(said.find("tree page"), std::string::npos) << said;
         }
     }
 }

@@ -393,6 +393,7 @@ TEST(MatchJournal, AFullOrFailingDiskAsItStartsSetsNothingAsideAndItsMatchesGoOn
         {"the log cannot be opened", DiskCall::Open, DiskError::IoError, "-wal", "the disk failed"},
         {"the file cannot be read", DiskCall::Read, DiskError::IoError, ".sqlite", "the disk failed"},
         {"the log cannot be read", DiskCall::Read, DiskError::IoError, "-wal", "the disk failed"},
+        {"the file may not be written", DiskCall::Open, DiskError::ReadOnly, ".sqlite", "it may not be written"},
     };
     const TemporaryFolder folder;
     std::vector<std::string> copies{"reference"};

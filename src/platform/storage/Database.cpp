@@ -151,6 +151,11 @@ Database::Database(const std::filesystem::path& file, DatabaseAccess access, std
     _handle.reset(handle);
     if (handle) sqlite3_extended_result_codes(handle, 1);
     Check(status);
+    // SQLite opens a file that it may not write for reading instead, without a word, and every write would fail
+    // from then on; a writer is no use then.
+    if (isWriter && !file.empty() && sqlite3_db_readonly(handle, "main") == 1) {
+        throw StoreError(StoreFault::ReadOnly, SQLITE_READONLY, file, "SQLite could open it only for reading");
+    }
     Check(sqlite3_busy_timeout(handle, static_cast<int>(busyWait.count())));
     if (isWriter) {
         ExecuteScript(WriterSettings);

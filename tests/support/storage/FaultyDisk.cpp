@@ -49,6 +49,7 @@ sqlite3_vfs* RealDisk();
 
 int FailureCode(DiskCall call, DiskError error) {
     if (error == DiskError::Full) return SQLITE_FULL;
+    if (error == DiskError::ReadOnly) return SQLITE_READONLY;
     switch (call) {
     case DiskCall::Open: return SQLITE_IOERR;
     case DiskCall::Read: return SQLITE_IOERR_READ;
@@ -69,7 +70,7 @@ int Meet(DiskCall call, std::string_view file, int failureOnIoError = 0) {
         if (fault.call != call || !file.ends_with(fault.fileSuffix)) continue;
         if (++fault.seen < fault.fromCall) continue;
         ++state.failed[kind];
-        errno = fault.error == DiskError::Full ? ENOSPC : EIO;
+        errno = fault.error == DiskError::Full ? ENOSPC : fault.error == DiskError::ReadOnly ? EACCES : EIO;
         if (fault.error == DiskError::IoError && failureOnIoError != 0) return failureOnIoError;
         return FailureCode(call, fault.error);
     }
@@ -206,7 +207,13 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
     faulty.base.pMethods = nullptr;
     faulty.name = name;
     faulty.real = reinterpret_cast<sqlite3_file*>(&faulty + 1);
-    if (const int failure = Meet(DiskCall::Open, name ? std::string_view(name) : std::string_view())) return failure;
+    const int failure = Meet(DiskCall::Open, name ? std::string_view(name) : std::string_view());
+    if (failure == SQLITE_READONLY) {
+        // What the real disk does when it may not open the file for writing.
+        flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+    } else if (failure != SQLITE_OK) {
+        return failure;
+    }
     const int status = RealDisk()->xOpen(RealDisk(), name, faulty.real, flags, outFlags);
     // Once the real file has methods, SQLite closes it through ours whether or not it opened.
     if (faulty.real->pMethods) faulty.base.pMethods = &FileMethods;

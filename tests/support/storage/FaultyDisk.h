@@ -13,6 +13,8 @@ enum class DiskError {
     Full,
     /// The disk failed to read or write.
     IoError,
+    /// For an open: the file opens for reading alone, as one that the user may not write does.
+    ReadOnly,
 };
 
 /// A disk for tests that fails when told to: while one is held, every SQLite connection opened after it goes through

@@ -41,8 +41,10 @@ constexpr size_t MaxHandshakesPerAddress = 16;
 constexpr int ServerReceiveBufferBytes = 4 * 1024 * 1024;
 
 /// An update reads every datagram that has come, but stops after this long so that a flood cannot hold up the ticks
-/// that it has to send; what is left is read at the next update, 4 ms later. ENet reads no more than 256 at a call.
-constexpr auto ReadingBudget = std::chrono::milliseconds(3);
+/// that it has to send; what is left is read at the next update, 4 ms later. A tick is then late by a quarter of its
+/// 40 ms at most. Half as long let a flood from a thousand addresses at once, which no address' share holds back,
+/// keep the socket's queue full on a busy machine. ENet itself reads no more than 256 at a call.
+constexpr auto ReadingBudget = std::chrono::milliseconds(6);
 constexpr enet_uint32 DatagramsReadAtOneCall = 256;
 
 /// How often the operator is told of the datagrams that were ignored, at most; and how long after the last one.

@@ -173,15 +173,18 @@ TEST_F(DamagedStoreTest, ARowThatCannotBeReadFailsItsPlayersCallsAndNeverMakesTh
         Database beside(Store());
         beside.Execute("UPDATE players SET data = zeroblob(64) WHERE entity_id = ?", _entityIds[3]);
         beside.Execute("UPDATE players SET data = data || x'00' WHERE entity_id = ?", _entityIds[4]);
+        // Their sign-in is still there, and would find nobody.
+        beside.ExecuteScript("PRAGMA foreign_keys = OFF");
+        beside.Execute("DELETE FROM players WHERE entity_id = ?", _entityIds[6]);
     }
 
     const CapturedLog log;
-    for (const int player : {3, 4}) {
+    for (const int player : {3, 4, 6}) {
         EXPECT_EQ(ComeBack(services, player), Comeback::Refused) << NameOf(player);
         EXPECT_THAT(log.Errors, Contains(HasSubstr(_entityIds[player])));
     }
     EXPECT_EQ(ComeBack(services, 5), Comeback::Own);
-    EXPECT_EQ(services.Players().ByTrophies(0, PlayerCount).size(), PlayerCount - 2u);
+    EXPECT_EQ(services.Players().ByTrophies(0, PlayerCount).size(), PlayerCount - 3u);
 }
 
 TEST(MatchLedgerTest, AMatchWhosePlayerIsGoneIsSettledWithTheOthersOnceAndSaidOnce) {

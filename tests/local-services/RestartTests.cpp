@@ -8,6 +8,8 @@
 #include "tests/platform/storage/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 
 #include <csignal>
 #include <functional>
@@ -309,6 +311,31 @@ TEST(LocalServices, SayThatPlayersNeedTheNewCertificateWhenTheyMakeOne) {
         }
         EXPECT_THAT(log.Errors(), IsEmpty());
     }
+}
+
+TEST(LocalServices, RefuseToStartOnAKeyThatIsThereButCannotBeReadAndMakeNoOther) {
+    const TemporaryFolder folder;
+    const auto directory = folder / "services";
+    const auto key = directory / "key.pem";
+    const SystemClock clock;
+    const std::string certificate = services::LocalServices({.DataDirectory = directory}, clock).Certificate();
+
+    // A key.pem that nobody may open, root included, as one that belongs to another user is to the services' user.
+    std::filesystem::remove(key);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX};
+    ASSERT_LT(key.string().size(), sizeof address.sun_path);
+    key.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+    ServicesLog log;
+    EXPECT_THAT([&] { services::LocalServices({.DataDirectory = directory}, clock, log.Sinks()); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    AllOf(testing::StartsWith("Cannot read " + key.string() + ": "), testing::Not(HasSubstr("\n")))));
+    close(socket);
+    EXPECT_TRUE(std::filesystem::is_socket(key)) << "a new key was made in its place";
+    EXPECT_EQ(ReadWholeFile(directory / "certificate.pem"), certificate);
+    EXPECT_THAT(log.Warnings(), IsEmpty());
 }
 
 } // namespace

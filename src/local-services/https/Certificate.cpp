@@ -89,16 +89,35 @@ std::string ToPem(Write write) {
     return {text, static_cast<size_t>(length)};
 }
 
+/// The file's text, or nothing if it is not there. One that is there but cannot be read stops the start: a new key in
+/// its place would turn away every remote player who holds the certificate, for a fault that the operator can mend.
+std::optional<std::string> ReadIfThere(const std::filesystem::path& file) {
+    try {
+        return ReadWholeFile(file);
+    } catch (const std::system_error& error) {
+        const std::error_code code = error.code();
+        if (code == std::errc::no_such_file_or_directory) return std::nullopt;
+        const std::string cause = code == std::errc::permission_denied ? "it may not be read" : code.message();
+        throw std::runtime_error(fmt::format("Cannot read {}: {}. Let the services read it and start again; nothing "
+                                             "has been changed.",
+                                             file.string(), cause));
+    }
+}
+
+OwnedStream InMemory(const std::string& text) {
+    OwnedStream stream(BIO_new_mem_buf(text.data(), static_cast<int>(text.size())));
+    Require(stream != nullptr);
+    return stream;
+}
+
 /// Why the files that are there no longer serve, or nothing if they do.
 std::optional<std::string> WhyNotServing(const CertificateFiles& files, const std::string& host) {
-    for (const auto& file : {files.Key, files.Certificate}) {
-        std::error_code ignored;
-        if (!std::filesystem::exists(file, ignored)) return fmt::format("there was no {}", file.filename().string());
-    }
-    const OwnedStream keyFile(BIO_new_file(files.Key.c_str(), "r"));
-    const OwnedStream certificateFile(BIO_new_file(files.Certificate.c_str(), "r"));
-    if (!keyFile) return fmt::format("{} could not be read", files.Key.filename().string());
-    if (!certificateFile) return fmt::format("{} could not be read", files.Certificate.filename().string());
+    const auto keyText = ReadIfThere(files.Key);
+    if (!keyText) return fmt::format("there was no {}", files.Key.filename().string());
+    const auto certificateText = ReadIfThere(files.Certificate);
+    if (!certificateText) return fmt::format("there was no {}", files.Certificate.filename().string());
+    const OwnedStream keyFile = InMemory(*keyText);
+    const OwnedStream certificateFile = InMemory(*certificateText);
 
     const OwnedKey key(PEM_read_bio_PrivateKey(keyFile.get(), nullptr, nullptr, nullptr));
     const OwnedCertificate certificate(PEM_read_bio_X509(certificateFile.get(), nullptr, nullptr, nullptr));

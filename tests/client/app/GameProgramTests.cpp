@@ -1,3 +1,4 @@
+#include "platform/storage/FolderLock.h"
 #include "tests/platform/storage/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 namespace vexa {
@@ -95,24 +97,38 @@ TEST(GameProgram, ADataFolderThatItCannotWriteIsNamedAndTheGameEnds) {
 }
 
 TEST(GameProgram, BuiltInServicesThatRefuseToStartLeaveItOnTheBootScreenSayingWhy) {
-    const TemporaryFolder data;
-    const fs::path services = data / "services";
-    fs::create_directory(services);
-    std::ofstream(services / "players.sqlite") << std::string(4096, 'x');
-    if (geteuid() == 0) {
-        for (const fs::path& path : {data.Path(), services, services / "players.sqlite"})
-            ASSERT_EQ(chown(path.c_str(), Nobody, Nobody), 0);
+    /// What is wrong in the services' folder, and how the sentence that says so begins, before the file or folder.
+    const struct {
+        const char* name;
+        bool isHeld;
+        const char* opening;
+    } refusals[] = {
+        {"a store that is no database", false, "The players' store "},
+        {"a folder that another server holds", true, "Another server is using the data directory "},
+    };
+    for (const auto& [name, isHeld, opening] : refusals) {
+        SCOPED_TRACE(name);
+        const TemporaryFolder data;
+        const fs::path services = data / "services";
+        fs::create_directory(services);
+        std::ofstream(services / (isHeld ? "lock" : "players.sqlite")) << (isHeld ? "" : std::string(4096, 'x'));
+        if (geteuid() == 0) {
+            for (const fs::path& path : {data.Path(), services, services / (isHeld ? "lock" : "players.sqlite")})
+                ASSERT_EQ(chown(path.c_str(), Nobody, Nobody), 0);
+        }
+        std::optional<FolderLock> other;
+        if (isHeld) other.emplace(services, "lock");
+        const std::string said = opening + (isHeld ? services : services / "players.sqlite").string();
+
+        // It would have ended at once; it stays until the player closes it.
+        const Outcome outcome = RunGame(data.Path(), 8s);
+
+        EXPECT_EQ(outcome.Status, -1) << outcome.Terminal;
+        EXPECT_THAT(outcome.Terminal, testing::HasSubstr(said));
+        std::ifstream log(data / "vexa.log");
+        const std::string logged{std::istreambuf_iterator<char>(log), {}};
+        EXPECT_THAT(logged, testing::HasSubstr(std::string("The game's services did not start: ") + said));
     }
-
-    // It would have ended at once; it stays until the player closes it.
-    const Outcome outcome = RunGame(data.Path(), 8s);
-
-    EXPECT_EQ(outcome.Status, -1) << outcome.Terminal;
-    EXPECT_THAT(outcome.Terminal, testing::HasSubstr("players.sqlite"));
-    std::ifstream log(data / "vexa.log");
-    const std::string logged{std::istreambuf_iterator<char>(log), {}};
-    EXPECT_THAT(logged, testing::HasSubstr("The game's services did not start: "));
-    EXPECT_THAT(logged, testing::HasSubstr("players.sqlite"));
 }
 
 } // namespace

@@ -42,14 +42,14 @@ bool IsFailure(int status) {
     return status != SQLITE_OK && status != SQLITE_ROW && status != SQLITE_DONE;
 }
 
-/// SQLite would make the file readable by all; its side files take after whatever it finds.
-void MakeForOwnerOnly(const std::filesystem::path& file) {
+/// SQLite would make the file readable by all; its side files take after whatever it finds. True if it was made.
+bool MakeForOwnerOnly(const std::filesystem::path& file) {
     const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (descriptor >= 0) {
         close(descriptor);
-        return;
+        return true;
     }
-    if (errno == EEXIST) return;
+    if (errno == EEXIST) return false;
     const int error = errno;
     throw StoreError(error == ENOSPC                                       ? StoreFault::Full
                      : error == EROFS || error == EACCES || error == EPERM ? StoreFault::ReadOnly
@@ -143,8 +143,22 @@ void Rows::Reset() {
 Database::Database(const std::filesystem::path& file, DatabaseAccess access, std::chrono::milliseconds busyWait)
     : _file(file), _handle(nullptr, sqlite3_close) {
     const bool isWriter = access == DatabaseAccess::ReadWrite;
-    if (!file.empty() && isWriter) MakeForOwnerOnly(file);
+    const bool isMade = !file.empty() && isWriter && MakeForOwnerOnly(file);
+    try {
+        Open(access, busyWait);
+    } catch (const StoreError&) {
+        // A file that we made and SQLite could not even begin, on a full disk say, holds nothing of anyone's; left
+        // behind, the next start would find it there and empty, and could take it for one whose contents are lost.
+        _handle.reset();
+        std::error_code ignored;
+        if (isMade && std::filesystem::file_size(file, ignored) == 0) std::filesystem::remove(file, ignored);
+        throw;
+    }
+}
 
+void Database::Open(DatabaseAccess access, std::chrono::milliseconds busyWait) {
+    const std::filesystem::path& file = _file;
+    const bool isWriter = access == DatabaseAccess::ReadWrite;
     sqlite3* handle = nullptr;
     const int flags = isWriter ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
     const int status = sqlite3_open_v2(file.empty() ? ":memory:" : file.c_str(), &handle, flags, nullptr);

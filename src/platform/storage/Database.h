@@ -165,6 +165,8 @@ private:
     friend class Rows;
     friend class Transaction;
 
+    void Open(DatabaseAccess access, std::chrono::milliseconds busyWait);
+
     std::filesystem::path _file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _handle;
 };

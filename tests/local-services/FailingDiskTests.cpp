@@ -128,23 +128,33 @@ TEST(PlayersStoreOnAFailingDisk, ASoundStoreThatTheDiskKeepsFromUsIsRefusedInPla
 }
 
 TEST(PlayersStoreOnAFailingDisk, AStoreThatAFullDiskKeptFromBeingMadeIsMadeOnceThereIsRoom) {
-    // Where the services have run before, as when the operator has moved a damaged store aside.
-    const TemporaryFolder folder;
-    std::ofstream(folder / "key.pem") << "the services' key";
-    const services::ServicesSettings settings{.DataDirectory = folder.Path()};
-    ManualClock clock;
-    {
-        FaultyDisk disk;
-        disk.Fail(DiskCall::Write, DiskError::Full);
-        EXPECT_THAT([&] { InMemoryServices services(clock, settings); },
-                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("cannot be opened: the disk is full")));
-        EXPECT_GT(disk.Failed(DiskCall::Write), 0);
-    }
+    const struct {
+        const char* name;
+        const char* fileSuffix;
+    } faults[] = {
+        {"no room for its first page", ".sqlite"},
+        {"no room for its tables", "-wal"},
+    };
+    for (const auto& [name, fileSuffix] : faults) {
+        SCOPED_TRACE(name);
+        // Where the services have run before, as when the operator has moved a damaged store aside.
+        const TemporaryFolder folder;
+        std::ofstream(folder / "key.pem") << "the services' key";
+        const services::ServicesSettings settings{.DataDirectory = folder.Path()};
+        ManualClock clock;
+        {
+            FaultyDisk disk;
+            disk.Fail(DiskCall::Write, DiskError::Full, fileSuffix);
+            EXPECT_THAT([&] { InMemoryServices services(clock, settings); },
+                        testing::ThrowsMessage<std::runtime_error>(HasSubstr("the disk is full")));
+            EXPECT_GT(disk.Failed(DiskCall::Write), 0);
+        }
 
-    // Nothing was left behind that would pass for a store with its players lost.
-    InMemoryServices services(clock, settings);
-    BackendCaller ann(services, "services", [&] { services.Update(); }, "ann");
-    EXPECT_TRUE(services.Players().Find(ann.EntityId));
+        // Nothing was left behind that would pass for a store with its players lost.
+        InMemoryServices services(clock, settings);
+        BackendCaller ann(services, "services", [&] { services.Update(); }, "ann");
+        EXPECT_TRUE(services.Players().Find(ann.EntityId));
+    }
 }
 
 TEST(PlayersStoreOnAFailingDisk, AWriteOrSyncThatFailsAnywhereInACallUndoesItAllAndItsResendIsAppliedOnce) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 namespace vexa::services {
 namespace {
 
@@ -106,23 +108,6 @@ void Inspect(const std::filesystem::path& file) {
     }
 }
 
-Database Open(const std::filesystem::path& file) {
-    try {
-        std::error_code error;
-        if (!file.empty() && std::filesystem::exists(file, error)) Inspect(file);
-        return Database(file);
-    } catch (const StoreError& error) {
-        // What fails to be read for neither the disk nor the permissions, such as a file format from the future
-        // that a flipped byte of the header names, is not the file that we wrote.
-        if (error.Fault() == StoreFault::Damaged || error.Fault() == StoreFault::Other) {
-            throw Damaged(file, DetailOf(error));
-        }
-        throw std::runtime_error(fmt::format("The players' store {} cannot be opened: {}. Nothing in it has been "
-                                             "changed; start the services again once that is put right.",
-                                             file.string(), PlainWords(error.Fault())));
-    }
-}
-
 bool HasColumn(Database& store, Sql sql) {
     Rows columns = store.Query(sql);
     columns.Next();
@@ -149,19 +134,57 @@ void MakeSchema(Database& store) {
     transaction.Commit();
 }
 
+std::runtime_error CannotWrite(const std::filesystem::path& file, const StoreError& error) {
+    return std::runtime_error(fmt::format("The players' store {} cannot be written: {}. Nothing in it has been lost; "
+                                          "start the services again once that is put right.",
+                                          file.string(), PlainWords(error.Fault())));
+}
+
+/// The store, checked, with its tables.
+Database Open(const std::filesystem::path& file) {
+    std::error_code unknown;
+    const bool isThere = !file.empty() && std::filesystem::exists(file, unknown);
+    std::optional<Database> store;
+    try {
+        if (isThere) Inspect(file);
+        store.emplace(file);
+    } catch (const StoreError& error) {
+        // What fails to be read for neither the disk nor the permissions, such as a file format from the future
+        // that a flipped byte of the header names, is not the file that we wrote.
+        if (error.Fault() == StoreFault::Damaged || error.Fault() == StoreFault::Other) {
+            throw Damaged(file, DetailOf(error));
+        }
+        throw std::runtime_error(fmt::format("The players' store {} cannot be opened: {}. Nothing in it has been "
+                                             "changed; start the services again once that is put right.",
+                                             file.string(), PlainWords(error.Fault())));
+    }
+    try {
+        MakeSchema(*store);
+    } catch (const StoreError& error) {
+        // A store that this start made and could not give its tables holds nobody; left there, the next start would
+        // find it without a players' table and take it for one whose players are lost.
+        store.reset();
+        if (!isThere && !file.empty()) {
+            for (const char* suffix : {"", "-wal", "-shm"}) {
+                std::error_code ignored;
+                std::filesystem::remove(std::filesystem::path(file).concat(suffix), ignored);
+            }
+        }
+        throw CannotWrite(file, error);
+    }
+    return std::move(*store);
+}
+
 } // namespace
 
 BackendContext::BackendContext(const std::filesystem::path& databaseFile, TitleContent title, const Clock& clock,
                                Chances& chances)
     : Time(clock), Chance(chances), Title(std::move(title)), Store(Open(databaseFile)) {
     try {
-        MakeSchema(Store);
         Store.Execute("DELETE FROM title WHERE content_hash != ?", Title.Fingerprint);
         Store.Execute("INSERT OR IGNORE INTO title VALUES (?, ?)", Title.Fingerprint, Now().time_since_epoch().count());
     } catch (const StoreError& error) {
-        throw std::runtime_error(fmt::format("The players' store {} cannot be written: {}. Nothing in it has been "
-                                             "lost; start the services again once that is put right.",
-                                             databaseFile.string(), PlainWords(error.Fault())));
+        throw CannotWrite(databaseFile, error);
     }
 
     Rows upload = Store.Query("SELECT uploaded_at FROM title");

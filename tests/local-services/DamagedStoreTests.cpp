@@ -187,6 +187,30 @@ TEST_F(DamagedStoreTest, ARowThatCannotBeReadFailsItsPlayersCallsAndNeverMakesTh
     EXPECT_EQ(services.Players().ByTrophies(0, PlayerCount).size(), PlayerCount - 3u);
 }
 
+TEST(MatchLedgerTest, AStoreThatCannotBeWrittenIsSaidOnceAsItStartsFailingAndOnceAsItStops) {
+    using namespace services;
+    ManualClock clock;
+    Chances chances{1};
+    BackendContext context{"", TitleContent::Parse(TitleContent::BuiltInText()), clock, chances};
+    context.Players.Save({"kept", "account", {}, context.Title.NewPlayer});
+    MatchLedger ledger(context);
+
+    const CapturedLog log;
+    context.Store.Execute("PRAGMA query_only = ON");
+    ledger.Credit({"match", {{"kept", MatchResult::Win, 30, 0, 0, {}}}});
+    for (int second = 0; second < 5; ++second) {
+        clock.Advance(MatchLedger::RetryInterval);
+        ledger.Update();
+    }
+    context.Store.Execute("PRAGMA query_only = OFF");
+    clock.Advance(MatchLedger::RetryInterval);
+    ledger.Update();
+
+    EXPECT_THAT(log.Errors, testing::ElementsAre(HasSubstr("could not be credited yet")));
+    EXPECT_THAT(log.Infos, testing::ElementsAre(HasSubstr("after 6 tries that failed")));
+    EXPECT_EQ(context.Players.Load("kept").Data.CurrentTrophies, context.Title.NewPlayer.CurrentTrophies + 30);
+}
+
 TEST(MatchLedgerTest, AMatchWhosePlayerIsGoneIsSettledWithTheOthersOnceAndSaidOnce) {
     using namespace services;
     ManualClock clock;

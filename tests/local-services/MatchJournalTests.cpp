@@ -489,6 +489,30 @@ TEST(MatchJournal, AFaultyDiskAtAnyCallOfTheStartSetsNothingAsideAndLosesNoMatch
     RecordProperty("cases", cases);
 }
 
+TEST(MatchJournal, AJournalInAFormatThatSQLiteCannotReadIsLeftAsItIsAndSaidHowToGoOn) {
+    const TemporaryFolder folder;
+    const auto kept = folder / "kept";
+    {
+        JournaledMatches matches(kept);
+        matches.Open(1);
+        matches.Run(HostedMatch::ArrivalTime + 1s);
+    }
+    ASSERT_FALSE(std::filesystem::exists(kept / (std::string(JournalName) + "-wal")));
+    std::string bytes = ReadWholeFile(kept / JournalName);
+    // The schema's format number, which SQLite refuses to read past 4, as from a later version of it.
+    bytes[47] = 9;
+    WriteFileAtomically(kept / JournalName, bytes);
+
+    // Starting again would meet it again: the sentence says what will let them start.
+    EXPECT_THAT(
+        [&] { JournaledMatches(kept).Reopen(); },
+        testing::ThrowsMessage<std::runtime_error>(
+            AllOf(testing::StartsWith("Cannot open the match journal " + (kept / JournalName).string()),
+                  HasSubstr("Move it aside"), testing::Not(HasSubstr("Start again")), testing::Not(HasSubstr("\n")))));
+    EXPECT_EQ(ReadWholeFile(kept / JournalName), bytes);
+    EXPECT_THAT(SetAside(kept), IsEmpty());
+}
+
 TEST(MatchJournal, ADamagedJournalIsSetAsideBesideThoseSetAsideBefore) {
     const TemporaryFolder folder;
     const auto kept = folder / "kept";

@@ -99,6 +99,14 @@ void MatchJournal::Handle(const StoreError& error) {
     }
     // Whatever else keeps the file from us leaves it as it was, to go on with once the fault is gone.
     _store.reset();
+    if (error.Fault() == StoreFault::Other) {
+        // Such as a format that only a later SQLite reads: a new start meets the same file, so only its operator can
+        // choose between its matches and going on without them.
+        throw std::runtime_error(fmt::format("Cannot open the match journal {}: SQLite cannot read it ({}). Move it "
+                                             "aside to start without the matches in it; their players lose nothing "
+                                             "else.",
+                                             _file.string(), error.Detail()));
+    }
     throw std::runtime_error(fmt::format("Cannot open the match journal {}: {}. {}", _file.string(),
                                          PlainWords(error.Fault()), Remedy(error.Fault())));
 }

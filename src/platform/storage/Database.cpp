@@ -91,7 +91,8 @@ StoreError::StoreError(StoreFault fault, int code, const std::filesystem::path& 
                                       : file.string() + ": " + std::string(PlainWords(fault)) + " (" + detail + ")"),
       _fault(fault),
       _code(code),
-      _file(file) {}
+      _file(file),
+      _detail(detail) {}
 
 Rows::Rows(Database& database, Sql sql) : _database(&database), _statement(nullptr, sqlite3_finalize) {
     sqlite3_stmt* statement = nullptr;

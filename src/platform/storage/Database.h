@@ -50,11 +50,14 @@ public:
     /// SQLite's extended result code.
     int Code() const { return _code; }
     const std::filesystem::path& File() const { return _file; }
+    /// SQLite's own words.
+    const std::string& Detail() const { return _detail; }
 
 private:
     StoreFault _fault;
     int _code;
     std::filesystem::path _file;
+    std::string _detail;
 };
 
 /// The text of a statement, written out in the source. Nothing built at run time passes for one, so that values can

@@ -104,7 +104,10 @@ public:
 
         auto transport = std::make_unique<UdpTransport>(host);
         if (address) {
-            transport->_blocked.emplace(host->socket);
+            if (!transport->_blocked.emplace(host->socket, ENET_PROTOCOL_MAXIMUM_MTU).IsScreening()) {
+                GameLog::Warning("The system does not screen the match server's datagrams, so a flood from one "
+                                 "address is ignored only as it is read");
+            }
             host->intercept = [](ENetHost*, ENetEvent*) { return serviced && !serviced->Screen() ? 1 : 0; };
             enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, ServerReceiveBufferBytes);
         }

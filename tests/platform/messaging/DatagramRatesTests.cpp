@@ -78,27 +78,30 @@ protected:
 
     static uint32_t Address(const char* host) { return Loopback(host, 0).sin_addr.s_addr; }
 
-    /// Whether a datagram sent from `host` reaches the socket.
-    bool Reaches(const char* host) {
+    /// Whether a datagram of `bytes` sent from `host` reaches the socket.
+    bool Reaches(const char* host, size_t bytes = 1) {
         const int sender = socket(AF_INET, SOCK_DGRAM, 0);
         sockaddr_in near = Loopback(host, 0);
         sockaddr_in far = Loopback("127.0.0.9", _port);
         bind(sender, reinterpret_cast<sockaddr*>(&near), sizeof near);
-        sendto(sender, "x", 1, 0, reinterpret_cast<sockaddr*>(&far), sizeof far);
+        const std::string body(bytes, 'x');
+        sendto(sender, body.data(), bytes, 0, reinterpret_cast<sockaddr*>(&far), sizeof far);
         close(sender);
 
         char byte = 0;
         sockaddr_in from{};
         socklen_t size = sizeof from;
-        while (recvfrom(_socket, &byte, 1, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from), &size) > 0) {
+        while (recvfrom(_socket, &byte, 1, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from), &size) >= 0) {
             if (from.sin_addr.s_addr == near.sin_addr.s_addr) return true;
         }
         return false;
     }
 
+    static constexpr size_t Longest = 100;
+
     int _socket = socket(AF_INET, SOCK_DGRAM, 0);
     uint16_t _port = 0;
-    BlockedAddresses _blocked{_socket};
+    BlockedAddresses _blocked{_socket, Longest};
 };
 
 TEST_F(BlockedAddressesTest, NeverReachTheSocketUntilTheirTimeIsUp) {
@@ -119,6 +122,21 @@ TEST_F(BlockedAddressesTest, NeverReachTheSocketUntilTheirTimeIsUp) {
 
     _blocked.Update(now + BlockedAddresses::BlockTime);
     EXPECT_TRUE(Reaches("127.0.1.1"));
+}
+
+TEST_F(BlockedAddressesTest, NeverLetThroughADatagramThatTheReaderCouldNotTakeFromAnyone) {
+    EXPECT_TRUE(_blocked.IsScreening());
+    const auto now = std::chrono::steady_clock::now();
+    // Also while an address is blocked, and once it is let in again.
+    for (const auto& at : {now - 1min, now, now + BlockedAddresses::BlockTime}) {
+        if (at == now) _blocked.Block(Address("127.0.0.2"), now);
+        _blocked.Update(at);
+        const std::string when = std::to_string((at - now) / 1s);
+        EXPECT_FALSE(Reaches("127.0.0.3", 0)) << when;
+        EXPECT_TRUE(Reaches("127.0.0.3", 1)) << when;
+        EXPECT_TRUE(Reaches("127.0.0.3", Longest)) << when;
+        EXPECT_FALSE(Reaches("127.0.0.3", Longest + 1)) << when;
+    }
 }
 
 } // namespace

@@ -5,8 +5,11 @@
 #include "tests/platform/messaging/InMemoryNetwork.h"
 #include "tests/platform/messaging/UdpRelay.h"
 
+#include <arpa/inet.h>
 #include <enet/enet.h>
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <numeric>
 #include <thread>
@@ -256,6 +259,31 @@ TEST_F(MessagingOverUdp, PeersThatNeverFinishTheirHandshakeTakeOnlyAFewLinks) {
     visitor.Client.Connect(_address, 3, Message().AddString("friend"));
     const auto giveUpAt = std::chrono::steady_clock::now() + 3s;
     while (!visitor.Client.IsConnected() && std::chrono::steady_clock::now() < giveUpAt) {
+        Step(visitor);
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_TRUE(visitor.Client.IsConnected());
+}
+
+TEST_F(MessagingOverUdp, LetsAVisitorInAtOnceThoughJunkThatENetCannotReadFillsTheQueue) {
+    // ENet reads neither an empty datagram nor one longer than its buffer, and stops reading its socket at either.
+    const int junk = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in near{.sin_family = AF_INET};
+    sockaddr_in far{.sin_family = AF_INET, .sin_port = htons(_server->Port())};
+    inet_pton(AF_INET, "127.0.0.2", &near.sin_addr);
+    inet_pton(AF_INET, "127.0.0.1", &far.sin_addr);
+    ASSERT_EQ(bind(junk, reinterpret_cast<sockaddr*>(&near), sizeof near), 0);
+    const std::vector<uint8_t> overlong(ENET_PROTOCOL_MAXIMUM_MTU + 1);
+    for (int sent = 0; sent < 400; ++sent) {
+        const size_t bytes = sent % 2 == 0 ? 0 : overlong.size();
+        sendto(junk, overlong.data(), bytes, 0, reinterpret_cast<sockaddr*>(&far), sizeof far);
+    }
+    close(junk);
+
+    // Far fewer updates than there are junk datagrams waiting ahead of the visitor's.
+    Visitor visitor(_network, _clock);
+    visitor.Client.Connect(_address, 3, Message().AddString("friend"));
+    for (int round = 0; round < 40 && !visitor.Client.IsConnected(); ++round) {
         Step(visitor);
         std::this_thread::sleep_for(1ms);
     }

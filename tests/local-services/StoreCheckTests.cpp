@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 namespace vexa {
 namespace {
 
@@ -44,6 +46,60 @@ TEST(PlayersStoreCheck, APageThatTheDiskCannotReadAsTheyStartIsNotTakenForDamage
             EXPECT_THAT(file.path().filename().string(), testing::Not(HasSubstr("unreadable")));
         }
     }
+}
+
+// Every call that a start makes to the disk, each of which may be the first to fail, as a full disk or a failing one,
+// on a sound store beside a sound journal: the start may be refused, in the disk's own words, but nothing is called
+// damaged or set aside, and the next start finds every player.
+TEST(PlayersStoreCheck, AFullOrFailingDiskAtAnyCallOfTheStartIsNeverTakenForDamage) {
+    const TemporaryFolder folder;
+    const services::ServicesSettings settings{.DataDirectory = folder.Path()};
+    ManualClock clock;
+    std::vector<std::string> entityIds;
+    {
+        InMemoryServices services(clock, settings);
+        for (int player = 0; player < 5; ++player) {
+            entityIds.push_back(BackendCaller(
+                                    services, "services", [&] { services.Update(); }, "player" + std::to_string(player))
+                                    .EntityId);
+        }
+    }
+    const DiskCall calls[] = {DiskCall::Open, DiskCall::Read, DiskCall::Write, DiskCall::Sync, DiskCall::Truncate};
+    std::map<DiskCall, int> callsOfAStart;
+    {
+        FaultyDisk disk;
+        const InMemoryServices services(clock, settings);
+        for (const DiskCall call : calls) callsOfAStart[call] = disk.Seen(call);
+    }
+    ASSERT_GT(callsOfAStart[DiskCall::Open], 2);
+
+    int refusals = 0;
+    for (const DiskCall call : calls) {
+        for (const DiskError error : {DiskError::Full, DiskError::IoError}) {
+            for (int fromCall = 1; fromCall <= callsOfAStart[call]; ++fromCall) {
+                SCOPED_TRACE(fmt::format("call {}, error {}, from {}", static_cast<int>(call), static_cast<int>(error),
+                                         fromCall));
+                {
+                    FaultyDisk disk;
+                    disk.Fail(call, error, "", fromCall);
+                    try {
+                        const InMemoryServices services(clock, settings);
+                    } catch (const std::runtime_error& refusal) {
+                        ++refusals;
+                        EXPECT_THAT(refusal.what(),
+                                    AllOf(HasSubstr(error == DiskError::Full ? "the disk is full" : "the disk failed"),
+                                          testing::Not(HasSubstr("damaged"))));
+                    }
+                }
+                for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
+                    EXPECT_THAT(file.path().filename().string(), testing::Not(HasSubstr("unreadable")));
+                }
+                InMemoryServices services(clock, settings);
+                for (const std::string& entityId : entityIds) EXPECT_TRUE(services.Players().Find(entityId));
+            }
+        }
+    }
+    EXPECT_GT(refusals, 0);
 }
 
 } // namespace

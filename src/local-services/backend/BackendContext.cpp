@@ -144,6 +144,8 @@ std::runtime_error CannotWrite(const std::filesystem::path& file, const StoreErr
 Database Open(const std::filesystem::path& file) {
     std::error_code unknown;
     const bool isThere = !file.empty() && std::filesystem::exists(file, unknown);
+    // Only a store that was surely not there is this start's own to take away again.
+    const bool isNew = !file.empty() && !isThere && !unknown;
     std::optional<Database> store;
     try {
         if (isThere) Inspect(file);
@@ -164,7 +166,7 @@ Database Open(const std::filesystem::path& file) {
         // A store that this start made and could not give its tables holds nobody; left there, the next start would
         // find it without a players' table and take it for one whose players are lost.
         store.reset();
-        if (!isThere && !file.empty()) {
+        if (isNew) {
             for (const char* suffix : {"", "-wal", "-shm"}) {
                 std::error_code ignored;
                 std::filesystem::remove(std::filesystem::path(file).concat(suffix), ignored);

@@ -47,9 +47,11 @@ constexpr int ServerReceiveBufferBytes = 4 * 1024 * 1024;
 constexpr auto ReadingBudget = std::chrono::milliseconds(6);
 constexpr enet_uint32 DatagramsReadAtOneCall = 256;
 
-/// How often the operator is told of the datagrams that were ignored, at most; and how long after the last one.
+/// How often the operator is told of the datagrams that were ignored, at most; and how long after the last one. While
+/// the system holds a flooder back, none of its datagrams are seen, so a quiet shorter than that would take every block
+/// for the end of the flood and tell of it each time.
 constexpr auto DropReportInterval = std::chrono::seconds(5);
-constexpr auto DropReportQuiet = std::chrono::seconds(1);
+constexpr auto DropReportQuiet = BlockedAddresses::BlockTime + std::chrono::seconds(1);
 
 bool IsHandshaking(const ENetPeer& peer) {
     return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT || peer.state == ENET_PEER_STATE_CONNECTION_PENDING ||

@@ -1,3 +1,4 @@
+#include "core/GameLog.h"
 #include "platform/messaging/MessageReader.h"
 #include "platform/messaging/MessagingClient.h"
 #include "platform/messaging/MessagingServer.h"
@@ -288,6 +289,38 @@ TEST_F(MessagingOverUdp, LetsAVisitorInAtOnceThoughJunkThatENetCannotReadFillsTh
         std::this_thread::sleep_for(1ms);
     }
     EXPECT_TRUE(visitor.Client.IsConnected());
+}
+
+TEST_F(MessagingOverUdp, TellsOfAFloodInALineEveryFewSecondsThoughTheSystemHoldsItBackInSpells) {
+    std::vector<std::string> reports;
+    const ScopedLogSinks log({.Warning = [&](std::string_view line) {
+        if (line.starts_with("Ignored")) reports.emplace_back(line);
+    }});
+    const int flooder = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in near{.sin_family = AF_INET};
+    sockaddr_in far{.sin_family = AF_INET, .sin_port = htons(_server->Port())};
+    inet_pton(AF_INET, "127.0.0.2", &near.sin_addr);
+    inet_pton(AF_INET, "127.0.0.1", &far.sin_addr);
+    ASSERT_EQ(bind(flooder, reinterpret_cast<sockaddr*>(&near), sizeof near), 0);
+
+    // Twenty thousand a second for longer than one spell, then none; the server is updated throughout.
+    const auto start = std::chrono::steady_clock::now();
+    const auto floodEnds = start + 3500ms;
+    size_t reportsWhileFlooding = 0;
+    while (std::chrono::steady_clock::now() < start + 10s && reports.size() < 2) {
+        const bool isFlooding = std::chrono::steady_clock::now() < floodEnds;
+        for (int sent = 0; isFlooding && sent < 20; ++sent) {
+            sendto(flooder, "x", 1, 0, reinterpret_cast<sockaddr*>(&far), sizeof far);
+        }
+        _server->Update();
+        if (isFlooding) reportsWhileFlooding = reports.size();
+        std::this_thread::sleep_for(1ms);
+    }
+    close(flooder);
+
+    EXPECT_EQ(reportsWhileFlooding, 1U);
+    EXPECT_EQ(reports.size(), 2U);
+    EXPECT_THAT(reports, testing::Each(testing::HasSubstr("from 127.0.0.2:")));
 }
 
 TEST_F(MessagingOverUdp, DeliversReliableMessagesInOrderThroughPacketLoss) {

@@ -201,7 +201,7 @@ void Database::CheckIntegrity(Integrity depth) {
 
     // One finding may hold many lines under a heading, and there may be a hundred: the verdict is read on one line
     // beside the file's name, on a terminal or a boot screen, so the first few are enough to go on.
-    constexpr size_t MostSaid = 200;
+    constexpr size_t MostSaid = 120;
     std::string verdict;
     bool isCut = false;
     for (const std::string& finding : findings) {

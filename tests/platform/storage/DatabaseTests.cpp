@@ -80,7 +80,7 @@ TEST(Database, ADamagedFileIsSaidInOneShortLine) {
             const std::string said = error.what();
             EXPECT_EQ(error.Fault(), StoreFault::Damaged);
             EXPECT_EQ(said.find('\n'), std::string::npos) << said;
-            EXPECT_LT(said.size(), file.string().size() + 300) << said;
+            EXPECT_LT(said.size(), file.string().size() + 200) << said;
             EXPECT_NE(said.find("tree page"), std::string::npos) << said;
         }
     }

@@ -20,10 +20,21 @@ std::filesystem::path Program() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vexa-services";
 }
 
+/// How long a start may take before it is given up, however slow the machine.
+constexpr std::chrono::seconds LongestStart{60};
+
+/// The first line, or what came of it by the deadline.
 std::string ReadLine(int file) {
+    const auto deadline = std::chrono::steady_clock::now() + LongestStart;
     std::string line;
-    for (char character = 0; read(file, &character, 1) == 1 && character != '\n';) line += character;
-    return line;
+    for (char character = 0;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd waiting{.fd = file, .events = POLLIN};
+        if (left.count() <= 0 || poll(&waiting, 1, static_cast<int>(left.count())) <= 0) return line;
+        if (read(file, &character, 1) != 1 || character == '\n') return line;
+        line += character;
+    }
 }
 
 } // namespace
@@ -43,7 +54,11 @@ ServicesProcess::ServicesProcess(const std::filesystem::path& dataDirectory) {
 
     const std::string line = ReadLine(output[0]);
     close(output[0]);
-    if (!line.starts_with(Greeting)) throw std::runtime_error("vexa-services did not start: " + line);
+    if (!line.starts_with(Greeting)) {
+        // It is ours to end, even if it never said a word.
+        if (_processId != 0) Stop(SIGKILL);
+        throw std::runtime_error("vexa-services did not start: " + line);
+    }
     Domain = line.substr(Greeting.size());
     Certificate = ReadWholeFile(dataDirectory / "certificate.pem");
 }

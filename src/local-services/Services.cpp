@@ -115,13 +115,14 @@ void Services::Settle(const MatchOutcome& outcome) {
     {
         const std::scoped_lock lock(_trayLock);
         _tray.push_back(outcome);
+        ++_unbooked;
     }
     for (const std::string& ticketId : outcome.TicketIds) _tickets.CloseTicket(ticketId);
 }
 
 bool Services::HasWinningsToBook() {
     const std::scoped_lock lock(_trayLock);
-    return !_tray.empty();
+    return _unbooked > 0;
 }
 
 void Services::BookWinnings() {
@@ -131,6 +132,8 @@ void Services::BookWinnings() {
         finished.swap(_tray);
     }
     for (MatchOutcome& outcome : finished) _ledger.Credit(std::move(outcome));
+    const std::scoped_lock lock(_trayLock);
+    _unbooked -= finished.size();
 }
 
 } // namespace vexa::services

@@ -81,6 +81,9 @@ private:
     /// Outcomes of finished matches on their way from the matches to the backend.
     std::mutex _trayLock;
     std::vector<MatchOutcome> _tray;
+    /// Those in the tray and those taken out of it that are still being booked: a reader that came while the backend's
+    /// own round was booking them would read the player's data from before.
+    size_t _unbooked = 0;
 };
 
 } // namespace vexa::services

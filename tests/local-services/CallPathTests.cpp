@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <future>
+#include <thread>
 
 namespace vexa {
 namespace {
@@ -36,6 +37,38 @@ protected:
 
     ServiceRequest Call(const std::string& token, std::string_view path, const std::string& body) const {
         return {std::string(path), {{std::string(BackendProtocol::TokenHeader), token}}, body, "127.0.0.2"};
+    }
+
+    /// Ann's match against the AI opponent, played to its end with what it won left for a call to book, as when the
+    /// backend's own round is late.
+    struct PlayedMatch {
+        FlatGetDataResult Before;
+        MatchResult Result;
+        int TrophyDelta;
+    };
+
+    PlayedMatch PlayAMatch() {
+        const FlatGetDataResult before = _ann.Data();
+        const std::string ticket = _ann.NewTicket();
+        TicketWatcher watcher(_services, "services", _ann.EntityId, ticket);
+        InMemoryLine line(_services.Network);
+        MatchGuest guest(line, _clock, before.EntityItems);
+        const auto step = [&] {
+            _clock.Advance(40ms);
+            _services.Update();
+            guest.Update();
+        };
+        for (int frame = 0; frame < 1'000 && !watcher.Listening.IsDone(); ++frame) step();
+        guest.Connect(_services.Address(), ticket);
+        for (auto waited = 0ms; waited < HostedMatch::IntroTime + 1s; waited += 40ms) step();
+
+        _services.HoldsWinnings = true;
+        for (int second = 0; second < 260 && !guest.Result; ++second) {
+            guest.Launch(second / 4 % C::TeamMemberCount);
+            for (int frame = 0; frame < 25; ++frame) step();
+        }
+        if (!guest.Result) throw std::runtime_error("The match did not end");
+        return {before, *guest.Result, guest.Infos.at(0).TrophyDeltaInfo.GetDelta(*guest.Result)};
     }
 
     ManualClock _clock;
@@ -89,34 +122,37 @@ TEST_F(CallPathTest, ACallThatTurnsOutToWriteIsRunAgainWithTheWriterAndDrawsItsC
 }
 
 TEST_F(CallPathTest, APlayerWhoReadsAsSoonAsTheirMatchEndsSeesWhatItWon) {
-    const FlatGetDataResult before = _ann.Data();
-    const std::string ticket = _ann.NewTicket();
-    TicketWatcher watcher(_services, "services", _ann.EntityId, ticket);
-    InMemoryLine line(_services.Network);
-    MatchGuest guest(line, _clock, before.EntityItems);
-    const auto step = [&] {
-        _clock.Advance(40ms);
-        _services.Update();
-        guest.Update();
-    };
-    for (int frame = 0; frame < 1'000 && !watcher.Listening.IsDone(); ++frame) step();
-    guest.Connect(_services.Address(), ticket);
-    for (auto waited = 0ms; waited < HostedMatch::IntroTime + 1s; waited += 40ms) step();
-
-    // Only the calls book what the match won, as when the backend's own round is late.
-    _services.HoldsWinnings = true;
-    for (int second = 0; second < 260 && !guest.Result; ++second) {
-        guest.Launch(second / 4 % C::TeamMemberCount);
-        for (int frame = 0; frame < 25; ++frame) step();
-    }
-    ASSERT_TRUE(guest.Result.has_value());
-
-    const MatchResult result = *guest.Result;
+    const PlayedMatch match = PlayAMatch();
     const auto snapshot = _ann.Call(GetProfileSnapshotsRequest{{_ann.EntityId}}).Snapshots.at(0);
-    EXPECT_EQ(snapshot.CurrentTrophies, guest.Infos.at(0).TrophyDeltaInfo.GetDelta(result));
-    EXPECT_EQ(snapshot.TotalWins, result == MatchResult::Win ? 1 : 0);
+    EXPECT_EQ(snapshot.CurrentTrophies, match.TrophyDelta);
+    EXPECT_EQ(snapshot.TotalWins, match.Result == MatchResult::Win ? 1 : 0);
     // The cards that it played are counted, whoever won.
-    EXPECT_NE(snapshot.FavoriteEntityItem, before.FavoriteEntityItem);
+    EXPECT_NE(snapshot.FavoriteEntityItem, match.Before.FavoriteEntityItem);
+}
+
+TEST_F(CallPathTest, APlayerWhoReadsWhileTheBackendsOwnRoundBooksTheirMatchSeesWhatItWon) {
+    const PlayedMatch match = PlayAMatch();
+
+    // The round takes the match from the tray, then waits for the store's write lock, which another program holds.
+    Database outside(_folder / "players.sqlite");
+    std::optional<Transaction> lock(std::in_place, outside);
+    auto booking = std::async(std::launch::async, [&] { _services.BookWinnings(); });
+    std::this_thread::sleep_for(200ms);
+    auto reading = std::async(std::launch::async, [&] {
+        return _services.Answer(Function(_ann.Token, GetProfileSnapshotsRequest{{_ann.EntityId}}));
+    });
+    std::this_thread::sleep_for(200ms);
+    lock.reset();
+    booking.get();
+
+    const ServiceResponse answer = reading.get();
+    ASSERT_EQ(answer.Status, HttpStatus::Ok) << answer.Body;
+    const auto snapshots = FromJson<GetProfileSnapshotsResult>(
+        ParseForeignJson(answer.Body).at("data").get<ExecuteFunctionResult>().FunctionResult);
+    const PlayerProfileSnapshot& snapshot = snapshots.Snapshots.at(0);
+    EXPECT_EQ(snapshot.CurrentTrophies, match.TrophyDelta);
+    EXPECT_EQ(snapshot.TotalWins, match.Result == MatchResult::Win ? 1 : 0);
+    EXPECT_NE(snapshot.FavoriteEntityItem, match.Before.FavoriteEntityItem);
 }
 
 TEST_F(CallPathTest, EachCallIsHeldToWhatTheGameCouldNeedOfIt) {

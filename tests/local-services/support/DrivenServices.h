@@ -20,6 +20,9 @@ public:
     /// Answers a request at once, for a test that wants to send what no client would.
     services::ServiceResponse Answer(const services::ServiceRequest& request) { return Hosted().Answer(request); }
 
+    /// Books what the matches have won, as the backend's own round does; from any thread.
+    void BookWinnings() { Hosted().UpdateBackend(); }
+
     /// What the backend has stored.
     services::PlayerStore& Players() { return Hosted().Players(); }
 

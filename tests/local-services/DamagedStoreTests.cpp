@@ -95,15 +95,25 @@ TEST_F(DamagedStoreTest, TheServicesRefuseToStartOnADamagedStoreAndLeaveItAsItWa
     // The schema's format number, which SQLite refuses to read past 4.
     fromTheFuture[47] = 9;
     std::mt19937 chance(25);
-    const struct {
+    struct Damage {
         std::string Damage;
         std::string Bytes;
-    } damages[] = {
+    };
+    std::vector<Damage> damages = {
         {"truncated to nothing", ""},
         {"no database at all", std::string(sound.size(), 'x')},
         {"a format from the future", fromTheFuture},
         {"200 bytes flipped", Flipped(sound, 200, chance)},
     };
+    // A secret's hash is kept in its row and in the index that finds it. Either flipped, the row would no longer be
+    // found by its secret and the login would make a new player; only the full check sees it.
+    const std::string hash = Sha256Hex(Sha256Hex(NameOf(7)));
+    for (size_t place = sound.find(hash); place != std::string::npos; place = sound.find(hash, place + 1)) {
+        std::string bytes = sound;
+        bytes[place + 5] ^= 1;
+        damages.push_back({fmt::format("a secret's hash changed at byte {}", place), bytes});
+    }
+    ASSERT_EQ(damages.size(), 6u);
     for (const auto& [damage, bytes] : damages) {
         SCOPED_TRACE(damage);
         WriteBytes(Store(), bytes);

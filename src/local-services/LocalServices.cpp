@@ -17,12 +17,15 @@ constexpr std::chrono::milliseconds BackendInterval{20};
 /// A port that is free for UDP may be taken for TCP.
 constexpr int TriesForAFreePort = 5;
 
+/// The file in the data directory that the services hold while they run.
+constexpr char LockName[] = "lock";
+
 /// Two servers on one directory would both run its matches on, and tell their players two histories. Taken before
 /// anything in it is opened or made.
 std::unique_ptr<FolderLock> LockDataDirectory(const std::filesystem::path& directory) {
     if (directory.empty()) throw std::invalid_argument("The services need a data directory");
     try {
-        return std::make_unique<FolderLock>(directory, "lock");
+        return std::make_unique<FolderLock>(directory, LockName);
     } catch (const FolderInUse&) {
         throw std::runtime_error(fmt::format("Another server is using the data directory {}; stop it first, or give "
                                              "this one another data directory.",
@@ -40,10 +43,16 @@ std::unique_ptr<FolderLock> LockDataDirectory(const std::filesystem::path& direc
     }
 }
 
-/// Nothing has been kept there yet. Looked at before the lock is taken, since the lock makes a file of its own.
+/// Nothing has been kept there yet: at most the lock, which a start that stopped before anything else leaves behind.
 bool IsEmpty(const std::filesystem::path& directory) {
     std::error_code error;
-    return !std::filesystem::exists(directory, error) || std::filesystem::is_empty(directory, error);
+    if (!std::filesystem::exists(directory, error)) return !error;
+    std::filesystem::directory_iterator entries(directory, error);
+    if (error) return false;
+    for (const auto& entry : entries) {
+        if (entry.path().filename() != LockName) return false;
+    }
+    return true;
 }
 
 } // namespace

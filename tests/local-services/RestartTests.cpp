@@ -313,6 +313,23 @@ TEST(LocalServices, SayThatPlayersNeedTheNewCertificateWhenTheyMakeOne) {
     }
 }
 
+TEST(LocalServices, TakeAFolderWhereOnlyTheirLockWasMadeForANewOne) {
+    // As a first start leaves it that stopped before it made its key, on a full disk say: nobody holds a certificate
+    // of it yet, so there is nothing to warn of.
+    const TemporaryFolder folder;
+    const auto directory = folder / "services";
+    {
+        const FolderLock first(directory, "lock");
+    }
+    ServicesLog log;
+    const SystemClock clock;
+    {
+        const services::LocalServices services({.DataDirectory = directory}, clock, log.Sinks());
+    }
+    EXPECT_THAT(log.Infos(), testing::Contains(HasSubstr("Made a new key")));
+    EXPECT_THAT(log.Warnings(), IsEmpty());
+}
+
 TEST(LocalServices, RefuseToStartOnAKeyThatIsThereButCannotBeReadAndMakeNoOther) {
     const TemporaryFolder folder;
     const auto directory = folder / "services";

@@ -21,6 +21,11 @@ public:
         return ++_count <= _maxPerWindow;
     }
 
+    /// Takes back the last count of this window, for something that was allowed and then did not happen after all.
+    void Uncount() {
+        if (_count > 0) --_count;
+    }
+
 private:
     int _maxPerWindow;
     std::chrono::seconds _window;

@@ -2,6 +2,8 @@
 #include "platform/backend/BackendJson.h"
 #include "platform/backend/BackendProtocol.h"
 #include "tests/local-services/ServicesTest.h"
+#include "tests/platform/storage/TemporaryFolder.h"
+#include "tests/support/storage/FaultyDisk.h"
 
 #include <fmt/core.h>
 
@@ -92,7 +94,7 @@ TEST_F(AccountTest, NewAccountsAreCountedPerAddressAndLoginsToThoseThatExistNeve
     }
     const auto refused = _services.Answer(from(newSecret(), "127.0.0.2"));
     EXPECT_EQ(refused.Status, Forbidden);
-    EXPECT_THAT(refused.Body, testing::HasSubstr("Too many new accounts from this address; try again later"));
+    EXPECT_THAT(refused.Body, testing::HasSubstr("this minute; try again in a minute"));
 
     const struct {
         ServiceRequest request;
@@ -114,10 +116,39 @@ TEST_F(AccountTest, NewAccountsAreCountedPerAddressAndLoginsToThoseThatExistNeve
         while (made < Accounts::MaxNewAccountsPerAddressADay && status(from(newSecret(), "127.0.0.2")) == Ok) ++made;
     }
     _clock.Advance(std::chrono::minutes(1));
-    EXPECT_EQ(status(from(newSecret(), "127.0.0.2")), Forbidden);
+    const auto refusedForTheDay = _services.Answer(from(newSecret(), "127.0.0.2"));
+    EXPECT_EQ(refusedForTheDay.Status, Forbidden);
+    EXPECT_THAT(refusedForTheDay.Body, testing::HasSubstr("today; try again tomorrow"));
     EXPECT_EQ(status(knownSecret), Ok);
     _clock.Advance(std::chrono::days(1));
     EXPECT_EQ(status(from(newSecret(), "127.0.0.2")), Ok);
+}
+
+TEST(NewAccounts, OneThatTheStoreCouldNotSaveIsNotCountedAgainstItsAddress) {
+    const TemporaryFolder folder;
+    ManualClock clock;
+    FaultyDisk disk;
+    InMemoryServices services(clock, {.DataDirectory = folder.Path()});
+    int secrets = 0;
+    const auto newAccount = [&] {
+        ServiceRequest request{
+            std::string(BackendProtocol::LoginWithGooglePlayGamesServices),
+            {},
+            PrintJson(LoginWithGooglePlayGamesServicesRequest{fmt::format("{:032}", ++secrets), true})};
+        request.PeerAddress = "127.0.0.2";
+        return services.Answer(request).Status;
+    };
+
+    // Each device of a household tries a few times while the disk is full, as their call layers do.
+    disk.Fail(DiskCall::Write, DiskError::Full);
+    for (int attempt = 0; attempt < Accounts::MaxNewAccountsPerAddressADay; ++attempt) {
+        ASSERT_EQ(newAccount(), HttpStatus::ServiceUnavailable) << attempt;
+    }
+    disk.Heal();
+    for (int device = 0; device < Accounts::MaxNewAccountsPerAddressAMinute; ++device) {
+        EXPECT_EQ(newAccount(), HttpStatus::Ok) << device;
+    }
+    EXPECT_EQ(newAccount(), HttpStatus::Forbidden);
 }
 
 TEST_F(AccountTest, APlayerHoldsOnlyTheNewestFewTokens) {

@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 namespace vexa::services {
 namespace {
 
@@ -93,13 +95,26 @@ GetEntityTokenResponse Accounts::IssueToken(const std::string& entityId) {
 }
 
 void Accounts::CountNewAccount(const std::string& callerAddress) {
-    // Without a socket the call comes from a game in this process, where nobody else can call.
+    // Every call that reaches the services through a socket has an address; only a test drives them without one.
     if (callerAddress.empty()) return;
     const Clock::TimePoint now = _context.Time.Now();
-    if (!_newAccountsAMinute.TryCount(callerAddress, now) || !_newAccountsADay.TryCount(callerAddress, now)) {
+    // The game shows the refusal on its boot screen, so it says how long the player is to wait before starting again.
+    if (!_newAccountsAMinute.TryCount(callerAddress, now)) {
         throw CallRefused{HttpStatus::Forbidden, PlayFabErrorCode::NotAuthorized,
-                          "Too many new accounts from this address; try again later"};
+                          "Too many new accounts from this address this minute; try again in a minute"};
     }
+    if (!_newAccountsADay.TryCount(callerAddress, now)) {
+        throw CallRefused{HttpStatus::Forbidden, PlayFabErrorCode::NotAuthorized,
+                          "Too many new accounts from this address today; try again tomorrow"};
+    }
+    _newAccountFrom = callerAddress;
+}
+
+void Accounts::SettleNewAccount(bool isAnswered) {
+    const std::optional<std::string> address = std::exchange(_newAccountFrom, std::nullopt);
+    if (!address || isAnswered) return;
+    _newAccountsAMinute.Uncount(*address);
+    _newAccountsADay.Uncount(*address);
 }
 
 std::string Accounts::CreatePlayer() {
@@ -117,6 +132,10 @@ bool Accounts::RateLimits::TryCount(const std::string& key, Clock::TimePoint now
     Counted& counted = _counts.try_emplace(key, Counted{RateLimit(_maxPerWindow, _window), now}).first->second;
     counted.Last = now;
     return counted.Limit.TryCount(now);
+}
+
+void Accounts::RateLimits::Uncount(const std::string& key) {
+    if (const auto counted = _counts.find(key); counted != _counts.end()) counted->second.Limit.Uncount();
 }
 
 LoginResult Accounts::Admit(const std::string& entityId) {

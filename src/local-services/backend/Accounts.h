@@ -4,6 +4,7 @@
 #include "local-services/backend/BackendContext.h"
 
 #include <map>
+#include <optional>
 
 namespace vexa::services {
 
@@ -41,6 +42,10 @@ public:
     /// The entity id of the token's owner, looked up through `store`, which may be a reader.
     std::string Authenticate(const std::string& token, Database& store);
 
+    /// Called by the writer at the end of each call: a new account that the call counted stays counted only if the
+    /// call was answered as done. One that the store could not save made nothing, and its client sends it again.
+    void SettleNewAccount(bool isAnswered);
+
     /// The newest few older tokens stay good until they expire, since this answer may never arrive.
     GetEntityTokenResponse IssueToken(const std::string& entityId);
 
@@ -52,6 +57,7 @@ private:
             : _maxPerWindow(maxPerWindow), _window(window) {}
 
         bool TryCount(const std::string& key, Clock::TimePoint now);
+        void Uncount(const std::string& key);
 
     private:
         struct Counted {
@@ -75,6 +81,8 @@ private:
     RateLimits _passwordLoginsByName{MaxPasswordLoginsPerName};
     RateLimits _newAccountsAMinute{MaxNewAccountsPerAddressAMinute, std::chrono::minutes(1)};
     RateLimits _newAccountsADay{MaxNewAccountsPerAddressADay, std::chrono::days(1)};
+    /// The address that the call under way has counted a new account against, until the call is settled.
+    std::optional<std::string> _newAccountFrom;
 };
 
 } // namespace vexa::services

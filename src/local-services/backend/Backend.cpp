@@ -63,7 +63,10 @@ int64_t ChangesSoFar(Database& store) {
 } // namespace
 
 ServiceResponse Backend::Answer(const PreparedCall& call, const std::string& ownAddress) {
-    return Answer(call, ownAddress, {_context.Store, _context.Players, false});
+    ServiceResponse response = Answer(call, ownAddress, {_context.Store, _context.Players, false});
+    // A login is answered as done only once it is committed.
+    _accounts.SettleNewAccount(response.Status == HttpStatus::Ok);
+    return response;
 }
 
 ServiceResponse Backend::AnswerReading(const PreparedCall& call, const std::string& ownAddress,

@@ -68,9 +68,9 @@ protected:
             return task.Result();
         };
         const auto login = await(backend.LoginWithGooglePlayGamesServices({Sha256Hex(NameOf(player)), true}));
-        const auto* session = std::get_if<LoginResult>(&login);
-        if (!session) return Comeback::Refused;
-        if (session->EntityToken.Entity.Id != _entityIds[player]) return Comeback::New;
+        const auto* signedIn = std::get_if<LoginResult>(&login);
+        if (!signedIn) return Comeback::Refused;
+        if (signedIn->EntityToken.Entity.Id != _entityIds[player]) return Comeback::New;
 
         const auto answer = await(backend.ExecuteFunction({ToString(FunctionName::GetData), "{}"}));
         const auto* function = std::get_if<ExecuteFunctionResult>(&answer);

@@ -91,7 +91,7 @@ std::runtime_error Damaged(const std::filesystem::path& file, const std::string&
 /// Looks at the store through a connection that cannot write, so that nothing in a damaged file is changed. The
 /// full check, not the quick one: a flipped byte in a secret's hash shows only as an index that disagrees with its
 /// table, and a login would then make a new player instead of finding the old one.
-void Inspect(const std::filesystem::path& file) {
+void Examine(const std::filesystem::path& file) {
     Database store(file, DatabaseAccess::ReadOnly);
     Rows tables = store.Query("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'players'");
     tables.Next();
@@ -148,7 +148,7 @@ Database Open(const std::filesystem::path& file) {
     const bool isNew = !file.empty() && !isThere && !unknown;
     std::optional<Database> store;
     try {
-        if (isThere) Inspect(file);
+        if (isThere) Examine(file);
         store.emplace(file);
     } catch (const StoreError& error) {
         // What fails to be read for neither the disk nor the permissions, such as a file format from the future

@@ -80,7 +80,10 @@ protected:
 
 TEST_F(CallPathTest, CallsThatOnlyReadAreAnsweredWhileAWriteWaitsForTheStore) {
     const std::string& token = _ann.Token;
+    // The player's data, fetched a moment ago, has nothing to write when it is fetched again.
+    _ann.Data();
     const ServiceRequest reading[] = {
+        Function(token, GetDataRequest{}),
         Call(token, BackendProtocol::GetLeaderboard,
              PrintJson(GetEntityLeaderboardRequest{PfStatisticKeys::CurrentTrophiesBoard, 20, 1})),
         Call(token, BackendProtocol::GetTitleNews, "{}"),

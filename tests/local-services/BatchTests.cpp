@@ -1,3 +1,4 @@
+#include "shared/envelope/Envelope.h"
 #include "tests/core/CapturedLog.h"
 #include "tests/local-services/ServicesTest.h"
 #include "tests/platform/storage/TemporaryFolder.h"
@@ -120,6 +121,108 @@ TEST(BatchUpgradeTest, ABatchAppliedByAStoreThatKeptOneRunAPlayerIsSkippedAfterT
     ASSERT_EQ(ann.EntityId, entityId);
     EXPECT_EQ(ann.Call(batch).InventoryActionResultPiece.MarbleCrushResultPointers, firstCrush);
     EXPECT_EQ(ann.Data().Currencies, holdings);
+}
+
+TEST(BatchUpgradeTest, AnOlderVersionGoesOnWritingAStoreThatThisOneHasOpenedAndWhatItWroteHolds) {
+    ManualClock clock;
+    const TemporaryFolder folder;
+    const services::ServicesSettings settings{.DataDirectory = folder.Path()};
+    const auto batchOf = [](char run) { return RunInventoryActionsRequest{{{CoinPack}, std::string(32, run), 1}}; };
+    std::string entityId;
+    {
+        InMemoryServices services(clock, settings);
+        BackendCaller ann(services, "services", [&] { services.Update(); }, "ann");
+        services::Player player = services.Players().Load(ann.EntityId);
+        player.Data.Currencies[1] = 5'000;
+        services.Players().Save(player);
+        ann.Call(batchOf('a'));
+        ann.Call(batchOf('b'));
+        entityId = ann.EntityId;
+    }
+
+    std::vector<int> writtenByTheOlder;
+    {
+        // The older version's own statements, word for word: it reads the latest run of its player, and writes a
+        // player with a value for each of its five columns.
+        Database store(folder / "players.sqlite");
+        Rows latest = store.Query("SELECT run_id, last_number, crushes FROM action_runs WHERE entity_id = ?", entityId);
+        ASSERT_TRUE(latest.Next());
+        EXPECT_EQ(latest.Text(0), std::string(32, 'b'));
+        EXPECT_EQ(latest.Integer(1), 1);
+
+        Rows row = store.Query("SELECT * FROM players WHERE entity_id = ?", entityId);
+        ASSERT_TRUE(row.Next());
+        FlatGetDataResult data = ReadFlatBuffer<FlatGetDataResult>(row.Blob(4));
+        data.Currencies[1] -= 40;
+        writtenByTheOlder = data.Currencies;
+        store.Execute("INSERT INTO players VALUES (?1, ?2, ?3, ?4, ?5) "
+                      "ON CONFLICT DO UPDATE SET trophies = ?3, last_login = ?4, data = ?5",
+                      entityId, row.Text(1), row.Integer(2), row.Integer(3), WriteFlatBuffer(data));
+        store.Execute("INSERT INTO action_runs VALUES (?1, ?2, ?3, ?4) "
+                      "ON CONFLICT DO UPDATE SET run_id = ?2, last_number = ?3, crushes = ?4",
+                      entityId, std::string(32, 'c'), 1, "{}");
+    }
+
+    InMemoryServices services(clock, settings);
+    BackendCaller ann(services, "services", [&] { services.Update(); }, "ann");
+    ASSERT_EQ(ann.EntityId, entityId);
+    EXPECT_EQ(ann.Data().Currencies, writtenByTheOlder);
+    // Each of the three runs sends its batch again: none is applied twice, whichever version applied it.
+    for (const char run : {'a', 'b', 'c'}) ann.Call(batchOf(run));
+    EXPECT_EQ(ann.Data().Currencies, writtenByTheOlder);
+}
+
+TEST(BatchUpgradeTest, AStoreThatKeptEveryRunInOneTableAndEachChecksumInItsRowIsCarriedOver) {
+    ManualClock clock;
+    const TemporaryFolder folder;
+    const services::ServicesSettings settings{.DataDirectory = folder.Path()};
+    const auto batchOf = [](char run) { return RunInventoryActionsRequest{{{CoinPack}, std::string(32, run), 1}}; };
+    std::vector<int> holdings;
+    {
+        InMemoryServices services(clock, settings);
+        BackendCaller ann(services, "services", [&] { services.Update(); }, "ann");
+        services::Player player = services.Players().Load(ann.EntityId);
+        player.Data.Currencies[1] = 5'000;
+        services.Players().Save(player);
+        for (const char run : {'a', 'b', 'c'}) ann.Call(batchOf(run));
+        holdings = ann.Data().Currencies;
+    }
+    {
+        // As the tables were while every run was kept in one and the checksum in the player's row.
+        Database store(folder / "players.sqlite");
+        store.ExecuteScript(R"(
+            DROP TRIGGER action_run_stepped_back;
+            DROP TRIGGER player_rewritten;
+            CREATE TABLE every_run (
+                entity_id   TEXT NOT NULL REFERENCES players,
+                run_id      TEXT NOT NULL,
+                last_number INTEGER NOT NULL,
+                crushes     TEXT NOT NULL,
+                used        INTEGER NOT NULL,
+                PRIMARY KEY (entity_id, run_id));
+            INSERT INTO every_run SELECT * FROM earlier_action_runs;
+            INSERT INTO every_run SELECT *, 100 FROM action_runs;
+            DROP TABLE action_runs;
+            DROP TABLE earlier_action_runs;
+            ALTER TABLE every_run RENAME TO action_runs;
+            ALTER TABLE players ADD COLUMN checksum TEXT;
+            UPDATE players SET checksum = (SELECT checksum FROM player_checksums WHERE entity_id = players.entity_id);
+            DROP TABLE player_checksums;
+        )");
+    }
+
+    InMemoryServices services(clock, settings);
+    BackendCaller ann(services, "services", [&] { services.Update(); }, "ann");
+    for (const char run : {'a', 'b', 'c'}) ann.Call(batchOf(run));
+    EXPECT_EQ(ann.Data().Currencies, holdings);
+
+    Database store(folder / "players.sqlite");
+    Rows shape = store.Query("SELECT (SELECT count(*) FROM pragma_table_info('players')), "
+                             "(SELECT count(*) FROM player_checksums), (SELECT run_id FROM action_runs)");
+    ASSERT_TRUE(shape.Next());
+    EXPECT_EQ(shape.Integer(0), 5);
+    EXPECT_GT(shape.Integer(1), 0);
+    EXPECT_EQ(shape.Text(2), std::string(32, 'c'));
 }
 
 TEST_F(BatchTest, OneCallTakesOnlySoManyActionsAndLogsItsRefusalsInOneLine) {

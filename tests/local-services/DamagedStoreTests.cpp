@@ -181,6 +181,8 @@ TEST_F(DamagedStoreTest, ARowThatCannotBeReadFailsItsPlayersCallsAndNeverMakesTh
     InMemoryServices services(_clock, Settings());
     {
         Database beside(Store());
+        // A write by an older version drops the row's checksum; a byte changed on the disk passes by no trigger.
+        beside.ExecuteScript("DROP TRIGGER player_rewritten");
         beside.Execute("UPDATE players SET data = zeroblob(64) WHERE entity_id = ?", _entityIds[3]);
         beside.Execute("UPDATE players SET data = data || x'00' WHERE entity_id = ?", _entityIds[4]);
         // Their sign-in is still there, and would find nobody.

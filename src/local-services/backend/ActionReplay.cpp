@@ -40,9 +40,8 @@ std::vector<Content> Crush(BackendContext& context, Content::AsMarble marbles, I
     return contents;
 }
 
-/// One player may play on several devices, each a run of its own, and a device that has been away for a while may
-/// still send again a batch whose answer it lost.
-constexpr int KeptRunsPerPlayer = 8;
+// One player may play on several devices, each a run of its own, and a device that has been away for a while may
+// still send again a batch whose answer it lost: the store keeps each player's last eight runs.
 
 /// How far a client's run has come with this player.
 struct AppliedRun {
@@ -55,8 +54,12 @@ struct AppliedRun {
 
 AppliedRun RunOf(Database& store, const std::string& entityId, const std::string& runId) {
     AppliedRun run{runId};
-    auto rows =
-        store.Query("SELECT last_number, crushes FROM action_runs WHERE entity_id = ? AND run_id = ?", entityId, runId);
+    // The latest run first: an older version of the services may have written it there since.
+    auto rows = store.Query("SELECT last_number, crushes, 0 AS rank FROM action_runs "
+                            "WHERE entity_id = ?1 AND run_id = ?2 UNION ALL "
+                            "SELECT last_number, crushes, 1 FROM earlier_action_runs "
+                            "WHERE entity_id = ?1 AND run_id = ?2 ORDER BY rank LIMIT 1",
+                            entityId, runId);
     if (!rows.Next()) return run;
 
     run.LastNumber = rows.Integer(0);
@@ -72,13 +75,11 @@ void Keep(Database& store, const std::string& entityId, const AppliedRun& run) {
     for (const auto& [number, contents] : run.Crushes) {
         crushes.MarbleCrushResultPointers.push_back({static_cast<int32_t>(number), contents});
     }
-    store.Execute("INSERT INTO action_runs VALUES (?1, ?2, ?3, ?4, "
-                  "(SELECT coalesce(max(used), 0) + 1 FROM action_runs WHERE entity_id = ?1)) "
-                  "ON CONFLICT DO UPDATE SET last_number = ?3, crushes = ?4, used = excluded.used",
+    // The run that was latest until now steps back among the earlier ones by the store's own trigger.
+    store.Execute("DELETE FROM earlier_action_runs WHERE entity_id = ? AND run_id = ?", entityId, run.RunId);
+    store.Execute("INSERT INTO action_runs VALUES (?1, ?2, ?3, ?4) "
+                  "ON CONFLICT DO UPDATE SET run_id = ?2, last_number = ?3, crushes = ?4",
                   entityId, run.RunId, run.LastNumber, ToJson(crushes));
-    store.Execute("DELETE FROM action_runs WHERE entity_id = ?1 AND run_id NOT IN "
-                  "(SELECT run_id FROM action_runs WHERE entity_id = ?1 ORDER BY used DESC LIMIT ?2)",
-                  entityId, int64_t{KeptRunsPerPlayer});
 }
 
 /// What a call left out and why, for one line of the log.

@@ -14,8 +14,7 @@ constexpr char Schema[] = R"(
         account_id TEXT NOT NULL,
         trophies   INTEGER NOT NULL,
         last_login INTEGER NOT NULL,
-        data       BLOB NOT NULL,
-        checksum   TEXT);
+        data       BLOB NOT NULL);
     CREATE INDEX IF NOT EXISTS players_by_trophies ON players (trophies DESC, entity_id);
     CREATE INDEX IF NOT EXISTS players_by_last_login ON players (last_login DESC, entity_id);
 
@@ -40,31 +39,71 @@ constexpr char Schema[] = R"(
         uploaded_at  INTEGER NOT NULL);
 )";
 
-// How far each of the client's runs of the game has come with the player's actions, so that a batch that comes again
-// is not applied twice, whichever of the player's devices sent it. The crushes are the JSON of result pointers whose
-// index is the action's number; `used` orders a player's runs by their last batch, the oldest being dropped first.
-constexpr char ActionRuns[] = R"(
-    CREATE TABLE IF NOT EXISTS action_runs (
-        entity_id   TEXT NOT NULL REFERENCES players,
-        run_id      TEXT NOT NULL,
-        last_number INTEGER NOT NULL,
-        crushes     TEXT NOT NULL,
-        used        INTEGER NOT NULL,
-        PRIMARY KEY (entity_id, run_id));
+// A checksum of each player's row, beside it rather than in it: an older version of the services inserts a player
+// with a value for each of the five columns, and would fail on a sixth. Such a version knows nothing of checksums,
+// so whatever rewrites a row drops its checksum, and the row is taken as it reads until this version writes it.
+constexpr char PlayerChecksums[] = R"(
+    CREATE TABLE IF NOT EXISTS player_checksums (
+        entity_id TEXT PRIMARY KEY REFERENCES players,
+        checksum  TEXT NOT NULL);
+    CREATE TRIGGER IF NOT EXISTS player_rewritten AFTER UPDATE ON players BEGIN
+        DELETE FROM player_checksums WHERE entity_id = old.entity_id;
+    END;
 )";
 
-// Stores written before the table kept more than one run a player; their runs are carried over as the oldest.
-constexpr char OneRunAPlayer[] = R"(
-    ALTER TABLE action_runs RENAME TO action_runs_one_a_player;
-    CREATE TABLE action_runs (
+// How far each of the client's runs of the game has come with the player's actions, so that a batch that comes again
+// is not applied twice, whichever of the player's devices sent it. The crushes are the JSON of result pointers whose
+// index is the action's number. `action_runs` holds each player's latest run, in the shape that older versions read
+// and write; `earlier_action_runs` the seven runs before it, `used` ordering them, the oldest being dropped first. A
+// latest run steps back among the earlier ones by a trigger, so also when an older version writes its own run.
+constexpr char ActionRuns[] = R"(
+    CREATE TABLE IF NOT EXISTS action_runs (
+        entity_id   TEXT PRIMARY KEY REFERENCES players,
+        run_id      TEXT NOT NULL,
+        last_number INTEGER NOT NULL,
+        crushes     TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS earlier_action_runs (
         entity_id   TEXT NOT NULL REFERENCES players,
         run_id      TEXT NOT NULL,
         last_number INTEGER NOT NULL,
         crushes     TEXT NOT NULL,
         used        INTEGER NOT NULL,
         PRIMARY KEY (entity_id, run_id));
-    INSERT INTO action_runs SELECT entity_id, run_id, last_number, crushes, 0 FROM action_runs_one_a_player;
-    DROP TABLE action_runs_one_a_player;
+    CREATE TRIGGER IF NOT EXISTS action_run_stepped_back AFTER UPDATE OF run_id ON action_runs
+        WHEN old.run_id != new.run_id BEGIN
+        INSERT OR REPLACE INTO earlier_action_runs VALUES (old.entity_id, old.run_id, old.last_number, old.crushes,
+            (SELECT coalesce(max(used), 0) + 1 FROM earlier_action_runs WHERE entity_id = old.entity_id));
+        DELETE FROM earlier_action_runs WHERE entity_id = old.entity_id AND run_id NOT IN
+            (SELECT run_id FROM earlier_action_runs WHERE entity_id = old.entity_id ORDER BY used DESC LIMIT 7);
+    END;
+)";
+
+// Stores that kept every run in `action_runs` with its `used`, and each row's checksum in `players`: both had a shape
+// that an older version cannot write. The latest run of each player stays in `action_runs`.
+constexpr char RunsInOneTable[] = R"(
+    ALTER TABLE action_runs RENAME TO action_runs_in_one_table;
+    CREATE TABLE action_runs (
+        entity_id   TEXT PRIMARY KEY REFERENCES players,
+        run_id      TEXT NOT NULL,
+        last_number INTEGER NOT NULL,
+        crushes     TEXT NOT NULL);
+    CREATE TABLE earlier_action_runs (
+        entity_id   TEXT NOT NULL REFERENCES players,
+        run_id      TEXT NOT NULL,
+        last_number INTEGER NOT NULL,
+        crushes     TEXT NOT NULL,
+        used        INTEGER NOT NULL,
+        PRIMARY KEY (entity_id, run_id));
+    INSERT INTO earlier_action_runs SELECT * FROM action_runs_in_one_table;
+    INSERT INTO action_runs SELECT entity_id, run_id, last_number, crushes FROM earlier_action_runs AS run
+        WHERE used = (SELECT max(used) FROM earlier_action_runs WHERE entity_id = run.entity_id);
+    DELETE FROM earlier_action_runs
+        WHERE (entity_id, run_id) IN (SELECT entity_id, run_id FROM action_runs);
+    DROP TABLE action_runs_in_one_table;
+)";
+constexpr char ChecksumInRow[] = R"(
+    INSERT OR REPLACE INTO player_checksums SELECT entity_id, checksum FROM players WHERE checksum IS NOT NULL;
+    ALTER TABLE players DROP COLUMN checksum;
 )";
 
 /// The services have run in this folder before: they made their key there.
@@ -114,22 +153,18 @@ bool HasColumn(Database& store, Sql sql) {
     return columns.Integer(0) > 0;
 }
 
-bool KeepsOneRunAPlayer(Database& store) {
-    Rows key = store.Query("SELECT count(*), count(*) FILTER (WHERE name = 'run_id' AND pk > 0) "
-                           "FROM pragma_table_info('action_runs')");
-    key.Next();
-    return key.Integer(0) > 0 && key.Integer(1) == 0;
+bool KeepsEveryRunInOneTable(Database& store) {
+    return HasColumn(store, "SELECT count(*) FROM pragma_table_info('action_runs') WHERE name = 'used'");
 }
 
 void MakeSchema(Database& store) {
     Transaction transaction(store);
     store.ExecuteScript(Schema);
-    // A checksum of each player's row, in stores written before it was kept: those rows have none until they are
-    // written again.
-    if (!HasColumn(store, "SELECT count(*) FROM pragma_table_info('players') WHERE name = 'checksum'")) {
-        store.ExecuteScript("ALTER TABLE players ADD COLUMN checksum TEXT");
+    store.ExecuteScript(PlayerChecksums);
+    if (HasColumn(store, "SELECT count(*) FROM pragma_table_info('players') WHERE name = 'checksum'")) {
+        store.ExecuteScript(ChecksumInRow);
     }
-    if (KeepsOneRunAPlayer(store)) store.ExecuteScript(OneRunAPlayer);
+    if (KeepsEveryRunInOneTable(store)) store.ExecuteScript(RunsInOneTable);
     store.ExecuteScript(ActionRuns);
     transaction.Commit();
 }

@@ -22,10 +22,16 @@ std::string ChecksumOf(std::string_view entityId, std::string_view accountId, in
                                  std::string_view(reinterpret_cast<const char*>(data.data()), data.size())));
 }
 
+/// Each player's columns in `Column`'s order, with their checksum.
+#define SELECT_PLAYERS                                                                                                 \
+    "SELECT players.entity_id, players.account_id, players.trophies, players.last_login, players.data, "               \
+    "player_checksums.checksum FROM "
+
 Player ReadPlayer(const Rows& rows) {
     const std::string entityId = rows.Text(EntityId);
     try {
-        // Rows written before the checksum was kept have none, and are taken as they read.
+        // Rows written before the checksum was kept, or since by an older version, have none, and are taken as they
+        // read.
         const std::string checksum = rows.Text(Checksum);
         if (!checksum.empty() && checksum != ChecksumOf(entityId, rows.Text(AccountId), rows.Integer(Trophies),
                                                         rows.Integer(LastLogin), rows.Blob(Data))) {
@@ -71,9 +77,9 @@ MissingPlayer::MissingPlayer(const std::string& entityId)
 
 std::optional<Player> PlayerStore::Find(const std::string& entityId) {
     try {
-        Rows rows = _database.Query(
-            "SELECT entity_id, account_id, trophies, last_login, data, checksum FROM players WHERE entity_id = ?",
-            entityId);
+        Rows rows = _database.Query(SELECT_PLAYERS "players LEFT JOIN player_checksums USING (entity_id) "
+                                                   "WHERE players.entity_id = ?",
+                                    entityId);
         if (!rows.Next()) return std::nullopt;
         return ReadPlayer(rows);
     } catch (const StoreError& error) {
@@ -92,11 +98,10 @@ std::vector<Player> PlayerStore::FindEach(const std::vector<std::string>& entity
     // An id that is not sound text cannot be anyone's, and matches nobody once it is mended.
     const std::string ids = nlohmann::json(entityIds).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     try {
-        return ReadPlayers(_database.Query(
-            "SELECT players.entity_id, players.account_id, players.trophies, players.last_login, players.data, "
-            "players.checksum FROM json_each(?) AS asked JOIN players ON players.entity_id = asked.value "
-            "ORDER BY asked.key",
-            ids));
+        return ReadPlayers(_database.Query(SELECT_PLAYERS
+                                           "json_each(?) AS asked JOIN players ON players.entity_id = asked.value "
+                                           "LEFT JOIN player_checksums USING (entity_id) ORDER BY asked.key",
+                                           ids));
     } catch (const StoreError& error) {
         if (error.Fault() != StoreFault::Damaged) throw;
     }
@@ -121,25 +126,25 @@ void PlayerStore::Save(const Player& player) {
     const int64_t trophies = player.Data.CurrentTrophies;
     const int64_t lastLogin = player.LastLogin.time_since_epoch().count();
     const std::vector<uint8_t> data = WriteFlatBuffer(player.Data);
-    _database.Execute("INSERT INTO players (entity_id, account_id, trophies, last_login, data, checksum) "
-                      "VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
-                      "ON CONFLICT DO UPDATE SET trophies = ?3, last_login = ?4, data = ?5, checksum = ?6",
-                      player.EntityId, player.AccountId, trophies, lastLogin, data,
+    _database.Execute("INSERT INTO players VALUES (?1, ?2, ?3, ?4, ?5) "
+                      "ON CONFLICT DO UPDATE SET trophies = ?3, last_login = ?4, data = ?5",
+                      player.EntityId, player.AccountId, trophies, lastLogin, data);
+    _database.Execute("INSERT OR REPLACE INTO player_checksums VALUES (?, ?)", player.EntityId,
                       ChecksumOf(player.EntityId, player.AccountId, trophies, lastLogin, data));
 }
 
 std::vector<Player> PlayerStore::ByTrophies(int skipped, int count) {
-    return ReadPlayers(
-        _database.Query("SELECT entity_id, account_id, trophies, last_login, data, checksum FROM players "
-                        "ORDER BY trophies DESC, entity_id LIMIT ? OFFSET ?",
-                        count, skipped));
+    return ReadPlayers(_database.Query(SELECT_PLAYERS
+                                       "players LEFT JOIN player_checksums USING (entity_id) "
+                                       "ORDER BY players.trophies DESC, players.entity_id LIMIT ? OFFSET ?",
+                                       count, skipped));
 }
 
 std::vector<Player> PlayerStore::ByLatestLogin(int skipped, int count) {
-    return ReadPlayers(
-        _database.Query("SELECT entity_id, account_id, trophies, last_login, data, checksum FROM players "
-                        "ORDER BY last_login DESC, entity_id LIMIT ? OFFSET ?",
-                        count, skipped));
+    return ReadPlayers(_database.Query(SELECT_PLAYERS
+                                       "players LEFT JOIN player_checksums USING (entity_id) "
+                                       "ORDER BY players.last_login DESC, players.entity_id LIMIT ? OFFSET ?",
+                                       count, skipped));
 }
 
 } // namespace vexa::services

@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <string>
 #include <system_error>
 
 namespace vexa {
@@ -96,6 +97,19 @@ bool WriteNewFile(const std::filesystem::path& path, std::string_view bytes, Fil
         throw failure;
     }
     return true;
+}
+
+std::filesystem::path KeepCopyBeside(const std::filesystem::path& path, std::string_view bytes,
+                                     std::string_view label) {
+    // However often it happens, nothing is lost.
+    constexpr int MostCopies = 1000;
+    for (int number = 1; number <= MostCopies; ++number) {
+        std::string copy = path.string() + "." + std::string(label);
+        if (number > 1) copy += "." + std::to_string(number);
+        if (WriteNewFile(copy, bytes, FileReaders::OwnerOnly)) return copy;
+    }
+    throw std::system_error(std::make_error_code(std::errc::file_exists),
+                            "Cannot keep a copy of " + path.string() + ": there are too many copies");
 }
 
 std::optional<std::chrono::system_clock::time_point> LastWriteTime(const std::filesystem::path& path) {

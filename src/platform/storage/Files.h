@@ -24,6 +24,10 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 bool WriteNewFile(const std::filesystem::path& path, std::string_view bytes,
                   FileReaders readers = FileReaders::OwnerOnly);
 
+/// Keeps `bytes`, which were read from `path`, beside it as "NAME.LABEL", or "NAME.LABEL.2" and on, never over an
+/// earlier copy, owner-only; returns where. Throws `std::system_error`.
+std::filesystem::path KeepCopyBeside(const std::filesystem::path& path, std::string_view bytes, std::string_view label);
+
 /// When the file was last written, or nothing if there is no such file.
 std::optional<std::chrono::system_clock::time_point> LastWriteTime(const std::filesystem::path& path);
 

@@ -24,18 +24,6 @@ std::vector<unsigned char> Draw(size_t count) {
     return bytes;
 }
 
-/// Copies a damaged file under the first free name, so that nothing is lost however often it happens.
-std::filesystem::path KeepDamaged(const std::filesystem::path& path, std::string_view bytes) {
-    constexpr int MostCopies = 1000;
-    for (int number = 1; number <= MostCopies; ++number) {
-        const std::string suffix = number == 1 ? ".damaged" : fmt::format(".damaged.{}", number);
-        std::filesystem::path copy = path.string() + suffix;
-        if (WriteNewFile(copy, bytes, FileReaders::OwnerOnly)) return copy;
-    }
-    throw std::system_error(std::make_error_code(std::errc::file_exists),
-                            "Cannot keep the damaged " + path.string() + ": there are too many copies");
-}
-
 } // namespace
 
 std::string SecureRandomBytes(size_t count) {
@@ -69,7 +57,7 @@ InstallationSecretFile ReadOrDrawInstallationSecret(const std::filesystem::path&
     if (std::filesystem::exists(path)) {
         std::string kept = ReadWholeFile(path);
         if (kept.size() == byteCount) return {std::move(kept)};
-        secret.DamagedCopy = KeepDamaged(path, kept);
+        secret.DamagedCopy = KeepCopyBeside(path, kept, "damaged");
         if (untoldNote) WriteFileAtomically(*untoldNote, secret.DamagedCopy->string(), FileReaders::OwnerOnly);
         GameLog::Error("{} holds {} bytes instead of {}, so a new one replaces it; the old one is kept as {}",
                        path.string(), kept.size(), byteCount, secret.DamagedCopy->string());

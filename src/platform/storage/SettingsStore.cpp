@@ -15,7 +15,20 @@ SettingsStore::SettingsStore(std::filesystem::path file) : _file(std::move(file)
     try {
         if (std::filesystem::exists(*_file)) Load();
     } catch (const std::exception& error) {
-        GameLog::Warning("Ignoring the stored settings: {}", error.what());
+        _values.clear();
+        KeepUnreadable(error.what());
+    }
+}
+
+void SettingsStore::KeepUnreadable(const std::string& why) {
+    // The defaults will be written over it, so what the player had set is kept for them to look at first.
+    try {
+        const auto copy = KeepCopyBeside(*_file, ReadWholeFile(*_file), "damaged");
+        GameLog::Warning("Ignoring the stored settings: {}; they are kept as {}", why, copy.string());
+    } catch (const std::exception& error) {
+        GameLog::Error("Ignoring the stored settings: {}; they cannot be kept ({}), so no setting is saved in this run",
+                       why, error.what());
+        _file.reset();
     }
 }
 

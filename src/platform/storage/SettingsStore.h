@@ -14,7 +14,9 @@ public:
     /// A store that forgets everything when it dies.
     SettingsStore() = default;
 
-    /// A missing or unreadable file is an empty store. A failed write is logged; the value holds for this run.
+    /// A missing or unreadable file is an empty store; an unreadable one is first kept beside it as "NAME.damaged" (or
+    /// "NAME.damaged.2" and on), and if it cannot be, nothing is written over it. A failed write is logged; the value
+    /// holds for this run.
     explicit SettingsStore(std::filesystem::path file);
 
     std::optional<int> GetInt(const std::string& key) const;
@@ -30,6 +32,7 @@ private:
     std::optional<T> Get(const std::string& key) const;
     void Set(const std::string& key, Value value);
     void Load();
+    void KeepUnreadable(const std::string& why);
     void Save() const;
 
     std::optional<std::filesystem::path> _file;

@@ -101,5 +101,35 @@ TEST(SettingsStore, KeepsValuesAcrossRunsAndShrugsOffADamagedFile) {
     }
 }
 
+TEST(SettingsStore, KeepsAnUnreadableFileBesideItBeforeTheDefaultsAreWrittenOverIt) {
+    const TemporaryFolder folder;
+    const auto settings = folder / "settings.json";
+
+    // Each copy in a name of its own, however often it happens.
+    for (const std::string copy : {"settings.json.damaged", "settings.json.damaged.2", "settings.json.damaged.3"}) {
+        const std::string damaged = "{\"ui_volume\": 2, cut short before " + copy;
+        WriteFileAtomically(settings, damaged);
+        SettingsStore store(settings);
+        store.SetInt("ui_volume", 5);
+
+        EXPECT_EQ(ReadWholeFile(folder / copy), damaged);
+        EXPECT_EQ(std::filesystem::status(folder / copy).permissions(), perms::owner_read | perms::owner_write);
+        EXPECT_EQ(SettingsStore(settings).GetInt("ui_volume"), 5);
+    }
+
+    // A copy that cannot be written leaves the file as it was, whatever the player changes in this run.
+    const std::string damaged = "{\"ui_volume\": 2, and no room left for a copy";
+    WriteFileAtomically(settings, damaged);
+    std::optional<SettingsStore> store;
+    {
+        const FullDisk full;
+        store.emplace(settings);
+    }
+    store->SetInt("ui_volume", 5);
+    EXPECT_EQ(store->GetInt("ui_volume"), 5);
+    EXPECT_EQ(ReadWholeFile(settings), damaged);
+    EXPECT_FALSE(std::filesystem::exists(folder / "settings.json.damaged.4"));
+}
+
 } // namespace
 } // namespace vexa

@@ -1,3 +1,4 @@
+#include "shared/envelope/Envelope.h"
 #include "shared/functions/DataFunctions.h"
 #include "tests/core/CapturedLog.h"
 #include "tests/local-services/support/BackendCaller.h"
@@ -81,6 +82,37 @@ TEST(PlayersStoreOnAFailingDisk, ReadsGoOnNothingUnsavedIsAnsweredAsDoneAndAllGo
         services.emplace(clock, settings);
         EXPECT_EQ(logIn().Data().Currencies, after.Currencies);
     }
+}
+
+TEST(PlayersStoreOnAFailingDisk, APlayerWhoseOffersRanOutLoadsTheirDataAtOnceWhileTheDiskIsFullAndGetsNewOnesAfter) {
+    const TemporaryFolder folder;
+    const services::ServicesSettings settings{.DataDirectory = folder.Path()};
+    ManualClock clock;
+    FaultyDisk disk;
+    InMemoryServices services(clock, settings);
+    BackendCaller ann(services, "services", [&] { services.Update(); }, "ann");
+    const auto before = ann.Data();
+    const auto areOffersCurrent = [&](const FlatGetDataResult& data) {
+        return std::ranges::none_of(data.StandardStore->ShopGroups,
+                                    [&](const StandardShopGroup& group) { return group.IsExpired(clock.Now()); });
+    };
+
+    // Past the end of the week: the day's and the week's offers have run out, and the last login is days ago. The
+    // first look meets the full disk before anything else has, as a player who starts the game does.
+    clock.Advance(std::chrono::days(8));
+    disk.Fail(DiskCall::Write, DiskError::Full);
+    for (int read = 0; read < 2; ++read) {
+        const auto answer = ann.Await(ann.Backend.ExecuteFunction({ToString(FunctionName::GetData), "{}"}));
+        const auto* data = std::get_if<ExecuteFunctionResult>(&answer);
+        ASSERT_TRUE(data) << "look " << read << ": " << std::get<PlayFabError>(answer).GenerateErrorReport();
+        const auto result = FromJson<GetDataResult>(data->FunctionResult);
+        EXPECT_EQ(Deserialize<FlatGetDataResult>(result.Result.value()).Currencies, before.Currencies);
+    }
+    EXPECT_GT(disk.Failed(DiskCall::Write), 0);
+
+    disk.Heal();
+    ann.Do({CoinPack});
+    EXPECT_TRUE(areOffersCurrent(ann.Data()));
 }
 
 std::string ReadBytes(const std::filesystem::path& file) {

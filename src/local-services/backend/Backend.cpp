@@ -64,6 +64,11 @@ int64_t ChangesSoFar(Database& store) {
 
 ServiceResponse Backend::Answer(const PreparedCall& call, const std::string& ownAddress) {
     ServiceResponse response = Answer(call, ownAddress, {_context.Store, _context.Players, false});
+    // A look at a player's data that would have written something is the first to find that the store fails, as a
+    // player who starts the game after a while is: now that it is known, it is answered with what the store holds.
+    if (response.Status == HttpStatus::ServiceUnavailable && call.OnlyReads()) {
+        response = Answer(call, ownAddress, {_context.Store, _context.Players, false});
+    }
     // A login is answered as done only once it is committed.
     _accounts.SettleNewAccount(response.Status == HttpStatus::Ok);
     return response;

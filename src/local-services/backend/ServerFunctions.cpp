@@ -61,8 +61,10 @@ ServerFunctions::ServerFunctions(BackendContext& context, StoreConnection connec
       _ownAddress(std::move(ownAddress)) {}
 
 bool ServerFunctions::GetDataWrites(const BackendContext& context, const Player& player) {
-    const bool isLoginStale = context.Now() - player.LastLogin >= LastLoginPrecision && context.UnwrittenCalls == 0;
-    return isLoginStale || AreTimedOffersDue(context, player.Data);
+    // A player who has never had offers has a shop to be made, which cannot wait.
+    if (!player.Data.StandardStore) return true;
+    if (context.UnwrittenCalls > 0) return false;
+    return context.Now() - player.LastLogin >= LastLoginPrecision || AreTimedOffersDue(context, player.Data);
 }
 
 std::string ServerFunctions::Execute(const PreparedCall& call) {

@@ -114,5 +114,75 @@ TEST(DamagedServices, AStoreWithFlippedBytesStopsTheBootWithOneSentenceThatAsksF
     game.SavePicture("boot-damaged-store");
 }
 
+/// Leaves only the services' identity, which the line to them needs.
+void ForgetEveryPlayer(const fs::path& services) {
+    for (const fs::path& file : fs::directory_iterator(services)) {
+        if (file.extension() != ".pem") fs::remove_all(file);
+    }
+}
+
+void EmptyTheStore(const fs::path& services) {
+    for (const fs::path& file : fs::directory_iterator(services)) {
+        if (file.filename().string().starts_with("players.sqlite-")) fs::remove(file);
+    }
+    fs::resize_file(services / "players.sqlite", 0);
+}
+
+TEST(DamagedServices, APlayerTheyNoLongerKnowIsToldOnceAndNoLongerSeesTheOtherPlayersHistory) {
+    const struct {
+        std::string picture;
+        void (*damage)(const fs::path&);
+    } cases[] = {{"former-player-forgotten", ForgetEveryPlayer}, {"former-player-emptied", EmptyTheStore}};
+
+    for (const auto& [picture, damage] : cases) {
+        SCOPED_TRACE(picture);
+        const CapturedLog log;
+        GameDriver game({.KeepsNotice = true, .IsOverLoopback = true, .ServicesKeepData = true});
+        auto& services = dynamic_cast<LoopbackServices&>(game.Services());
+        game.Data().History.MatchHistory.Matches.push_back(MatchReplayEntry{.EnemyDisplayName = "Before"});
+        game.Data().History.SaveMatchHistory();
+        const std::string player = game.Data().Profile.EntityId;
+        const fs::path history = game.Data().Files.Path(MatchHistoryManager::MatchHistoryPath);
+        game.Kill();
+        const std::string historyBytes = ReadWholeFile(history);
+        services.Stop();
+        damage(services.DataDirectory());
+
+        BootServices boot{.AreBuiltIn = true};
+        try {
+            services.Restart();
+        } catch (const std::runtime_error& error) {
+            boot.Refusal = error.what();
+        }
+        if (!boot.Refusal.empty()) {
+            // Services that see the damage for what it is make nobody new.
+            game.Launch(boot);
+            game.Run(5);
+            EXPECT_EQ(game.GetGame().GetCoordinator(), nullptr);
+            EXPECT_EQ(game.TextOf("Boot/Error"), boot.Refusal);
+            EXPECT_EQ(ReadWholeFile(history), historyBytes);
+            continue;
+        }
+        game.Open();
+
+        ASSERT_NE(game.Data().Profile.EntityId, player);
+        EXPECT_THAT(game.Data().History.MatchHistory.Matches, testing::IsEmpty());
+        const fs::path copy = history.string() + ".player-" + player;
+        EXPECT_EQ(ReadWholeFile(copy), historyBytes);
+        EXPECT_THAT(log.Errors, testing::Contains(AllOf(HasSubstr(player), HasSubstr(copy.string()))));
+        ASSERT_TRUE(game.IsShown("InConstruction/FirstWord"));
+        EXPECT_THAT(game.TextOf("InConstruction/FirstWord/Text"),
+                    AllOf(HasSubstr("no longer know"), HasSubstr("new player"), HasSubstr(copy.string())));
+        game.SavePicture(picture);
+        game.Tap("InConstruction/Ok");
+
+        const std::string newPlayer = game.Data().Profile.EntityId;
+        game.Restart();
+        EXPECT_EQ(game.Data().Profile.EntityId, newPlayer);
+        EXPECT_FALSE(game.IsShown("InConstruction/FirstWord")) << "the player is told once";
+        EXPECT_THAT(game.Data().History.MatchHistory.Matches, testing::IsEmpty());
+    }
+}
+
 } // namespace
 } // namespace vexa

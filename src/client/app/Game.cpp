@@ -24,12 +24,19 @@ DataSettings DataSettingsOf(const Configuration& config) {
 }
 
 /// What the player must hear when the menu first opens; empty if nothing.
-std::string FirstWordFor(const InstallationSignIn& signIn) {
-    const auto& copy = signIn.DamagedSecretCopy();
-    if (!copy) return {};
-    return fmt::format("This device's sign-in file was damaged, so the game has started you as a new player. The "
-                       "old file is kept as {}.",
-                       copy->string());
+std::string FirstWordFor(const InstallationSignIn& signIn, const AuthenticationManager& authentication) {
+    const auto history = authentication.FormerPlayerHistory();
+    std::string word;
+    if (const auto& copy = signIn.DamagedSecretCopy()) {
+        word = fmt::format("This device's sign-in file was damaged, so the game has started you as a new player. The "
+                           "old file is kept as {}.",
+                           copy->string());
+    } else if (history) {
+        word = "The game's services no longer know the player you were on this device (their store of players was "
+               "deleted or replaced), so they have started you as a new player.";
+    }
+    if (history && !history->empty()) word += fmt::format(" Your old match history is kept as {}.", history->string());
+    return word;
 }
 
 Task<> NoteFirstScreen(Scheduler& scheduler) {
@@ -81,8 +88,13 @@ void Game::LoadGameScene(Node& bootScene) {
         auto& match = scene.AddChild("Match").Add<GameSceneOrchestrator>(
             MatchSceneServices{_kit, _data, ground, memo, _network, newSeed});
         auto& menu = scene.AddChild("Menu").Add<HomeMenuOrchestrator>(
-            HomeMenuServices{_kit, _data, ground, memo, FirstWordFor(_signIn)});
-        menu.FirstWordSaid.Subscribe([this] { _signIn.ForgetDamagedSecret(); }).Detach();
+            HomeMenuServices{_kit, _data, ground, memo, FirstWordFor(_signIn, _data.Authentication)});
+        menu.FirstWordSaid
+            .Subscribe([this] {
+                _signIn.ForgetDamagedSecret();
+                _data.Authentication.ForgetFormerPlayer();
+            })
+            .Detach();
         _coordinator = &scene.Add<Coordinator>(Coordinator::Parts{_kit, _data, menu, match, ground, memo});
     } catch (...) {
         // The boot screen stays, to say what went wrong.

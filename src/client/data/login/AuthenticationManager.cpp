@@ -2,26 +2,63 @@
 
 #include "client/data/calls/EntityKeys.h"
 #include "client/data/files/FileSaveManager.h"
+#include "client/data/player/MatchHistoryManager.h"
 #include "client/data/player/PlayerProfile.h"
 #include "core/GameLog.h"
+#include "platform/storage/Files.h"
 #include "shared/DateTimeExtensions.h"
 #include "shared/functions/BackendKeys.h"
 
 namespace vexa {
 
 Task<LoadResult<>> AuthenticationManager::Login() {
+    const std::optional<LoginCredentials> former = LoadCachedCredentials();
     const LoadResult<LoginCredentials> login = co_await LoginInternal();
     if (login.IsError()) co_return login;
 
     const LoginCredentials& credentials = *login.Result;
     try {
+        if (former && former->EntityId != credentials.EntityId) SetFormerPlayerAside(former->EntityId);
         _files.SaveString(CachedLoginDataPath, credentials.ToJson());
     } catch (const std::runtime_error& error) {
-        GameLog::Error("Cannot write the login cache: {}", error.what());
+        GameLog::Error("Cannot keep the login on this device: {}", error.what());
         co_return DorvoError::SetFileError;
     }
     _profile.SetPlayerIds(credentials.EntityId, credentials.EntityToken, credentials.PlayFabId);
     co_return LoadResult<>::SuccessResult();
+}
+
+void AuthenticationManager::SetFormerPlayerAside(const std::string& formerEntityId) {
+    // The news is written first, so that a run that ends at any moment leaves it for the next; the history is
+    // copied before it goes, so that it is never lost, and a player who gets their old self back can have it again.
+    const std::string_view history = MatchHistoryManager::MatchHistoryPath;
+    _files.SaveString(UntoldFormerPlayerPath, "");
+    std::filesystem::path copy;
+    if (_files.FileExists(history)) {
+        const std::filesystem::path file = _files.Path(history);
+        copy = KeepCopyBeside(file, ReadWholeFile(file), "player-" + formerEntityId);
+        _files.SaveString(UntoldFormerPlayerPath, copy.string());
+        std::filesystem::remove(file);
+    }
+    GameLog::Error("The services no longer know player {}, whom this device signed in as before, and have signed it "
+                   "in as a new player{}",
+                   formerEntityId, copy.empty() ? "" : "; the old match history is kept as " + copy.string());
+}
+
+std::optional<std::filesystem::path> AuthenticationManager::FormerPlayerHistory() const {
+    try {
+        if (_files.FileExists(UntoldFormerPlayerPath))
+            return std::filesystem::path(_files.LoadString(UntoldFormerPlayerPath));
+    } catch (const std::runtime_error& error) {
+        GameLog::Error("Cannot read the news of a former player: {}", error.what());
+    }
+    return std::nullopt;
+}
+
+void AuthenticationManager::ForgetFormerPlayer() {
+    std::error_code error;
+    std::filesystem::remove(_files.Path(UntoldFormerPlayerPath), error);
+    if (error) GameLog::Error("Cannot remove {}: {}", _files.Path(UntoldFormerPlayerPath).string(), error.message());
 }
 
 Task<LoadResult<LoginCredentials>> AuthenticationManager::LoginInternal() {

@@ -12,18 +12,29 @@ class PlayerProfile;
 class AuthenticationManager {
 public:
     static constexpr std::string_view CachedLoginDataPath = "loglogData";
+    /// Holds, until the player has been told, where the history of the player that the services forgot was kept.
+    static constexpr std::string_view UntoldFormerPlayerPath = "formerPlayerUntold";
 
     AuthenticationManager(PlayFabClientAsyncAPI& api, GooglePlayAuth platformAuth, FileSaveManager& files,
                           PlayerProfile& profile)
         : _api(api), _platformAuth(std::move(platformAuth)), _files(files), _profile(profile) {}
 
-    /// On success the credentials are cached and the profile has its ids.
+    /// On success the credentials are cached and the profile has its ids. When the services signed the player in as
+    /// somebody other than the player of last time, as when they lost their players, the match history of that other
+    /// player is set aside first.
     Task<LoadResult<>> Login();
+
+    /// Set when the services no longer knew the player of an earlier run: where that player's match history was kept,
+    /// or an empty path if there was none. It stays set, from one run to the next, until `ForgetFormerPlayer`.
+    std::optional<std::filesystem::path> FormerPlayerHistory() const;
+    /// The player has been told that they start anew.
+    void ForgetFormerPlayer();
 
 private:
     Task<LoadResult<LoginCredentials>> LoginInternal();
     Task<LoadResult<LoginCredentials>> Renew(LoginCredentials cached);
     std::optional<LoginCredentials> LoadCachedCredentials() const;
+    void SetFormerPlayerAside(const std::string& formerEntityId);
 
     PlayFabClientAsyncAPI& _api;
     GooglePlayAuth _platformAuth;

@@ -71,7 +71,8 @@ TEST(PlayersStoreOnAFailingDisk, ReadsGoOnNothingUnsavedIsAnsweredAsDoneAndAllGo
         const auto again = FromJson<RunInventoryActionsResult>(std::get<ExecuteFunctionResult>(send()).FunctionResult);
         EXPECT_EQ(again.InventoryActionResultPiece.MarbleCrushResultPointers,
                   once.InventoryActionResultPiece.MarbleCrushResultPointers);
-        EXPECT_THAT(log.Infos, Contains(HasSubstr("works again, after 3 calls")));
+        // The three refused calls, and the first look after ten minutes, which tried to write its last login.
+        EXPECT_THAT(log.Infos, Contains(HasSubstr("works again, after 4 writes")));
         const auto after = ann.Data();
         EXPECT_EQ(after.Currencies[1], before.Currencies[1] - 40 - before.MarbleShop[0].SingleCost);
         EXPECT_EQ(after.Currencies[0], before.Currencies[0] + 500);
@@ -110,9 +111,13 @@ TEST(PlayersStoreOnAFailingDisk, APlayerWhoseOffersRanOutLoadsTheirDataAtOnceWhi
     }
     EXPECT_GT(disk.Failed(DiskCall::Write), 0);
 
+    // Looks alone find that the store works again, a while after it last failed.
     disk.Heal();
-    ann.Do({CoinPack});
+    const CapturedLog log;
+    EXPECT_FALSE(areOffersCurrent(ann.Data()));
+    clock.Advance(services::BackendContext::WriteRetryInterval);
     EXPECT_TRUE(areOffersCurrent(ann.Data()));
+    EXPECT_THAT(log.Infos, Contains(HasSubstr("works again")));
 }
 
 std::string ReadBytes(const std::filesystem::path& file) {

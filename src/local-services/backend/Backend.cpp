@@ -123,6 +123,7 @@ ServiceResponse Backend::Answer(const PreparedCall& call, const std::string& own
 }
 
 ServiceResponse Backend::Unwritten(const StoreError& error) {
+    _context.LastUnwritten = _context.Now().time_since_epoch().count();
     // Said once when the store starts failing and once when it stops, however many calls come between.
     if (_context.UnwrittenCalls.fetch_add(1) == 0) {
         GameLog::Error("The players' store fails: {}. Calls that change a player are refused until it works again, and "
@@ -134,7 +135,8 @@ ServiceResponse Backend::Unwritten(const StoreError& error) {
 
 void Backend::Written() {
     if (_context.UnwrittenCalls == 0) return;
-    GameLog::Info("The players' store works again, after {} calls that it failed", _context.UnwrittenCalls.exchange(0));
+    GameLog::Info("The players' store works again, after {} writes that it failed",
+                  _context.UnwrittenCalls.exchange(0));
 }
 
 std::string Backend::Serve(const PreparedCall& call, const std::string& ownAddress, StoreConnection connection) {

@@ -26,9 +26,20 @@ struct BackendContext {
     /// When this title content was first served. A client's copy from before then is out of date.
     std::chrono::sys_seconds TitleUploadTime;
 
+    /// How long after the store last failed a write a look at a player's data waits before it tries to write again.
+    /// Nothing else may write meanwhile, and the store is known to work again only once something has.
+    static constexpr std::chrono::seconds WriteRetryInterval{10};
+
+    /// The store has failed a write, and not long ago: what a look at a player's data would write waits.
+    bool IsFailingToWrite() const {
+        return UnwrittenCalls > 0 && Now().time_since_epoch().count() - LastUnwritten < WriteRetryInterval.count();
+    }
+
     /// Calls that the store has failed to write since it last wrote one; zero while it takes writes. Counted by
     /// callers on readers too, without the backend's turn.
     std::atomic<int> UnwrittenCalls = 0;
+    /// When the last of them failed, in seconds since 1970.
+    std::atomic<int64_t> LastUnwritten = 0;
 };
 
 } // namespace vexa::services

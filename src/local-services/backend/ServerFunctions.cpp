@@ -63,7 +63,7 @@ ServerFunctions::ServerFunctions(BackendContext& context, StoreConnection connec
 bool ServerFunctions::GetDataWrites(const BackendContext& context, const Player& player) {
     // A player who has never had offers has a shop to be made, which cannot wait.
     if (!player.Data.StandardStore) return true;
-    if (context.UnwrittenCalls > 0) return false;
+    if (context.IsFailingToWrite()) return false;
     return context.Now() - player.LastLogin >= LastLoginPrecision || AreTimedOffersDue(context, player.Data);
 }
 

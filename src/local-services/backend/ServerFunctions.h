@@ -19,9 +19,9 @@ public:
 
     /// Whether "GetData" must write this player: their timed offers are due, or their last login is older than the
     /// precision. It is decided here alone, before anything is changed or drawn, so that a call that need not write
-    /// may be answered beside the writer. While the store fails to write, both wait: a player's data is worth more to
-    /// them than the time at which others saw them last or new offers, and offers drawn but not kept would be drawn
-    /// anew at every look.
+    /// may be answered beside the writer. While the store fails to write, both wait, but for a try now and then: a
+    /// player's data is worth more to them than the time at which others saw them last or new offers, and offers drawn
+    /// but not kept would be drawn anew at every look.
     static bool GetDataWrites(const BackendContext& context, const Player& player);
 
     /// `ownAddress` is "host:port" as this caller reaches the services. On a reader, a function that must write

@@ -95,7 +95,7 @@ constexpr char RunsInOneTable[] = R"(
         used        INTEGER NOT NULL,
         PRIMARY KEY (entity_id, run_id));
     INSERT INTO earlier_action_runs SELECT * FROM action_runs_in_one_table;
-    INSERT INTO action_runs SELECT entity_id, run_id, last_number, crushes FROM earlier_action_runs AS run
+    INSERT OR IGNORE INTO action_runs SELECT entity_id, run_id, last_number, crushes FROM earlier_action_runs AS run
         WHERE used = (SELECT max(used) FROM earlier_action_runs WHERE entity_id = run.entity_id);
     DELETE FROM earlier_action_runs
         WHERE (entity_id, run_id) IN (SELECT entity_id, run_id FROM action_runs);

@@ -71,6 +71,8 @@ TEST(DamagedServices, ThatRefuseToStartAreSaidOnTheBootScreenUntilTheGameIsClose
          "The players' store /home/somebody/.local/share/vexa/services/players.sqlite is damaged, so the game's "
          "services do not start: put back a copy of it that you kept, or move it aside to start with nobody, and "
          "then open the game again."},
+        // Quoted from a damaged file, with letters that the font has none for.
+        {"boot-services-refused-with-a-tab", "players.sqlite is damaged (near \"CREATE\tTABLE\":\nsyntax error)."},
     };
     for (const auto& [picture, said] : cases) {
         SCOPED_TRACE(picture);
@@ -81,7 +83,10 @@ TEST(DamagedServices, ThatRefuseToStartAreSaidOnTheBootScreenUntilTheGameIsClose
 
         EXPECT_EQ(game.GetGame().GetCoordinator(), nullptr);
         EXPECT_EQ(game.TextOf("Boot/State"), "Failed to start the game's services");
-        EXPECT_EQ(game.TextOf("Boot/Error"), said);
+        std::string shown = said;
+        std::ranges::replace(shown, '\t', ' ');
+        std::ranges::replace(shown, '\n', ' ');
+        EXPECT_EQ(game.TextOf("Boot/Error"), shown);
         EXPECT_THAT(log.Errors, testing::Contains(HasSubstr(said)));
         ExpectTheBootScreenFitsItsWords(game);
         game.SavePicture(picture);

@@ -225,6 +225,28 @@ TEST(BatchUpgradeTest, AStoreThatKeptEveryRunInOneTableAndEachChecksumInItsRowIs
     EXPECT_EQ(shape.Text(2), std::string(32, 'c'));
 }
 
+TEST(BatchStoreTest, ARunWhoseKeptCrushesCannotBeReadFailsItsCallAsDamageNamingThePlayer) {
+    ManualClock clock;
+    const TemporaryFolder folder;
+    InMemoryServices services(clock, {.DataDirectory = folder.Path()});
+    BackendCaller ann(services, "services", [&] { services.Update(); }, "ann");
+    const RunInventoryActionsRequest batch{{{CoinPack}, std::string(32, 'a'), 1}};
+    ann.Call(batch);
+    const auto holdings = ann.Data().Currencies;
+    Database(folder / "players.sqlite")
+        .Execute("UPDATE action_runs SET crushes = '{\"Marb' WHERE entity_id = ?", ann.EntityId);
+
+    const CapturedLog log;
+    const auto answer =
+        ann.Await(ann.Backend.ExecuteFunction({ToString(FunctionName::RunInventoryActions), ToJson(batch)}));
+    const auto* refusal = std::get_if<PlayFabError>(&answer);
+    ASSERT_TRUE(refusal);
+    // Not the caller's bad input: the store's, said where the operator looks.
+    EXPECT_NE(refusal->Error, PlayFabErrorCode::InvalidParams);
+    EXPECT_THAT(log.Errors, ElementsAre(HasSubstr(ann.EntityId)));
+    EXPECT_EQ(ann.Data().Currencies, holdings);
+}
+
 TEST_F(BatchTest, OneCallTakesOnlySoManyActionsAndLogsItsRefusalsInOneLine) {
     const auto before = _ann.Data().Currencies;
     const auto refusal = [&](size_t count) {

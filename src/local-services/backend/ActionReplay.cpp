@@ -63,9 +63,14 @@ AppliedRun RunOf(Database& store, const std::string& entityId, const std::string
     if (!rows.Next()) return run;
 
     run.LastNumber = rows.Integer(0);
-    // Kept as the result pointers' JSON, each pointer's index being its action's number.
-    for (auto& [number, contents] : FromJson<InventoryActionResultPiece>(rows.Text(1)).MarbleCrushResultPointers) {
-        run.Crushes.emplace(number, std::move(contents));
+    // Kept as the result pointers' JSON, each pointer's index being its action's number. We wrote it, so what cannot
+    // be read is damage to the store, not a bad request.
+    try {
+        for (auto& [number, contents] : FromJson<InventoryActionResultPiece>(rows.Text(1)).MarbleCrushResultPointers) {
+            run.Crushes.emplace(number, std::move(contents));
+        }
+    } catch (const std::exception& error) {
+        throw DamagedPlayer(entityId, fmt::format("what run {} has applied cannot be read: {}", runId, error.what()));
     }
     return run;
 }

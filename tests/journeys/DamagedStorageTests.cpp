@@ -21,8 +21,8 @@ using testing::Not;
 /// What a player can read without knowing the game's insides, and that does not send them round in circles.
 auto IsPlainWords() {
     return AllOf(Not(testing::IsEmpty()), Not(HasSubstr("LoadResultError")), Not(HasSubstr("DorvoError")),
-                 Not(HasSubstr("PlayFabError")), Not(HasSubstr("Error 1")), Not(HasSubstr("try again")),
-                 Not(HasSubstr("open it again")));
+                 Not(HasSubstr("PlayFabError")), Not(HasSubstr("Error 1")), Not(HasSubstr("SQLite")),
+                 Not(HasSubstr("try again")), Not(HasSubstr("open it again")));
 }
 
 void FlipBytes(const fs::path& file, int count, uint32_t seed) {
@@ -83,10 +83,11 @@ TEST(DamagedServices, ThatRefuseToStartAreSaidOnTheBootScreenUntilTheGameIsClose
 
         EXPECT_EQ(game.GetGame().GetCoordinator(), nullptr);
         EXPECT_EQ(game.TextOf("Boot/State"), "Failed to start the game's services");
-        std::string shown = said;
+        std::string shown = RefusalForThePlayer(said);
         std::ranges::replace(shown, '\t', ' ');
         std::ranges::replace(shown, '\n', ' ');
         EXPECT_EQ(game.TextOf("Boot/Error"), shown);
+        EXPECT_THAT(shown, IsPlainWords());
         EXPECT_THAT(log.Errors, testing::Contains(HasSubstr(said)));
         ExpectTheBootScreenFitsItsWords(game);
         game.SavePicture(picture);
@@ -164,7 +165,8 @@ TEST(DamagedServices, APlayerTheyNoLongerKnowIsToldOnceAndNoLongerSeesTheOtherPl
             game.Launch(boot);
             game.Run(5);
             EXPECT_EQ(game.GetGame().GetCoordinator(), nullptr);
-            EXPECT_EQ(game.TextOf("Boot/Error"), boot.Refusal);
+            EXPECT_EQ(game.TextOf("Boot/Error"), RefusalForThePlayer(boot.Refusal));
+            EXPECT_THAT(game.TextOf("Boot/Error"), IsPlainWords());
             EXPECT_EQ(ReadWholeFile(history), historyBytes);
             continue;
         }

@@ -23,6 +23,21 @@ bool IsServicesFault(const PlayFabError& error) {
 
 } // namespace
 
+std::string RefusalForThePlayer(const std::string& refusal) {
+    constexpr std::string_view Opening = " (SQLite: ";
+    const size_t start = refusal.find(Opening);
+    if (start == std::string::npos) return refusal;
+    // The quoted words may hold brackets of their own, or, from a damaged file, one that is never closed.
+    int depth = 0;
+    for (size_t at = start + 1; at < refusal.size(); ++at) {
+        if (refusal[at] == '(') ++depth;
+        if (refusal[at] == ')' && --depth == 0) return refusal.substr(0, start) + refusal.substr(at + 1);
+    }
+    const size_t last = refusal.rfind(')');
+    if (last < start) return refusal;
+    return refusal.substr(0, start) + refusal.substr(last + 1);
+}
+
 std::string SayWhyBootStopped(BootStep step, const LoadResult<>& failure, const BootServices& services) {
     const bool isSignIn = step == BootStep::SigningIn;
     const std::string_view doing = isSignIn ? "sign you in" : "load your player";

@@ -24,4 +24,8 @@ enum class BootStep { SigningIn, LoadingPlayer };
 /// again only where that can help, when the services could not be reached.
 std::string SayWhyBootStopped(BootStep step, const LoadResult<>& failure, const BootServices& services);
 
+/// The services' refusal as the boot screen shows it: without the aside that quotes the database library's own
+/// words, which help whoever mends the file and are kept in the log, but mean nothing to a player.
+std::string RefusalForThePlayer(const std::string& refusal);
+
 } // namespace vexa

@@ -51,5 +51,33 @@ TEST(BootFailure, PointsAtTheLogOfServicesThatRunElsewhereAsTheirs) {
     EXPECT_THAT(said, Not(HasSubstr("vexa.log")));
 }
 
+TEST(BootFailure, LeavesTheDatabaseLibrarysOwnWordsOutOfARefusalForThePlayer) {
+    constexpr std::string_view Remedy = " Put back a copy of it, or move it aside to start with no players.";
+    const std::string plain = "The players' store /data/services/players.sqlite is damaged.";
+    const struct {
+        std::string_view why;
+        std::string refusal;
+        std::string shown;
+    } cases[] = {
+        {"a short aside",
+         "The players' store /data/services/players.sqlite is damaged (SQLite: file is not a database).", plain},
+        {"brackets within it",
+         "The players' store /data/services/players.sqlite is damaged (SQLite: malformed database schema "
+         "(password_logins) - near \"CREATE TABLE\": syntax error).",
+         plain},
+        {"a bracket that a flipped byte opened and nothing closes",
+         "The players' store /data/services/players.sqlite is damaged (SQLite: near \"(x\": syntax error).", plain},
+        {"no aside", "Another server is using the data directory /data/services.",
+         "Another server is using the data directory /data/services."},
+        {"brackets that are not the library's", "The folder /data (on a full disk) may not be written.",
+         "The folder /data (on a full disk) may not be written."},
+    };
+    for (const auto& [why, refusal, shown] : cases) {
+        SCOPED_TRACE(why);
+        EXPECT_EQ(RefusalForThePlayer(refusal), shown);
+        EXPECT_EQ(RefusalForThePlayer(refusal + std::string(Remedy)), shown + std::string(Remedy));
+    }
+}
+
 } // namespace
 } // namespace vexa

@@ -1,4 +1,5 @@
 #include "client/app/Booter.h"
+#include "client/data/login/AuthenticationManager.h"
 #include "local-services/LocalServices.h"
 #include "platform/engine/canvas/Label.h"
 #include "platform/storage/Files.h"
@@ -149,8 +150,10 @@ TEST(DamagedServices, APlayerTheyNoLongerKnowIsToldOnceAndNoLongerSeesTheOtherPl
         game.Data().History.SaveMatchHistory();
         const std::string player = game.Data().Profile.EntityId;
         const fs::path history = game.Data().Files.Path(MatchHistoryManager::MatchHistoryPath);
+        const fs::path login = game.Data().Files.Path(AuthenticationManager::CachedLoginDataPath);
         game.Kill();
         const std::string historyBytes = ReadWholeFile(history);
+        const std::string formerLogin = ReadWholeFile(login);
         services.Stop();
         damage(services.DataDirectory());
 
@@ -181,6 +184,17 @@ TEST(DamagedServices, APlayerTheyNoLongerKnowIsToldOnceAndNoLongerSeesTheOtherPl
         EXPECT_THAT(game.TextOf("InConstruction/FirstWord/Text"),
                     AllOf(HasSubstr("no longer know"), HasSubstr("new player"), HasSubstr(copy.string())));
         game.SavePicture(picture);
+
+        // A run killed after the history was set aside, but before the new player's login was kept, leaves the
+        // news and the former player's login; the next start meets the forgotten player again, and still says where
+        // the history went.
+        game.Data().Files.SaveString(AuthenticationManager::UntoldFormerPlayerPath, copy.string());
+        game.Kill();
+        WriteFileAtomically(login, formerLogin);
+        game.Open();
+        EXPECT_EQ(ReadWholeFile(copy), historyBytes);
+        ASSERT_TRUE(game.IsShown("InConstruction/FirstWord"));
+        EXPECT_THAT(game.TextOf("InConstruction/FirstWord/Text"), HasSubstr(copy.string()));
         game.Tap("InConstruction/Ok");
 
         const std::string newPlayer = game.Data().Profile.EntityId;

@@ -31,8 +31,10 @@ Task<LoadResult<>> AuthenticationManager::Login() {
 void AuthenticationManager::SetFormerPlayerAside(const std::string& formerEntityId) {
     // The news is written first, so that a run that ends at any moment leaves it for the next; the history is
     // copied before it goes, so that it is never lost, and a player who gets their old self back can have it again.
+    // A run that ended before the new login was kept meets the same player again, its history already gone: the
+    // news that it left says where that history is, and stays.
     const std::string_view history = MatchHistoryManager::MatchHistoryPath;
-    _files.SaveString(UntoldFormerPlayerPath, "");
+    if (!_files.FileExists(UntoldFormerPlayerPath)) _files.SaveString(UntoldFormerPlayerPath, "");
     std::filesystem::path copy;
     if (_files.FileExists(history)) {
         const std::filesystem::path file = _files.Path(history);

@@ -171,6 +171,8 @@ TEST(DamagedServices, APlayerTheyNoLongerKnowIsToldOnceAndNoLongerSeesTheOtherPl
             EXPECT_EQ(game.TextOf("Boot/Error"), RefusalForThePlayer(boot.Refusal));
             EXPECT_THAT(game.TextOf("Boot/Error"), IsPlainWords());
             EXPECT_EQ(ReadWholeFile(history), historyBytes);
+            ExpectTheBootScreenFitsItsWords(game);
+            game.SavePicture(picture);
             continue;
         }
         game.Open();

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <tuple>
 #include <utility>
 
 namespace vexa {
@@ -37,9 +38,9 @@ std::string ReadLine(int file) {
     }
 }
 
-} // namespace
-
-ServicesProcess::ServicesProcess(const std::filesystem::path& dataDirectory) {
+/// Starts vexa-services on the folder, with its standard output (and its errors too, if asked) going into a pipe.
+/// Gives the process and the pipe's end to read from.
+std::pair<pid_t, int> Spawn(const std::filesystem::path& dataDirectory, bool withErrors) {
     const auto program = Program();
     const char* arguments[] = {program.c_str(), "--data-dir", dataDirectory.c_str(), "--port", "0", nullptr};
 
@@ -48,12 +49,21 @@ ServicesProcess::ServicesProcess(const std::filesystem::path& dataDirectory) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn(&_processId, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ);
+    if (withErrors) posix_spawn_file_actions_adddup2(&actions, output[1], STDERR_FILENO);
+    pid_t processId = 0;
+    posix_spawn(&processId, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(output[1]);
+    return {processId, output[0]};
+}
 
-    const std::string line = ReadLine(output[0]);
-    close(output[0]);
+} // namespace
+
+ServicesProcess::ServicesProcess(const std::filesystem::path& dataDirectory) {
+    int output = -1;
+    std::tie(_processId, output) = Spawn(dataDirectory, false);
+    const std::string line = ReadLine(output);
+    close(output);
     if (!line.starts_with(Greeting)) {
         // It is ours to end, even if it never said a word.
         if (_processId != 0) Stop(SIGKILL);
@@ -76,36 +86,24 @@ int ServicesProcess::Stop(int signal) {
 
 ServicesProcess::Refusal ServicesProcess::Refused(const std::filesystem::path& dataDirectory,
                                                   std::chrono::milliseconds limit) {
-    const auto program = Program();
-    const char* arguments[] = {program.c_str(), "--data-dir", dataDirectory.c_str(), "--port", "0", nullptr};
-
-    int output[2];
-    if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("Cannot make a pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDERR_FILENO);
-    pid_t processId = 0;
-    posix_spawn(&processId, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(output[1]);
+    const auto [processId, output] = Spawn(dataDirectory, true);
 
     Refusal refusal;
     const auto deadline = std::chrono::steady_clock::now() + limit;
     for (bool isOpen = true; isOpen;) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        pollfd waiting{.fd = output[0], .events = POLLIN};
+        pollfd waiting{.fd = output, .events = POLLIN};
         if (left.count() <= 0 || poll(&waiting, 1, static_cast<int>(left.count())) <= 0) {
             kill(processId, SIGKILL);
             break;
         }
         char bytes[512];
-        const ssize_t count = read(output[0], bytes, sizeof bytes);
+        const ssize_t count = read(output, bytes, sizeof bytes);
         isOpen = count > 0;
         if (isOpen) refusal.Said.append(bytes, static_cast<size_t>(count));
     }
-    close(output[0]);
+    close(output);
     waitpid(processId, &refusal.Status, 0);
     return refusal;
 }

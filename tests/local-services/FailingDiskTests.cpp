@@ -17,6 +17,7 @@ using namespace std::chrono_literals;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 const InventoryAction CoinPack = InventoryAction::CoinStorePurchase(0);
 const InventoryAction Crush = InventoryAction::PurchaseAndCrushMarble(0, MarblePurchaseCount::Single);
@@ -118,6 +119,36 @@ TEST(PlayersStoreOnAFailingDisk, APlayerWhoseOffersRanOutLoadsTheirDataAtOnceWhi
     clock.Advance(services::BackendContext::WriteRetryInterval);
     EXPECT_TRUE(areOffersCurrent(ann.Data()));
     EXPECT_THAT(log.Infos, Contains(HasSubstr("works again")));
+}
+
+TEST(PlayersStoreOnAFailingDisk, ALookThatTheDiskFailsToReadIsRefusedForNowAndHoldsBackNoWriteOnceItHeals) {
+    const TemporaryFolder folder;
+    const services::ServicesSettings settings{.DataDirectory = folder.Path()};
+    ManualClock clock;
+    FaultyDisk disk;
+    InMemoryServices services(clock, settings);
+    BackendCaller ann(services, "services", [&] { services.Update(); }, "ann");
+    const auto before = ann.Data();
+
+    // The day's and the week's offers have run out: the next look that reads the player renews them.
+    clock.Advance(std::chrono::days(8));
+    const CapturedLog log;
+    disk.Fail(DiskCall::Read, DiskError::IoError);
+    const auto failed = ann.Await(ann.Backend.ExecuteFunction({ToString(FunctionName::GetData), "{}"}));
+    const auto* refusal = std::get_if<PlayFabError>(&failed);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->Error, PlayFabErrorCode::UnknownError);
+    EXPECT_THAT(refusal->ErrorMessage, HasSubstr("cannot read"));
+    EXPECT_GT(disk.Failed(DiskCall::Read), 0);
+    EXPECT_THAT(log.Errors, Contains(HasSubstr("the disk failed")));
+    EXPECT_THAT(log.Errors, Not(Contains(HasSubstr("only read go on"))));
+
+    // Nothing failed to write, so the first look after the disk heals writes what it owes at once.
+    disk.Heal();
+    const auto after = ann.Data();
+    EXPECT_TRUE(std::ranges::none_of(after.StandardStore->ShopGroups,
+                                     [&](const StandardShopGroup& group) { return group.IsExpired(clock.Now()); }));
+    EXPECT_EQ(after.Currencies, before.Currencies);
 }
 
 std::string ReadBytes(const std::filesystem::path& file) {

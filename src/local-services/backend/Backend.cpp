@@ -44,6 +44,10 @@ void LogRefusal(const PreparedCall& call, std::string_view reason) {
 const CallRefused NotWritten{HttpStatus::ServiceUnavailable, PlayFabErrorCode::UnknownError,
                              "The services cannot save now; send it again later"};
 
+/// A read that the disk failed may work when it is tried again, as the client's call layer does.
+const CallRefused NotRead{HttpStatus::ServiceUnavailable, PlayFabErrorCode::UnknownError,
+                          "The services cannot read this player's data now; send it again later"};
+
 /// Trying again does not mend a damaged row, but the error is the same as any other failure of ours, so that the
 /// client keeps what it sent and says what the services said.
 const CallRefused CannotRead{HttpStatus::InternalServerError, PlayFabErrorCode::UnknownError,
@@ -109,6 +113,12 @@ ServiceResponse Backend::Answer(const PreparedCall& call, const std::string& own
         if (connection.IsReader && error.Fault() == StoreFault::ReadOnly) {
             GameLog::Warning("A call tried to write on a reader, and goes to the writer: {}", error.what());
             throw WriterNeeded{};
+        }
+        // A reader writes nothing, so what it meets is a failed read: taken for a failed write, it would hold back
+        // what the next look owes the player and say that reading goes on.
+        if (connection.IsReader && IsDiskFault(error.Fault())) {
+            GameLog::Error("{} failed: {}", NameOf(call), error.what());
+            return Failure(NotRead);
         }
         if (IsDiskFault(error.Fault())) return Unwritten(error);
         GameLog::Error("{} failed: {}", NameOf(call), error.what());

@@ -27,10 +27,28 @@ struct Outcome {
     std::string Terminal;
 };
 
+fs::path GameProgramPath() {
+    return fs::read_symlink("/proc/self/exe").parent_path() / "vexa";
+}
+
+/// Whether the user that the game is run as can reach the program at all: a checkout in a folder that only its owner
+/// may enter keeps an ordinary user out, and then there is nothing that these tests could show.
+bool GameCanBeRunAsAnOrdinaryUser() {
+    if (geteuid() != 0) return true;
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(Nobody) != 0 || setuid(Nobody) != 0) _exit(1);
+        _exit(access(GameProgramPath().c_str(), X_OK) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 /// Runs the game itself on a data folder, as an ordinary user with no display, and collects what it writes to the
 /// terminal until it ends, for at most `patience`.
 Outcome RunGame(const fs::path& dataDirectory, std::chrono::seconds patience) {
-    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "vexa";
+    const fs::path program = GameProgramPath();
     int output[2];
     if (pipe(output) != 0) throw std::runtime_error("Cannot make a pipe");
 
@@ -76,6 +94,7 @@ Outcome RunGame(const fs::path& dataDirectory, std::chrono::seconds patience) {
 }
 
 TEST(GameProgram, ADataFolderThatItCannotWriteIsNamedAndTheGameEnds) {
+    if (!GameCanBeRunAsAnOrdinaryUser()) GTEST_SKIP() << "an ordinary user cannot reach " << GameProgramPath();
     const TemporaryFolder home;
     fs::permissions(home.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
     const fs::path shut = home / "shut";
@@ -97,6 +116,7 @@ TEST(GameProgram, ADataFolderThatItCannotWriteIsNamedAndTheGameEnds) {
 }
 
 TEST(GameProgram, BuiltInServicesThatRefuseToStartLeaveItOnTheBootScreenSayingWhy) {
+    if (!GameCanBeRunAsAnOrdinaryUser()) GTEST_SKIP() << "an ordinary user cannot reach " << GameProgramPath();
     /// What is wrong in the services' folder, and how the sentence that says so begins, before the file or folder.
     const struct {
         const char* name;

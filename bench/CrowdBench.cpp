@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace vexa {
 namespace {
@@ -44,6 +45,20 @@ void ReportWaits(benchmark::State& state, std::vector<double> milliseconds) {
     std::ranges::sort(milliseconds);
     state.counters["median ms"] = milliseconds.empty() ? 0 : milliseconds[milliseconds.size() / 2];
     state.counters["longest ms"] = milliseconds.empty() ? 0 : milliseconds.back();
+}
+
+/// The player connects to their match again and again, each time when `waitForTurn` says, and reports how many
+/// attempts were answered and how long they waited.
+void ReportJoins(benchmark::State& state, TimedPlayer& player, const std::string& server,
+                 const std::function<void()>& waitForTurn) {
+    UdpNetwork network;
+    std::vector<double> waits;
+    for (const auto wait : player.ConnectToMatch(network, server, MatchConnections, waitForTurn)) {
+        if (wait) waits.push_back(*wait);
+    }
+    state.counters["answered"] = static_cast<double>(waits.size());
+    state.counters["tried"] = MatchConnections;
+    ReportWaits(state, waits);
 }
 
 /// A player logs in and calls "GetData" while 600 idle connections, 520 streams on one ticket and 800 handshakes a
@@ -90,16 +105,9 @@ void MatchConnectionWhilePeersChurn(benchmark::State& state) {
             crowd.Loop.RunUntil([&] { return churn.Rounds > round; });
             if (attempt++ % 2 == 1) std::this_thread::sleep_for(PeerChurn::Plan().RoundLength / 2);
         };
-        UdpNetwork network;
-        std::vector<double> waits;
-        for (const auto wait : ann.ConnectToMatch(network, server, MatchConnections, waitForTurn)) {
-            if (wait) waits.push_back(*wait);
-        }
-        state.counters["answered"] = static_cast<double>(waits.size());
-        state.counters["tried"] = MatchConnections;
+        ReportJoins(state, ann, server, waitForTurn);
         state.counters["churn rounds"] = churn.Rounds.load();
         state.counters["churn peers through"] = churn.Connected.load();
-        ReportWaits(state, waits);
     }
 }
 BENCHMARK(MatchConnectionWhilePeersChurn)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -149,17 +157,10 @@ void MatchJoinsWhileOneAddressFloods(benchmark::State& state) {
             const auto until = crowd.Loop.Time.Now() + 300ms;
             crowd.Loop.RunUntil([&] { return crowd.Loop.Time.Now() >= until; });
         };
-        UdpNetwork network;
-        std::vector<double> waits;
-        for (const auto wait : ann.ConnectToMatch(network, server, MatchConnections, waitForTurn)) {
-            if (wait) waits.push_back(*wait);
-        }
-        state.counters["answered"] = static_cast<double>(waits.size());
-        state.counters["tried"] = MatchConnections;
+        ReportJoins(state, ann, server, waitForTurn);
         state.counters["junk/s"] = flood.PerSecondSent();
         state.counters["tick arrays"] = match.ArraysSince(floodStart);
         state.counters["longest tick gap ms"] = match.LongestGapSince(floodStart);
-        ReportWaits(state, waits);
     }
 }
 BENCHMARK(MatchJoinsWhileOneAddressFloods)

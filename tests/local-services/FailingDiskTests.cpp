@@ -22,6 +22,16 @@ using testing::Not;
 const InventoryAction CoinPack = InventoryAction::CoinStorePurchase(0);
 const InventoryAction Crush = InventoryAction::PurchaseAndCrushMarble(0, MarblePurchaseCount::Single);
 
+/// Ann, a player of services that keep their data on a disk that fails when it is told to.
+struct AnnOnAFaultyDisk {
+    const TemporaryFolder folder;
+    const services::ServicesSettings settings{.DataDirectory = folder.Path()};
+    ManualClock clock;
+    FaultyDisk disk;
+    InMemoryServices services{clock, settings};
+    BackendCaller ann{services, "services", [this] { services.Update(); }, "ann"};
+};
+
 TEST(PlayersStoreOnAFailingDisk, ReadsGoOnNothingUnsavedIsAnsweredAsDoneAndAllGoesOnOnceTheDiskHeals) {
     const struct {
         DiskCall Call;
@@ -87,12 +97,8 @@ TEST(PlayersStoreOnAFailingDisk, ReadsGoOnNothingUnsavedIsAnsweredAsDoneAndAllGo
 }
 
 TEST(PlayersStoreOnAFailingDisk, APlayerWhoseOffersRanOutLoadsTheirDataAtOnceWhileTheDiskIsFullAndGetsNewOnesAfter) {
-    const TemporaryFolder folder;
-    const services::ServicesSettings settings{.DataDirectory = folder.Path()};
-    ManualClock clock;
-    FaultyDisk disk;
-    InMemoryServices services(clock, settings);
-    BackendCaller ann(services, "services", [&] { services.Update(); }, "ann");
+    AnnOnAFaultyDisk at;
+    auto& [folder, settings, clock, disk, services, ann] = at;
     const auto before = ann.Data();
     const auto areOffersCurrent = [&](const FlatGetDataResult& data) {
         return std::ranges::none_of(data.StandardStore->ShopGroups,
@@ -122,12 +128,8 @@ TEST(PlayersStoreOnAFailingDisk, APlayerWhoseOffersRanOutLoadsTheirDataAtOnceWhi
 }
 
 TEST(PlayersStoreOnAFailingDisk, ALookThatTheDiskFailsToReadIsRefusedForNowAndHoldsBackNoWriteOnceItHeals) {
-    const TemporaryFolder folder;
-    const services::ServicesSettings settings{.DataDirectory = folder.Path()};
-    ManualClock clock;
-    FaultyDisk disk;
-    InMemoryServices services(clock, settings);
-    BackendCaller ann(services, "services", [&] { services.Update(); }, "ann");
+    AnnOnAFaultyDisk at;
+    auto& [folder, settings, clock, disk, services, ann] = at;
     const auto before = ann.Data();
 
     // The day's and the week's offers have run out: the next look that reads the player renews them.
@@ -226,11 +228,8 @@ TEST(PlayersStoreOnAFailingDisk, AStoreThatAFullDiskKeptFromBeingMadeIsMadeOnceT
 }
 
 TEST(PlayersStoreOnAFailingDisk, AWriteOrSyncThatFailsAnywhereInACallUndoesItAllAndItsResendIsAppliedOnce) {
-    const TemporaryFolder folder;
-    ManualClock clock;
-    FaultyDisk disk;
-    InMemoryServices services(clock, {.DataDirectory = folder.Path()});
-    BackendCaller ann(services, "services", [&] { services.Update(); }, "ann");
+    AnnOnAFaultyDisk at;
+    auto& [folder, settings, clock, disk, services, ann] = at;
     services::Player player = services.Players().Load(ann.EntityId);
     player.Data.Currencies[1] = 5'000;
     services.Players().Save(player);

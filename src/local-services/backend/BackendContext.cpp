@@ -79,21 +79,12 @@ constexpr char ActionRuns[] = R"(
 )";
 
 // Stores that kept every run in `action_runs` with its `used`, and each row's checksum in `players`: both had a shape
-// that an older version cannot write. The latest run of each player stays in `action_runs`.
-constexpr char RunsInOneTable[] = R"(
+// that an older version cannot write. Their table of runs is set aside before the tables above are made, and carried
+// over into them after: the latest run of each player stays in `action_runs`.
+constexpr char RunsInOneTableSetAside[] = R"(
     ALTER TABLE action_runs RENAME TO action_runs_in_one_table;
-    CREATE TABLE action_runs (
-        entity_id   TEXT PRIMARY KEY REFERENCES players,
-        run_id      TEXT NOT NULL,
-        last_number INTEGER NOT NULL,
-        crushes     TEXT NOT NULL);
-    CREATE TABLE earlier_action_runs (
-        entity_id   TEXT NOT NULL REFERENCES players,
-        run_id      TEXT NOT NULL,
-        last_number INTEGER NOT NULL,
-        crushes     TEXT NOT NULL,
-        used        INTEGER NOT NULL,
-        PRIMARY KEY (entity_id, run_id));
+)";
+constexpr char RunsInOneTableCarriedOver[] = R"(
     INSERT INTO earlier_action_runs SELECT * FROM action_runs_in_one_table;
     INSERT OR IGNORE INTO action_runs SELECT entity_id, run_id, last_number, crushes FROM earlier_action_runs AS run
         WHERE used = (SELECT max(used) FROM earlier_action_runs WHERE entity_id = run.entity_id);
@@ -164,8 +155,10 @@ void MakeSchema(Database& store) {
     if (HasColumn(store, "SELECT count(*) FROM pragma_table_info('players') WHERE name = 'checksum'")) {
         store.ExecuteScript(ChecksumInRow);
     }
-    if (KeepsEveryRunInOneTable(store)) store.ExecuteScript(RunsInOneTable);
+    const bool keepsEveryRunInOneTable = KeepsEveryRunInOneTable(store);
+    if (keepsEveryRunInOneTable) store.ExecuteScript(RunsInOneTableSetAside);
     store.ExecuteScript(ActionRuns);
+    if (keepsEveryRunInOneTable) store.ExecuteScript(RunsInOneTableCarriedOver);
     transaction.Commit();
 }
 

@@ -10,6 +10,11 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Wimplic
                     -Wno-missing-field-initializers -fsigned-char -pthread)
 add_link_options(-pthread)
 
+# Locks say what they guard (core/Mutex.h), and the compiler checks it.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options(-Wthread-safety)
+endif()
+
 if(VEXA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)

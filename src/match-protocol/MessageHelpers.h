@@ -62,5 +62,22 @@ std::optional<PermittedTicks> ReadGameTickPatchMessage(const Message& message);
 Message CreateLogMessage(std::string_view text);
 std::optional<std::string> ReadLogMessage(const Message& message);
 
+/// What the server says of a running match that it cannot go on with for now. It travels as a log message, which a
+/// client that knows nothing of it ignores, as it ignores every other log message.
+enum class MatchNotice {
+    /// The server cannot keep the match's ticks just now, so it has stopped the match where it stood. Said again every
+    /// few seconds while it lasts, so that a player who comes back hears of it too.
+    ServerWaiting,
+    /// The ticks flow again from where they stood.
+    ServerGoesOn,
+    /// The server could not go on for longer than a player may be away, so the match has ended for nothing: nobody wins
+    /// and nobody's trophies move. The connection is closed after it.
+    CalledOff,
+};
+
+Message CreateMatchNoticeMessage(MatchNotice notice);
+/// Nothing for any other log message.
+std::optional<MatchNotice> ReadMatchNoticeMessage(const Message& message);
+
 } // namespace MessageHelpers
 } // namespace vexa

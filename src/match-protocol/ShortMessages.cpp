@@ -1,3 +1,4 @@
+#include "core/Errors.h"
 #include "core/GameLog.h"
 #include "match-protocol/MessageFields.h"
 #include "match-protocol/MessageHelpers.h"
@@ -62,6 +63,34 @@ Message CreateLogMessage(std::string_view text) {
 
 std::optional<std::string> ReadLogMessage(const Message& message) {
     return ReadOnly<std::string>(message, &MessageReader::GetString);
+}
+
+namespace {
+
+// A client that shows log messages to nobody sees only these words.
+constexpr std::pair<MatchNotice, std::string_view> NoticeTexts[] = {
+    {MatchNotice::ServerWaiting, "notice: the server is waiting to save the match"},
+    {MatchNotice::ServerGoesOn, "notice: the match goes on"},
+    {MatchNotice::CalledOff, "notice: the match is called off"},
+};
+
+} // namespace
+
+Message CreateMatchNoticeMessage(MatchNotice notice) {
+    for (const auto& [kind, text] : NoticeTexts) {
+        if (kind == notice) return CreateLogMessage(text);
+    }
+    throw ArgumentOutOfRange("notice");
+}
+
+std::optional<MatchNotice> ReadMatchNoticeMessage(const Message& message) {
+    if (message.Id() != static_cast<uint16_t>(ServerToClientId::LogMessage)) return std::nullopt;
+    const auto text = ReadLogMessage(message);
+    if (!text) return std::nullopt;
+    for (const auto& [kind, known] : NoticeTexts) {
+        if (known == *text) return kind;
+    }
+    return std::nullopt;
 }
 
 } // namespace vexa::MessageHelpers

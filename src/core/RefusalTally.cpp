@@ -1,0 +1,63 @@
+#include "core/RefusalTally.h"
+
+#include <algorithm>
+
+namespace vexa {
+namespace {
+
+/// However many addresses a crowd has, the line stays short.
+constexpr size_t MaxAddressesCounted = 4096;
+
+} // namespace
+
+void RefusalTally::Count(std::string_view kind, std::string_view address) {
+    const MutexLock lock(_mutex);
+    auto entry = _kinds.find(kind);
+    if (entry == _kinds.end()) entry = _kinds.emplace(std::string(kind), Kind{}).first;
+    Kind& counts = entry->second;
+    ++counts.Total;
+    ++counts.Unsaid;
+    if (!address.empty()) {
+        if (const auto known = counts.UnsaidByAddress.find(std::string(address)); known != counts.UnsaidByAddress.end())
+            ++known->second;
+        else if (counts.UnsaidByAddress.size() < MaxAddressesCounted)
+            counts.UnsaidByAddress.emplace(address, 1);
+    }
+    ReportDue(_clock.Now(), /*onlyKind=*/true, kind);
+}
+
+void RefusalTally::Report() {
+    const MutexLock lock(_mutex);
+    ReportDue(_clock.Now(), /*onlyKind=*/false, {});
+}
+
+size_t RefusalTally::Total(std::string_view kind) const {
+    const MutexLock lock(_mutex);
+    const auto entry = _kinds.find(kind);
+    return entry == _kinds.end() ? 0 : entry->second.Total;
+}
+
+void RefusalTally::ReportDue(Clock::TimePoint now, bool onlyKind, std::string_view kind) {
+    for (auto& [name, counts] : _kinds) {
+        if ((onlyKind && name != kind) || counts.Unsaid == 0 || now < counts.NextReport) continue;
+
+        const auto most =
+            std::ranges::max_element(counts.UnsaidByAddress, {}, [](const auto& entry) { return entry.second; });
+        const size_t addresses = counts.UnsaidByAddress.size();
+        if (counts.Unsaid == 1) {
+            GameLog::Warning("{}{}", name,
+                             most == counts.UnsaidByAddress.end() ? "" : fmt::format(" ({})", most->first));
+        } else if (most == counts.UnsaidByAddress.end()) {
+            GameLog::Warning("{}: {} times since the last report", name, counts.Unsaid);
+        } else {
+            GameLog::Warning("{}: {} times since the last report, from {}{} addresses, the most ({}) from {}", name,
+                             counts.Unsaid, addresses >= MaxAddressesCounted ? "at least " : "", addresses,
+                             most->second, most->first);
+        }
+        counts.Unsaid = 0;
+        counts.UnsaidByAddress.clear();
+        counts.NextReport = now + _interval;
+    }
+}
+
+} // namespace vexa

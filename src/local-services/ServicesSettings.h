@@ -1,5 +1,7 @@
 #pragma once
 
+#include "local-services/ServicesBudget.h"
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -25,6 +27,9 @@ struct ServicesSettings {
     /// the others. Without it, each is keyed with the system's randomness. Ids, tickets and tokens stay unguessable
     /// whatever it is.
     std::optional<uint32_t> Seed = {};
+
+    /// What may be held at once; `ServicesBudget::FromSystem` for a server of its own.
+    ServicesBudget Budget = {};
 };
 
 } // namespace vexa::services

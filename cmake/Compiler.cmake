@@ -21,6 +21,11 @@ if(VEXA_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(VEXA_SANITIZE_THREAD)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+endif()
+
 if(VEXA_SIMULATION_ONLY)
     return()
 endif()

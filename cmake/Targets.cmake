@@ -59,7 +59,12 @@ function(vexa_add_tests name)
     add_executable(${name})
     vexa_fill_target(${name} test-headers ${ARGN})
     target_link_libraries(${name} PRIVATE GTest::gmock GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+    # A race in a program that the test starts (vexa-services) shows only in what the test writes out.
+    set(failure "")
+    if(VEXA_SANITIZE_THREAD)
+        set(failure FAIL_REGULAR_EXPRESSION "WARNING: ThreadSanitizer")
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600 ${failure})
 endfunction()
 
 # vexa_add_fuzzer(envelope-fuzzer SOURCES EnvelopeFuzzer.cpp PRIVATE vexa-shared)

@@ -267,7 +267,7 @@ TEST(Curtain, AFailureWhileOrAfterItRisesLeadsBackToThePlayScreen) {
         ASSERT_TRUE(player.WaitFor([&] { return player.Scene() == failsIn; }));
         player.Services().IsOffline = true;
         player.Run(0.5);
-        EXPECT_EQ(player.TextOf("Toasts/Memo"), "Failed to Find Match");
+        EXPECT_EQ(player.TextOf("Toasts/Memo"), "No match was found. Try again.");
 
         player.Services().IsOffline = false;
         player.Wait(2);

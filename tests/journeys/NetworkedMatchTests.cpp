@@ -268,6 +268,7 @@ TEST(Curtain, AFailureWhileOrAfterItRisesLeadsBackToThePlayScreen) {
         player.Services().IsOffline = true;
         player.Run(0.5);
         EXPECT_EQ(player.TextOf("Toasts/Memo"), "No match was found. Try again.");
+        if (failsIn == SceneState::Game) player.SavePicture("toast-no-match");
 
         player.Services().IsOffline = false;
         player.Wait(2);

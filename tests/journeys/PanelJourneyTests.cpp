@@ -149,6 +149,16 @@ TEST(Panels, TwoPlayersRejectAcceptAndRemoveEachOther) {
 
     // Requests are delivered at login.
     host.Invite(guest.Name());
+    host.Step(10);
+    host.SavePicture("invitation-sent");
+    ASSERT_EQ(host.TextOf("Toasts/Memo"), "Invitation sent");
+    const Rect toast = host.Find("Toasts/Memo/Plate").WorldBounds();
+    for (const std::string_view part : {"Empty/Icon", "Empty/Heading", "Empty/Hint"}) {
+        const Rect covered = host.Find(part).WorldBounds();
+        const auto [low, high] = std::minmax({covered.Min.y, covered.Max.y});
+        EXPECT_TRUE(std::max(toast.Min.y, toast.Max.y) < low || std::min(toast.Min.y, toast.Max.y) > high)
+            << "the toast covers " << part;
+    }
     guest.Restart();
     guest.OpenPlayer("Tab2", host.Name());
     guest.Choose("Tab1");

@@ -28,7 +28,7 @@ TEST_F(PlayerActionsTest, ARefusalIsToastedInWordsOfItsOwnAndChangesNothing) {
         bool sounds;
         const char* said;
     } cases[] = {
-        {"sold out", [&] { Actions().PurchaseItem(SoldOutOffer, Count); }, true, "You have bought this already."},
+        {"sold out", [&] { Actions().PurchaseItem(SoldOutOffer, Count); }, true, "You have it already."},
         {"too dear", [&] { Actions().PurchaseAndCrushMarble(FriendMarble, MarblePurchaseCount::Single, Count); }, true,
          "You cannot afford that yet."},
         {"no stock", [&] { Actions().CrushStockMarble(FriendMarble, Count); }, true,

@@ -7,7 +7,7 @@ std::string_view SayOwnRefusal(DorvoError code) {
     switch (code) {
     case DorvoError::InvalidArgument: return "That is no longer there.";
     case DorvoError::InsufficientFunds: return "You cannot afford that yet.";
-    case DorvoError::ItemAlreadyPurchased: return "You have bought this already.";
+    case DorvoError::ItemAlreadyPurchased: return "You have it already.";
     case DorvoError::ShopIsExpired: return "This offer has ended.";
     case DorvoError::ItemIdNotFound:
     case DorvoError::ShopTypeError:

@@ -259,6 +259,19 @@ TEST(Curtain, AServerThatIsReadyEarlyIsJoinedOnceTheFieldIsStaged) {
     EXPECT_THAT(log.Errors, IsEmpty());
 }
 
+TEST(Curtain, ASearchThatCannotStartSaysSoAndStaysOnThePlayScreen) {
+    OnlinePlayer player;
+    player.Services().IsOffline = true;
+    player.Tap("Home/Play");
+    ASSERT_TRUE(player.WaitFor([&] { return player.IsShown("Toasts/Memo"); }, 5));
+
+    EXPECT_EQ(player.TextOf("Toasts/Memo"), "The search did not start. Try again.");
+    player.SavePicture("toast-search-did-not-start");
+    player.Wait(2);
+    EXPECT_EQ(player.Scene(), SceneState::HomeMenu);
+    EXPECT_TRUE(player.IsShown("Home/Play"));
+}
+
 TEST(Curtain, AFailureWhileOrAfterItRisesLeadsBackToThePlayScreen) {
     for (const SceneState failsIn : {SceneState::HomeToGameTransition, SceneState::Game}) {
         SCOPED_TRACE(static_cast<int>(failsIn));

@@ -139,8 +139,7 @@ void Coordinator::OnMatchmakingStateUpdated(const MatchmakingState& state) {
     switch (state.MatchmakingStep) {
     case MatchmakingStep::ServerIsDeploying: return RaiseCurtain();
     case MatchmakingStep::ServerIsReady: return OnServerIsReady(state);
-    case MatchmakingStep::CreateTicketFailed:
-        return OnMatchmakingFailed("The search for a match could not start. Try again.");
+    case MatchmakingStep::CreateTicketFailed: return OnMatchmakingFailed("The search did not start. Try again.");
     case MatchmakingStep::MatchFindFailed: return OnMatchmakingFailed("No match was found. Try again.");
     default: return;
     }

@@ -18,11 +18,11 @@ Task<LoadResult<>> AuthenticationManager::Login() {
 
     const LoginCredentials& credentials = *login.Result;
     try {
-        if (former && former->EntityId != credentials.EntityId) {
-            SetFormerPlayerAside(former->EntityId);
-            TakeBackKeptHistory(credentials.EntityId);
-        }
+        if (former && former->EntityId != credentials.EntityId) SetFormerPlayerAside(former->EntityId);
         _files.SaveString(CachedLoginDataPath, credentials.ToJson());
+        // After the login is kept, so that a run that ends in between cannot take this history for the former
+        // player's at the next start.
+        TakeBackKeptHistory(credentials.EntityId);
     } catch (const std::runtime_error& error) {
         GameLog::Error("Cannot keep the login on this device: {}", error.what());
         co_return DorvoError::SetFileError;

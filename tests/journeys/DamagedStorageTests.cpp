@@ -93,6 +93,16 @@ TEST(DamagedServices, ThatRefuseToStartAreSaidOnTheBootScreenUntilTheGameIsClose
              "/services/players.sqlite cannot be opened: it may not be "
              "written. Nothing in it has been changed; start the services again once that is put right.",
          "start the game again once that is put right."},
+        {"boot-services-folder-not-written",
+         "Cannot use the data directory " + folder.string() +
+             "/services: it may not be written. Mend that and "
+             "start again, or give the services another data directory.",
+         "Mend that, then start the game again."},
+        {"boot-services-folder-held",
+         "Another server is using the data directory " + folder.string() +
+             "/services; stop it first, or give this "
+             "one another data directory.",
+         "stop it first, then start the game again."},
     };
     for (const auto& [picture, said, asks] : cases) {
         SCOPED_TRACE(picture);

@@ -179,6 +179,8 @@ TEST(Panels, TwoPlayersRejectAcceptAndRemoveEachOther) {
     EXPECT_TRUE(host.IsShown("LoadScreen/Spinner"));
     ASSERT_TRUE(host.RunUntil([&] { return !host.IsShown("LoadScreen/Spinner"); }));
     EXPECT_EQ(host.TextOf("Tab0"), "Remove") << "a failed action can be tried again";
+    EXPECT_EQ(host.TextOf("Toasts/Memo"), "Lost the connection. Try again.");
+    host.SavePicture("toast-offline");
 
     host.Services().IsOffline = false;
     host.Choose("Tab0");

@@ -30,8 +30,8 @@ std::string_view SayOwnRefusal(DorvoError code) {
     case DorvoError::AlreadyFriends: return "You are friends already.";
     case DorvoError::PlayerHasMaxFriends: return "Your list of friends is full.";
     case DorvoError::TargetHasMaxFriends: return "This player's list of friends is full.";
-    case DorvoError::PlayerHitsEndMax: return "You have sent all the invitations you can for now.";
-    case DorvoError::TargetHitReceiveMax: return "This player cannot take more invitations for now.";
+    case DorvoError::PlayerHitsEndMax: return "No more invitations for now.";
+    case DorvoError::TargetHitReceiveMax: return "This player has too many invitations.";
     case DorvoError::TargetDidNotSendInvitation:
     case DorvoError::PlayerDidNotReceiveInvitation: return "This invitation is no longer there.";
     case DorvoError::NotFriends: return "You are not friends with this player.";
@@ -49,20 +49,18 @@ std::string SayWhatFailed(const LoadResult<>& failure) {
     if (const auto& error = failure.PlayFabError) {
         switch (error->Error) {
         case PlayFabErrorCode::Unknown:
-        case PlayFabErrorCode::ConnectionError:
-            return "The game's services cannot be reached. Check the connection, then try again.";
+        case PlayFabErrorCode::ConnectionError: return "Lost the connection. Try again.";
         case PlayFabErrorCode::NotAuthenticated:
         case PlayFabErrorCode::EntityTokenInvalid:
-        case PlayFabErrorCode::EntityTokenExpired:
-            return "The game's services no longer know this session. Close the game and open it again.";
-        default: return "The game's services could not do that just now. Try again in a while.";
+        case PlayFabErrorCode::EntityTokenExpired: return "Signed out: close the game and open it again.";
+        default: return "That did not work. Try again later.";
         }
     }
     if (failure.DorvoError) {
         if (const std::string_view said = SayOwnRefusal(*failure.DorvoError); !said.empty()) return std::string(said);
     }
     // The rest are the services' own faults, which the player can do nothing about but wait.
-    return "The game's services could not do that just now. Try again in a while.";
+    return "That did not work. Try again later.";
 }
 
 } // namespace vexa

@@ -25,8 +25,14 @@ void ServeUntilStopped(const ServicesSettings& settings) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    const LogSinks log{PrintAs("info"), PrintAs("warning"), PrintAs("error")};
+    ServicesSettings budgeted = settings;
+    {
+        const ScopedLogSinks sinks(log);
+        budgeted.Budget = ServicesBudget::FromSystem();
+    }
     const SystemClock clock;
-    const LocalServices services(settings, clock, {PrintAs("info"), PrintAs("warning"), PrintAs("error")});
+    const LocalServices services(budgeted, clock, log);
     fmt::print("listening on {}\n", services.Domain());
     std::fflush(stdout);
 

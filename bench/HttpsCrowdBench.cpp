@@ -8,11 +8,15 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <list>
+#include <sstream>
 
 namespace vexa {
 namespace {
@@ -49,6 +53,28 @@ int OpenDescriptors() {
         std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator()));
 }
 
+/// Processor time that this process's threads named "https-accept" have used, in seconds.
+double AcceptingSeconds() {
+    double seconds = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream name(task.path() / "comm");
+        std::string text;
+        if (!std::getline(name, text) || text != "https-accept") continue;
+        std::ifstream stat(task.path() / "stat");
+        std::string line;
+        // A thread that ended meanwhile has nothing left to say.
+        if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
+        // After the name in brackets: state, and twelve more before the user and system times.
+        std::istringstream fields(line.substr(line.rfind(')') + 2));
+        std::string field;
+        for (int skipped = 0; skipped < 11; ++skipped) fields >> field;
+        double user = 0, system = 0;
+        fields >> user >> system;
+        seconds += (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+    return seconds;
+}
+
 double MillisecondsSince(Steady::time_point start) {
     return std::chrono::duration<double, std::milli>(Steady::now() - start).count();
 }
@@ -59,6 +85,8 @@ void UnderAttack(benchmark::State& state, const std::function<std::shared_ptr<vo
     for (auto _ : state) {
         Services services;
         const int idle = OpenDescriptors();
+        const double acceptingBefore = AcceptingSeconds();
+        const auto attackStart = Steady::now();
         std::shared_ptr<void> attacker = attack(services.Port());
         std::this_thread::sleep_for(Settling);
 
@@ -81,6 +109,8 @@ void UnderAttack(benchmark::State& state, const std::function<std::shared_ptr<vo
             }
         }
         const int during = OpenDescriptors();
+        state.counters["accept thread %"] = 100 * (AcceptingSeconds() - acceptingBefore) /
+                                            std::chrono::duration<double>(Steady::now() - attackStart).count();
         attacker.reset();
 
         // Counted in this process, where the attackers' own are gone once they are.
@@ -159,40 +189,53 @@ void GetDataWhileSlowBodiesCrowd(benchmark::State& state) {
 }
 BENCHMARK(GetDataWhileSlowBodiesCrowd)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// Threads that shake hands again and again and hang up once done, from many addresses: 200 addresses of 2.
+/// Threads that shake hands again and again and hang up once done, from many addresses: 200 addresses of 2, all of
+/// them together trying 1,400 a second.
 class Handshakes {
 public:
-    Handshakes(uint16_t port, int addresses, int perAddress) {
+    Handshakes(uint16_t port, int addresses, int perAddress, int perSecond) : _start(Steady::now()) {
+        const auto interval =
+            std::chrono::duration_cast<Steady::duration>(1s) * addresses * perAddress / std::max(perSecond, 1);
         for (int address = 0; address < addresses; ++address) {
             for (int thread = 0; thread < perAddress; ++thread) {
-                _threads.Start([this, port, address] {
+                _threads.Start([this, port, address, interval] {
                     const std::string from = fmt::format("127.1.{}.{}", 4 + address / 250, 1 + address % 250);
-                    while (!_threads.IsDone()) {
+                    for (auto next = Steady::now(); !_threads.IsDone();) {
                         if (TlsProbe(from, ServicesAddress, port, 1s).IsUp()) ++Done;
+                        // A late handshake is not made up for, so that a slow moment does not end in a burst.
+                        next = std::max(next + interval, Steady::now() - interval);
+                        std::this_thread::sleep_until(next);
                     }
                 });
             }
         }
     }
 
+    ~Handshakes() {
+        _threads.Stop();
+        std::fprintf(stderr, "handshakes done: %.0f a second\n",
+                     Done / std::chrono::duration<double>(Steady::now() - _start).count());
+    }
+
     std::atomic<int> Done = 0;
 
 private:
+    Steady::time_point _start;
     BoundedThreads _threads{120s};
 };
 
 void GetDataWhileHandshakesCrowd(benchmark::State& state) {
-    std::shared_ptr<Handshakes> made;
-    const auto start = Steady::now();
+    std::weak_ptr<Handshakes> made;
     UnderAttack(state, [&](uint16_t port) -> std::shared_ptr<void> {
-        made = std::make_shared<Handshakes>(port, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-        return made;
+        auto attack = std::make_shared<Handshakes>(port, static_cast<int>(state.range(0)),
+                                                   static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+        made = attack;
+        return attack;
     });
-    state.counters["handshakes/s"] = made->Done / std::chrono::duration<double>(Steady::now() - start).count();
 }
 BENCHMARK(GetDataWhileHandshakesCrowd)
-    ->ArgNames({"addresses", "each"})
-    ->Args({200, 2})
+    ->ArgNames({"addresses", "each", "tried/s"})
+    ->Args({200, 2, 1400})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -18,7 +18,7 @@ std::optional<FairGate::Pass> FairGate::Enter(std::string_view address, const st
     _queues[group].push_back(&waiter);
     ++_waiting;
     Serve();
-    while (!waiter.IsServed && !givesUp()) _changed.wait(lock);
+    while (!waiter.IsServed && !givesUp()) waiter.Woken.wait(lock);
     --_waiting;
 
     if (waiter.IsServed) {
@@ -37,7 +37,9 @@ std::optional<FairGate::Pass> FairGate::Enter(std::string_view address, const st
 void FairGate::WakeAll() {
     // Taken so that a waiter between its look and its wait hears of it.
     const MutexLock lock(_mutex);
-    _changed.notify_all();
+    for (const auto& [address, waiters] : _queues) {
+        for (Waiter* waiter : waiters) waiter->Woken.notify_one();
+    }
 }
 
 size_t FairGate::Waiting() const {
@@ -52,18 +54,17 @@ void FairGate::GiveBack() {
 }
 
 void FairGate::Serve() {
-    bool isAnyServed = false;
     while (_free > 0 && !_queues.empty()) {
         auto next = _queues.upper_bound(_lastServed);
         if (next == _queues.end()) next = _queues.begin();
-        next->second.front()->IsServed = true;
+        Waiter& served = *next->second.front();
+        served.IsServed = true;
+        served.Woken.notify_one();
         next->second.pop_front();
         --_free;
-        isAnyServed = true;
         _lastServed = next->first;
         if (next->second.empty()) _queues.erase(next);
     }
-    if (isAnyServed) _changed.notify_all();
 }
 
 } // namespace vexa

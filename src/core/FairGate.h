@@ -52,8 +52,10 @@ public:
     size_t Waiting() const EXCLUDES(_mutex);
 
 private:
+    /// Each has a wait of its own, so that a place given back wakes only the one that takes it.
     struct Waiter {
         bool IsServed = false;
+        std::condition_variable_any Woken;
     };
 
     void GiveBack() EXCLUDES(_mutex);
@@ -61,7 +63,6 @@ private:
     void Serve() REQUIRES(_mutex);
 
     mutable Mutex _mutex;
-    std::condition_variable_any _changed;
     size_t _free GUARDED_BY(_mutex);
     /// Those that wait, by address; an address with nobody waiting has no entry.
     std::map<std::string, std::deque<Waiter*>, std::less<>> _queues GUARDED_BY(_mutex);

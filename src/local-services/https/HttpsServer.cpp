@@ -12,6 +12,7 @@
 #include <fmt/core.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -215,6 +216,8 @@ public:
     /// Takes callers until told to stop. The library's own loop would wait for a free thread, and meanwhile let
     /// nobody in; this one finds each caller a place at once, or hangs up on it at once.
     void Serve() {
+        // So that an operator can tell it apart in a list of threads, and see what it costs.
+        pthread_setname_np(pthread_self(), "https-accept");
         const ScopedLogSinks sinks(_log);
         SpareDescriptor spare;
         while (!_isStopping) {

@@ -189,8 +189,8 @@ void GetDataWhileSlowBodiesCrowd(benchmark::State& state) {
 }
 BENCHMARK(GetDataWhileSlowBodiesCrowd)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// Threads that shake hands again and again and hang up once done, from many addresses: 200 addresses of 2, all of
-/// them together trying 1,400 a second.
+/// Threads that shake hands again and again and hang up once done, from many addresses: 200 addresses of 2 or 8, all
+/// of them together trying 1,400 a second.
 class Handshakes {
 public:
     Handshakes(uint16_t port, int addresses, int perAddress, int perSecond) : _start(Steady::now()) {
@@ -236,6 +236,7 @@ void GetDataWhileHandshakesCrowd(benchmark::State& state) {
 BENCHMARK(GetDataWhileHandshakesCrowd)
     ->ArgNames({"addresses", "each", "tried/s"})
     ->Args({200, 2, 1400})
+    ->Args({200, 8, 1400})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

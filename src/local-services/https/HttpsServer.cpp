@@ -104,12 +104,17 @@ public:
         if (_file >= 0) close(_file);
     }
 
-    /// Gives it up for `use`, and takes it again after.
+    /// Gives it up for `use`, and takes it again after; false if there was none to give.
     template <class Use>
-    void Lend(Use use) {
-        if (_file >= 0) close(std::exchange(_file, -1));
+    bool Lend(Use use) {
+        if (_file < 0) {
+            Open();
+            return false;
+        }
+        close(std::exchange(_file, -1));
         use();
         Open();
+        return true;
     }
 
 private:
@@ -205,6 +210,9 @@ public:
 
     ~Listener() override {
         _connections.clear();
+        // What the last connections refused is told too, now that they are all gone.
+        const ScopedLogSinks sinks(_log);
+        _refusals.ReportAll();
         if (svr_sock_ != INVALID_SOCKET) close(svr_sock_.exchange(INVALID_SOCKET));
     }
 
@@ -231,21 +239,21 @@ public:
 
             const int socket = accept4(svr_sock_, nullptr, nullptr, SOCK_CLOEXEC);
             if (socket < 0) {
-                if (errno == EMFILE || errno == ENFILE) {
-                    spare.Lend([&] {
-                        const int caller = accept4(svr_sock_, nullptr, nullptr, SOCK_CLOEXEC);
-                        if (caller < 0) return;
-                        _refusals.Count("Turned away connections: the process has no descriptor left for them",
-                                        PeerAddressOf(caller).value_or(""));
-                        Refuse(caller);
-                    });
-                }
+                if (errno != EMFILE && errno != ENFILE) continue;
+                const bool isLent = spare.Lend([&] {
+                    const int caller = accept4(svr_sock_, nullptr, nullptr, SOCK_CLOEXEC);
+                    if (caller < 0) return;
+                    _refusals.Count("Turned away connections: the process has no descriptor left for them",
+                                    PeerAddressOf(caller).value_or(""));
+                    Refuse(caller);
+                });
+                // With not even the spare, the queue waits a moment for a connection to end, rather than spin.
+                if (!isLent) std::this_thread::sleep_for(10ms);
                 continue;
             }
             Admit(socket);
         }
         _handshakes.WakeAll();
-        _refusals.ReportAll();
     }
 
     /// Reached from a request through its TLS session.

@@ -47,8 +47,11 @@ bool TlsConnection::ShakeHands(FairGate& processor, const std::function<bool()>&
 
         int need = SSL_ERROR_NONE;
         {
-            const auto turn = processor.Enter(_peerAddress, givesUp);
-            if (!turn) return false;
+            // The key exchange in answer to the caller's hello is what costs; the steps after it go without a turn.
+            const OSSL_HANDSHAKE_STATE state = SSL_get_state(Session());
+            const bool isHello = state == TLS_ST_BEFORE || state == TLS_ST_SR_CLNT_HELLO;
+            const auto turn = isHello ? processor.Enter(_peerAddress, givesUp) : std::nullopt;
+            if (isHello && !turn) return false;
             ERR_clear_error();
             const int result = SSL_accept(Session());
             if (result > 0) return true;

@@ -43,7 +43,7 @@ public:
     };
 
     /// Waits for a place for `address`; nothing if `givesUp` says so first. Whoever makes `givesUp` true while some
-    /// wait calls `WakeAll`, so that they look again.
+    /// wait calls `WakeAll`, so that they look again. It is asked with the gate's lock held, so it only reads a flag.
     std::optional<Pass> Enter(std::string_view address, const std::function<bool()>& givesUp) EXCLUDES(_mutex);
 
     void WakeAll() EXCLUDES(_mutex);

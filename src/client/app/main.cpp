@@ -96,8 +96,9 @@ int Play(Configuration config) {
     if (boot.AreBuiltIn) {
         // They say why they cannot start in a sentence, which the boot screen shows until the game is closed.
         try {
-            ownServices.emplace(services::ServicesSettings{.DataDirectory = folder / "services"}, clock,
-                                GameLog::Sinks());
+            ownServices.emplace(services::ServicesSettings{.DataDirectory = folder / "services",
+                                                           .Budget = services::ServicesBudget::FromSystem()},
+                                clock, GameLog::Sinks());
             config.Server = ownServices->Domain();
             certificate = ownServices->Certificate();
         } catch (const std::runtime_error& error) {

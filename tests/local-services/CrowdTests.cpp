@@ -213,12 +213,14 @@ TEST_F(UdpCrowdTest, JunkFromSixtyThousandAddressesIsToldOfInALineEveryFewSecond
         return found;
     };
     // Two reports while the flood goes on, each of a crowd too big to tell apart.
-    _loop.RunUntil([&] {
+    const auto ofTheCrowd = [&] {
         return std::ranges::count_if(reports(), [](const std::string& line) {
-                   return line.find("from at least 4096 addresses") != std::string::npos;
-               }) >= 2;
-    });
+            return line.find("from at least 4096 addresses") != std::string::npos;
+        });
+    };
+    _loop.RunUntil([&] { return ofTheCrowd() >= 2 || _loop.Time.Now() - start > 15s; });
     const auto took = std::chrono::duration_cast<std::chrono::seconds>(_loop.Time.Now() - start);
+    EXPECT_GE(ofTheCrowd(), 2);
     EXPECT_LE(reports().size(), static_cast<size_t>(1 + took / 5s)) << testing::PrintToString(reports());
 }
 

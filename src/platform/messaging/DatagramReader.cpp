@@ -14,9 +14,6 @@
 namespace vexa {
 namespace {
 
-/// Datagrams read at one call to the system, so that a flood costs one call for each batch of it.
-constexpr size_t Batch = 64;
-
 /// How long the reader waits for a datagram before it looks whether it is to stop.
 constexpr int WaitMilliseconds = 20;
 
@@ -66,17 +63,16 @@ void DatagramReader::SetLinks(std::vector<Source> links) {
     std::ranges::sort(links);
     const MutexLock lock(_mutex);
     _links = std::move(links);
-    ++_linksVersion;
 }
 
 void DatagramReader::AddLink(Source link) {
     const MutexLock lock(_mutex);
     _links.insert(std::ranges::upper_bound(_links, link), link);
-    ++_linksVersion;
 }
 
 bool DatagramReader::Take(std::deque<Datagram>& into) {
     const MutexLock lock(_mutex);
+    if (!_hasFailed) Read();
     std::ranges::move(_kept, std::back_inserter(into));
     _kept.clear();
     return !_hasFailed;
@@ -114,53 +110,70 @@ bool DatagramReader::IsConnect(std::span<const uint8_t> datagram) {
            (datagram[headerBytes] & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_CONNECT;
 }
 
+DatagramReader::Batch::Batch() : Bodies(Size) {
+    static_assert(LongestRead == ENET_PROTOCOL_MAXIMUM_MTU, "a datagram that ENet could take is read whole");
+    for (size_t slot = 0; slot < Size; ++slot) Pieces[slot] = {Bodies[slot].data(), Bodies[slot].size()};
+}
+
 void DatagramReader::Run() {
-    std::vector<std::array<uint8_t, ENET_PROTOCOL_MAXIMUM_MTU>> bodies(Batch);
-    std::array<sockaddr_in, Batch> senders{};
-    std::array<iovec, Batch> pieces{};
-    std::array<mmsghdr, Batch> headers{};
-    for (size_t slot = 0; slot < Batch; ++slot) pieces[slot] = {bodies[slot].data(), bodies[slot].size()};
-
+    // After a full batch there is likely more, so the reader goes on without waiting.
+    int read = 0;
     while (!_isStopping) {
-        pollfd waiting{.fd = _socket, .events = POLLIN};
-        const bool isReady = poll(&waiting, 1, WaitMilliseconds) > 0;
-        for (size_t slot = 0; slot < Batch; ++slot) {
-            headers[slot].msg_hdr = {.msg_name = &senders[slot],
-                                     .msg_namelen = sizeof senders[slot],
-                                     .msg_iov = &pieces[slot],
-                                     .msg_iovlen = 1};
+        if (read != static_cast<int>(Batch::Size)) {
+            pollfd waiting{.fd = _socket, .events = POLLIN};
+            poll(&waiting, 1, WaitMilliseconds);
         }
-        const int read = isReady ? recvmmsg(_socket, headers.data(), Batch, MSG_DONTWAIT, nullptr) : 0;
-
-        const auto now = std::chrono::steady_clock::now();
         const MutexLock lock(_mutex);
-        if (read < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
-            _hasFailed = true;
-            return;
-        }
-        if (_readersLinksVersion != _linksVersion) {
-            _readersLinks = _links;
-            _readersLinksVersion = _linksVersion;
-        }
-        for (size_t slot = 0; slot < static_cast<size_t>(std::max(read, 0)); ++slot) {
-            const Source from{senders[slot].sin_addr.s_addr, senders[slot].sin_port};
-            const std::span<const uint8_t> datagram(bodies[slot].data(), headers[slot].msg_len);
-            const bool isWhole = (headers[slot].msg_hdr.msg_flags & MSG_TRUNC) == 0 && !datagram.empty() &&
-                                 datagram.size() <= _longestDatagram;
-            if (!isWhole || !Keep(from, datagram, now)) continue;
-            if (_kept.size() < MaxKept) _kept.push_back({from, {datagram.begin(), datagram.end()}});
-        }
-        _blocked.Update(now);
+        if (_hasFailed) return;
+        read = Read();
+        _blocked.Update(std::chrono::steady_clock::now());
     }
 }
 
+int DatagramReader::Read() {
+    for (size_t slot = 0; slot < Batch::Size; ++slot) {
+        _batch.Headers[slot].msg_hdr = {.msg_name = &_batch.Senders[slot],
+                                        .msg_namelen = sizeof _batch.Senders[slot],
+                                        .msg_iov = &_batch.Pieces[slot],
+                                        .msg_iovlen = 1};
+    }
+    const int read = recvmmsg(_socket, _batch.Headers.data(), Batch::Size, MSG_DONTWAIT, nullptr);
+    if (read < 0) {
+        _hasFailed = errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR;
+        return _hasFailed ? -1 : 0;
+    }
+
+    const auto now = std::chrono::steady_clock::now();
+    for (size_t slot = 0; slot < static_cast<size_t>(read); ++slot) {
+        const mmsghdr& header = _batch.Headers[slot];
+        const auto& sender = reinterpret_cast<const sockaddr_in&>(_batch.Senders[slot]);
+        const Source from{sender.sin_addr.s_addr, sender.sin_port};
+        const std::span<const uint8_t> datagram(_batch.Bodies[slot].data(), header.msg_len);
+        const bool isWhole = (header.msg_hdr.msg_flags & MSG_TRUNC) == 0 && !datagram.empty() &&
+                             datagram.size() <= _longestDatagram && sender.sin_family == AF_INET;
+        if (!isWhole || !Keep(from, datagram, now)) continue;
+        if (_kept.size() < MaxKept)
+            _kept.push_back({from, {datagram.begin(), datagram.end()}});
+        else
+            Ignore(from.Host, now);
+    }
+    return read;
+}
+
 bool DatagramReader::Keep(const Source& from, std::span<const uint8_t> datagram, TimePoint now) {
-    if (!_rates.Admit(from.Host, Milliseconds(now), [this](uint32_t host) { return CountLinks(host); })) {
+    // Only an address that has sent more than one link's share in its second has its links counted.
+    // The count is asked for inside `Admit`, while the lock is still held here.
+    const std::vector<Source>* links = &_links;
+    const auto countLinks = [links](uint32_t host) {
+        const auto first = std::ranges::lower_bound(*links, Source{host, 0});
+        return static_cast<size_t>(std::ranges::upper_bound(*links, Source{host, UINT16_MAX}) - first);
+    };
+    if (!_rates.Admit(from.Host, Milliseconds(now), countLinks)) {
         Ignore(from.Host, now);
         _blocked.Block(from.Host, now);
         return false;
     }
-    if (HoldsLink(from) || IsConnect(datagram)) return true;
+    if (std::ranges::binary_search(_links, from) || IsConnect(datagram)) return true;
     Ignore(from.Host, now);
     return false;
 }
@@ -168,15 +181,6 @@ bool DatagramReader::Keep(const Source& from, std::span<const uint8_t> datagram,
 void DatagramReader::Ignore(uint32_t host, TimePoint now) {
     _ignored.Count(host);
     _lastIgnoredAt = now;
-}
-
-bool DatagramReader::HoldsLink(const Source& from) const {
-    return std::ranges::binary_search(_readersLinks, from);
-}
-
-size_t DatagramReader::CountLinks(uint32_t host) const {
-    const auto first = std::ranges::lower_bound(_readersLinks, Source{host, 0});
-    return static_cast<size_t>(std::ranges::upper_bound(_readersLinks, Source{host, UINT16_MAX}) - first);
 }
 
 void DatagramReader::Ignored::Count(uint32_t address) {

@@ -4,6 +4,9 @@
 #include "platform/messaging/BlockedAddresses.h"
 #include "platform/messaging/DatagramRates.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -18,8 +21,10 @@ namespace vexa {
 
 /// Reads a server's socket in batches, on a thread of its own, and keeps for the server only what it may read: from
 /// an address that holds a link, what is within the address' share; from any other, only a connect. A flood of junk
-/// from however many addresses then costs the reader a look at each datagram, and the server's own thread nothing,
-/// so its ticks and the players' handshakes never wait behind the flood.
+/// from however many addresses then costs the reader a look at each datagram, and the server's own thread next to
+/// nothing, so its ticks and the players' handshakes never wait behind the flood. The server also reads what has
+/// come each time it takes what was kept, so that a datagram never waits for the reader's thread to be woken; one
+/// batch is read at a time, under the lock, so that they are kept in the order they came.
 class DatagramReader {
 public:
     using TimePoint = std::chrono::steady_clock::time_point;
@@ -56,7 +61,8 @@ public:
     /// Adds one that is opening, until the next `SetLinks`, so that its next datagram is kept.
     void AddLink(Source link) EXCLUDES(_mutex);
 
-    /// Moves the datagrams kept so far to the end of `into`; false once the socket has failed.
+    /// Reads what has come, and moves the datagrams kept so far to the end of `into`; false once the socket has
+    /// failed.
     bool Take(std::deque<Datagram>& into) EXCLUDES(_mutex);
 
     /// The line that tells of the datagrams ignored since the last, once it is time, or `isLast`.
@@ -97,25 +103,34 @@ private:
         std::array<Sender, Places> _senders{};
     };
 
+    /// What one call to the system reads.
+    struct Batch {
+        static constexpr size_t Size = 64;
+        static constexpr size_t LongestRead = 4'096;
+
+        Batch();
+
+        std::vector<std::array<uint8_t, LongestRead>> Bodies;
+        std::array<sockaddr_storage, Size> Senders{};
+        std::array<iovec, Size> Pieces{};
+        std::array<mmsghdr, Size> Headers{};
+    };
+
     void Run();
+    /// Reads one batch, and keeps what the server may read: how many came; -1 if the socket has failed.
+    int Read() REQUIRES(_mutex);
     bool Keep(const Source& from, std::span<const uint8_t> datagram, TimePoint now) REQUIRES(_mutex);
     void Ignore(uint32_t host, TimePoint now) REQUIRES(_mutex);
-    bool HoldsLink(const Source& from) const;
-    size_t CountLinks(uint32_t host) const;
 
     const int _socket;
     const size_t _longestDatagram;
 
-    // Only the reader's thread uses these.
-    DatagramRates _rates;
-    BlockedAddresses _blocked;
-    std::vector<Source> _readersLinks;
-    uint64_t _readersLinksVersion = 0;
-
-    const bool _isScreening;
     mutable Mutex _mutex;
+    DatagramRates _rates GUARDED_BY(_mutex);
+    BlockedAddresses _blocked GUARDED_BY(_mutex);
+    const bool _isScreening;
+    Batch _batch GUARDED_BY(_mutex);
     std::vector<Source> _links GUARDED_BY(_mutex);
-    uint64_t _linksVersion GUARDED_BY(_mutex) = 0;
     std::deque<Datagram> _kept GUARDED_BY(_mutex);
     bool _hasFailed GUARDED_BY(_mutex) = false;
     Ignored _ignored GUARDED_BY(_mutex);

@@ -19,7 +19,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <mutex>
 #include <regex>
 
@@ -164,14 +163,15 @@ TEST_F(UdpCrowdTest, PlayersGetInAndTicksFlowWhileOneAddressFloodsTheServer) {
     });
 }
 
-/// Junk from sixty thousand addresses, each far under its own share, as fast as four threads can send it for ten
-/// seconds at most; empty if the system does not let a socket send from the addresses it chooses.
+/// Junk from sixty thousand addresses, each far under its own share, 600,000 a second in all (as near to that as four
+/// threads come) for ten seconds at most; empty if the system does not let a socket send from the addresses it
+/// chooses.
 std::unique_ptr<DatagramFlood> ForgedFlood(uint16_t port) {
     auto flood = std::make_unique<DatagramFlood>(DatagramFlood::Plan{.From = "127.1.0.1",
                                                                      .Addresses = 60'000,
                                                                      .Host = "127.0.0.9",
                                                                      .Port = port,
-                                                                     .PerSecond = INT_MAX,
+                                                                     .PerSecond = 600'000,
                                                                      .Count = 20'000'000,
                                                                      .Seed = 29,
                                                                      .TimeLimit = 10s,

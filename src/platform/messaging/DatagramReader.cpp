@@ -71,7 +71,9 @@ void DatagramReader::AddLink(Source link) {
 }
 
 bool DatagramReader::Take(std::deque<Datagram>& into) {
+    _isTaking = true;
     const MutexLock lock(_mutex);
+    _isTaking = false;
     if (!_hasFailed) Read();
     std::ranges::move(_kept, std::back_inserter(into));
     _kept.clear();
@@ -119,6 +121,8 @@ void DatagramReader::Run() {
     // After a full batch there is likely more, so the reader goes on without waiting.
     int read = 0;
     while (!_isStopping) {
+        // The lock is let go between two batches, but taken again at once: the server's thread goes first.
+        while (_isTaking) std::this_thread::yield();
         if (read != static_cast<int>(Batch::Size)) {
             pollfd waiting{.fd = _socket, .events = POLLIN};
             poll(&waiting, 1, WaitMilliseconds);

@@ -138,6 +138,7 @@ private:
     TimePoint _nextReport GUARDED_BY(_mutex){};
 
     std::atomic<bool> _isStopping = false;
+    std::atomic<bool> _isTaking = false;
     std::thread _thread;
 };
 

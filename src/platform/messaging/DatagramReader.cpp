@@ -87,9 +87,8 @@ std::optional<std::string> DatagramReader::Report(bool isLast) {
     if (!isLast && now < _nextReport && now - _lastIgnoredAt < ReportQuiet) return std::nullopt;
 
     std::string line = fmt::format(
-        "Ignored {} datagrams since the last report, from {}{} address{}, the most ({}) from {}: an address may send "
-        "{} "
-        "a second, and as many again for each of its links, and one that holds no link nothing but a connect",
+        "Ignored {} datagrams since the last report, from {}{} address{}, the most ({}) from {}: an address may "
+        "send {} a second, and as many again for each of its links, and one that holds no link nothing but a connect",
         _ignored.Total, _ignored.IsPartial ? "at least " : "", _ignored.Addresses, _ignored.Addresses == 1 ? "" : "es",
         _ignored.MostDatagrams, HostIp(_ignored.Most), DatagramRates::PerLinkPerSecond);
     _ignored.Clear();

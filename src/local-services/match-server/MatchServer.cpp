@@ -10,23 +10,28 @@ namespace {
 
 constexpr size_t MatchIdBytes = 16;
 
+/// Links that the messaging server lets in beyond the seats, so that a newcomer is still heard when every seat is
+/// taken, and room can be made for it.
+constexpr size_t LinksBeyondSeats = 64;
+
 } // namespace
 
 MatchServer::MatchServer(INetwork& network, const std::string& host, uint16_t port, const Clock& clock,
-                         Chances& chances, MatchRules rules, MatchJournal* journal)
+                         Chances& chances, MatchRules rules, MatchJournal* journal, size_t seats)
     : _clock(clock),
       _chances(chances),
       _rules(std::move(rules)),
       _journal(journal),
-      _server(network, clock, host, port, MaxClients) {
+      _server(network, clock, host, port, seats + LinksBeyondSeats),
+      // One address may take every seat that nobody else wants; it gives them back as others come.
+      _seats({.Total = seats, .PerAddress = seats}),
+      _refusals(clock) {
     _subscriptions += _server.ConnectionRequested.Subscribe(
         [this](ConnectionId connection, const Message& request) { AnswerRequest(connection, request); });
     _subscriptions += _server.MessageReceived.Subscribe([this](ConnectionId connection, const Message& message) {
         for (const auto& match : _matches) match->Receive(connection, message);
     });
-    _subscriptions += _server.ClientDisconnected.Subscribe([this](ConnectionId connection) {
-        for (const auto& match : _matches) match->Lose(connection);
-    });
+    _subscriptions += _server.ClientDisconnected.Subscribe([this](ConnectionId connection) { LetGoOf(connection); });
 }
 
 MatchServer::~MatchServer() = default;
@@ -52,16 +57,36 @@ void MatchServer::Open(const GameSessionInfo& session) {
 
 void MatchServer::Host(std::unique_ptr<HostedMatch> match) {
     match->Finished.Subscribe([this](const MatchOutcome& outcome) { MatchFinished.Raise(outcome); }).Detach();
+    match->EndedForNothing
+        .Subscribe([this](bool nobodyCame) { _refusals.Count(nobodyCame ? NobodyCame : CalledOff, {}); })
+        .Detach();
     _matches.push_back(std::move(match));
 }
 
 void MatchServer::Update() {
     _server.Update();
-    for (const auto& match : _matches) match->Update();
 
-    // Nobody hears of a tick that a restart could take back.
-    if (!_journal || _journal->Commit()) {
-        for (const auto& match : _matches) match->Deliver();
+    // While the journal cannot keep ticks, no tick is made: a tick that is not written down could be taken back by a
+    // restart, and a match that runs on where nobody can see it is lost to its players.
+    const bool wasWaiting = _isWaiting;
+    if (!_isWaiting) {
+        for (const auto& match : _matches) match->Update();
+    }
+    _isWaiting = _journal && !_journal->Commit();
+    for (const auto& match : _matches) {
+        if (_isWaiting) {
+            match->StandStill();
+            continue;
+        }
+        if (wasWaiting) match->GoOn();
+        match->Deliver();
+    }
+    if (_isWaiting != wasWaiting) {
+        if (_isWaiting) {
+            GameLog::Info("The matches stand still until the journal can be written");
+        } else {
+            GameLog::Info("The matches go on from where they stood");
+        }
     }
 
     std::erase_if(_matches, [this](const auto& match) {
@@ -69,6 +94,21 @@ void MatchServer::Update() {
         if (_journal) LetGoOnceBoth(match->MatchId(), _credited, _closed);
         return true;
     });
+
+    // A place is given back when its connection ends, however it ended; a running match's players keep theirs.
+    for (auto entry = _places.begin(); entry != _places.end();) {
+        auto& [connection, place] = *entry;
+        if (!_server.IsConnected(connection)) {
+            entry = _places.erase(entry);
+            continue;
+        }
+        if (!place.IsKept && place.Match->IsStarted()) {
+            place.Share.Keep();
+            place.IsKept = true;
+        }
+        ++entry;
+    }
+    _refusals.Report();
     _server.Flush();
 }
 
@@ -87,12 +127,95 @@ void MatchServer::LetGoOnceBoth(const std::string& matchId, std::set<std::string
 }
 
 void MatchServer::AnswerRequest(ConnectionId connection, const Message& request) {
-    if (const auto ticketId = MessageHelpers::ReadConnectionRequest(request)) {
-        for (const auto& match : _matches) {
-            if (match->TryAnswerRequest(connection, *ticketId)) return;
+    const auto ticketId = MessageHelpers::ReadConnectionRequest(request);
+    HostedMatch* match = ticketId ? MatchFor(*ticketId) : nullptr;
+    if (!match) {
+        return _server.Reject(connection, MessageHelpers::CreateRejectionMessage(MMRejectionReason::TicketIdNotFound));
+    }
+
+    // A player who comes again takes over the seat of their older connection, which the match sends away.
+    const auto seat = std::ranges::find(match->Seats(), *ticketId, &Seat::TicketId);
+    const auto older = seat->Connection ? _places.find(*seat->Connection) : _places.end();
+    if (older != _places.end()) {
+        Place place = std::move(older->second);
+        _places.erase(older);
+        _places.emplace(connection, std::move(place));
+    } else if (!TakePlace(connection, *match)) {
+        _refusals.Count(RefusedSeat, _server.AddressOf(connection));
+        return _server.RefuseAsFull(connection);
+    }
+
+    if (!match->TryAnswerRequest(connection, *ticketId)) LetGoOf(connection);
+}
+
+HostedMatch* MatchServer::MatchFor(std::string_view ticketId) {
+    for (const auto& match : _matches) {
+        if (std::ranges::find(match->Seats(), ticketId, &Seat::TicketId) != match->Seats().end()) return match.get();
+    }
+    return nullptr;
+}
+
+bool MatchServer::TakePlace(ConnectionId connection, const HostedMatch& match) {
+    const std::string address = _server.AddressOf(connection);
+
+    // A player whose match has not begun may give way: they lose nothing yet, and the server's refusal tells their
+    // client to come back in a while.
+    SharedTotal::GiveWay giveWay;
+    if (!match.IsStarted()) giveWay = [this, connection] { _givingWay.push_back(connection); };
+
+    auto share = _seats.TryTake(address, 1, std::move(giveWay));
+    if (!share && MakeRoomInARunningMatch(address)) share = _seats.TryTake(address, 1);
+    for (const ConnectionId other : std::exchange(_givingWay, {})) {
+        SendAway(other);
+        _refusals.Count(SeatGaveWay, {});
+    }
+    if (!share) return false;
+
+    // One whose match has begun keeps its seat from now on; see `MakeRoomInARunningMatch` for the one exception.
+    const bool isKept = match.IsStarted();
+    if (isKept) share->Keep();
+    _places.emplace(connection, Place{std::move(*share), address, &match, isKept, _nextPlace++});
+    return true;
+}
+
+/// When every seat is in a running match, an address that holds at least two more seats than the newcomer would,
+/// gives up its oldest. Without it, a crowd of addresses that keeps playing could hold every seat for ever; with it, a
+/// player alone on their address is never sent away for another, and two addresses cannot take turns.
+bool MatchServer::MakeRoomInARunningMatch(const std::string& newcomer) {
+    const std::string newcomerGroup = SharedTotal::GroupOf(newcomer);
+    const size_t floor = _seats.HeldBy(newcomer) + 2;
+
+    std::map<std::string, size_t> held;
+    for (const auto& [connection, place] : _places) ++held[SharedTotal::GroupOf(place.Address)];
+
+    const Place* chosen = nullptr;
+    ConnectionId chosenConnection = 0;
+    size_t chosenHeld = 0;
+    for (const auto& [connection, place] : _places) {
+        const std::string group = SharedTotal::GroupOf(place.Address);
+        const size_t groupHeld = held[group];
+        if (group == newcomerGroup || groupHeld < floor) continue;
+        if (!chosen || groupHeld > chosenHeld || (groupHeld == chosenHeld && place.Order < chosen->Order)) {
+            chosen = &place;
+            chosenConnection = connection;
+            chosenHeld = groupHeld;
         }
     }
-    _server.Reject(connection, MessageHelpers::CreateRejectionMessage(MMRejectionReason::TicketIdNotFound));
+    if (!chosen) return false;
+
+    SendAway(chosenConnection);
+    _refusals.Count(SeatGaveWay, {});
+    return true;
+}
+
+void MatchServer::SendAway(ConnectionId connection) {
+    _server.RefuseAsFull(connection);
+    LetGoOf(connection);
+}
+
+void MatchServer::LetGoOf(ConnectionId connection) {
+    _places.erase(connection);
+    for (const auto& match : _matches) match->Lose(connection);
 }
 
 } // namespace vexa::services

@@ -48,6 +48,20 @@ void MessagingServer::Kick(ConnectionId connection, const Message& kickData) {
     SendAway(connection, Frame::Kind::Goodbye, static_cast<uint16_t>(DisconnectReason::Kicked), kickData);
 }
 
+void MessagingServer::RefuseAsFull(ConnectionId connection) {
+    SendAway(connection, Frame::Kind::Reject, static_cast<uint16_t>(RejectReason::ServerFull));
+}
+
+bool MessagingServer::IsConnected(ConnectionId connection) const {
+    const auto entry = _connections.find(connection);
+    return entry != _connections.end() && entry->second.Stage == State::Accepted;
+}
+
+std::string MessagingServer::AddressOf(ConnectionId connection) const {
+    const auto entry = _connections.find(connection);
+    return entry == _connections.end() ? std::string() : entry->second.Address;
+}
+
 void MessagingServer::Send(ConnectionId connection, const Message& message) {
     if (Connection* accepted = Find(connection, State::Accepted)) accepted->Line.SendPayload(message);
 }

@@ -37,6 +37,15 @@ public:
     void Reject(ConnectionId connection);
     void Reject(ConnectionId connection, const Message& rejectionData);
     void Kick(ConnectionId connection, const Message& kickData);
+    /// Sends the client away for want of room, whether it is asking to come in or was let in before: then it hears
+    /// that its connection was taken back.
+    void RefuseAsFull(ConnectionId connection);
+
+    /// It has been let in, and has not ended.
+    bool IsConnected(ConnectionId connection) const;
+
+    /// The address that the connection comes from, without its port; empty if it has ended or the network has none.
+    std::string AddressOf(ConnectionId connection) const;
 
     void Send(ConnectionId connection, const Message& message);
     void SendToAll(const Message& message);

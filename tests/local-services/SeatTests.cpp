@@ -35,7 +35,7 @@ public:
         const auto [team, cards] = TeamCreator::CreateOpposingTeam({}, {}, _chances.Hidden.NextSeed());
         Server.Open({.EntityTicketIds = {{id, "ticket" + id}},
                      .PlayerDataChunks = {{.EntityId = id, .PartialEntityItemInstanceList = cards, .Team = team}}});
-        return _players.emplace_back(_network, _clock, address, "ticket" + id);
+        return _players.emplace_back(_network, Clock, address, "ticket" + id);
     }
 
     void Connect(Player& player) {
@@ -48,7 +48,7 @@ public:
 
     void Pass(std::chrono::milliseconds time) {
         for (; time > 0ms; time -= GameSimulation::TickLength) {
-            _clock.Advance(GameSimulation::TickLength);
+            Clock.Advance(GameSimulation::TickLength);
             Server.Update();
             for (Player& player : _players) player.Guest.Update();
         }
@@ -72,13 +72,13 @@ public:
             std::ranges::count_if(players, [](const Player* player) { return player->Guest.Client.IsConnected(); }));
     }
 
-    ManualClock _clock;
+    ManualClock Clock;
     Chances _chances{11};
     InMemoryNetwork _network;
     MatchServer Server{_network,
                        "127.0.0.1",
                        0,
-                       _clock,
+                       Clock,
                        _chances,
                        TitleContent::Parse(TitleContent::BuiltInText()).Matches,
                        /*journal*/ nullptr,
@@ -137,6 +137,19 @@ TEST(Seats, APlayerAloneOnTheirAddressIsNeverSentAwayForAnother) {
     seats.Connect(newcomer);
     EXPECT_EQ(seats.Seated(crowd), static_cast<int>(FewSeats::SeatCount));
     EXPECT_FALSE(newcomer.Guest.Client.IsConnected());
+    EXPECT_EQ(seats.Server.Refusals().Total(MatchServer::RefusedSeat), 1u);
+
+    // One of them comes again on a new connection, as after a cut line: it takes over its own seat.
+    FewSeats::Player& again = *crowd.front();
+    MatchGuest newer(again.Line, seats.Clock, {});
+    newer.Connect("127.0.0.1:" + std::to_string(seats.Server.Port()), again.Ticket);
+    for (int round = 0; round < 3; ++round) {
+        seats.Pass(GameSimulation::TickLength);
+        newer.Update();
+    }
+    EXPECT_TRUE(newer.Client.IsConnected());
+    EXPECT_EQ(newer.Rejection, std::nullopt);
+    EXPECT_EQ(seats.Server.SeatsTaken().Held(), FewSeats::SeatCount);
     EXPECT_EQ(seats.Server.Refusals().Total(MatchServer::RefusedSeat), 1u);
 }
 

@@ -135,17 +135,24 @@ void MatchServer::AnswerRequest(ConnectionId connection, const Message& request)
 
     // A player who comes again takes over the seat of their older connection, which the match sends away.
     const auto seat = std::ranges::find(match->Seats(), *ticketId, &Seat::TicketId);
-    const auto older = seat->Connection ? _places.find(*seat->Connection) : _places.end();
-    if (older != _places.end()) {
-        Place place = std::move(older->second);
-        _places.erase(older);
-        _places.emplace(connection, std::move(place));
+    const std::optional<ConnectionId> older = seat->Connection;
+    if (older && _places.contains(*older)) {
+        MovePlace(*older, connection);
     } else if (!TakePlace(connection, *match)) {
         _refusals.Count(RefusedSeat, _server.AddressOf(connection));
         return _server.RefuseAsFull(connection);
     }
 
-    if (!match->TryAnswerRequest(connection, *ticketId)) LetGoOf(connection);
+    match->TryAnswerRequest(connection, *ticketId);
+    // The match may have refused the newer one, with too many connections, and kept the older.
+    if (older && !_server.IsConnected(connection) && _server.IsConnected(*older)) MovePlace(connection, *older);
+}
+
+void MatchServer::MovePlace(ConnectionId from, ConnectionId to) {
+    auto place = _places.extract(from);
+    if (!place) return;
+    place.key() = to;
+    _places.insert(std::move(place));
 }
 
 HostedMatch* MatchServer::MatchFor(std::string_view ticketId) {
@@ -160,13 +167,18 @@ bool MatchServer::TakePlace(ConnectionId connection, const HostedMatch& match) {
 
     // A player whose match has not begun may give way: they lose nothing yet, and the server's refusal tells their
     // client to come back in a while.
+    // It is asked by the place's number, which stays the same when the player connects again.
+    const uint64_t order = _nextPlace++;
     SharedTotal::GiveWay giveWay;
-    if (!match.IsStarted()) giveWay = [this, connection] { _givingWay.push_back(connection); };
+    if (!match.IsStarted()) giveWay = [this, order] { _givingWay.push_back(order); };
 
     auto share = _seats.TryTake(address, 1, std::move(giveWay));
     if (!share && MakeRoomInARunningMatch(address)) share = _seats.TryTake(address, 1);
-    for (const ConnectionId other : std::exchange(_givingWay, {})) {
-        SendAway(other);
+    for (const uint64_t other : std::exchange(_givingWay, {})) {
+        const auto place =
+            std::ranges::find_if(_places, [other](const auto& entry) { return entry.second.Order == other; });
+        if (place == _places.end()) continue;
+        SendAway(place->first);
         _refusals.Count(SeatGaveWay, {});
     }
     if (!share) return false;
@@ -174,7 +186,7 @@ bool MatchServer::TakePlace(ConnectionId connection, const HostedMatch& match) {
     // One whose match has begun keeps its seat from now on; see `MakeRoomInARunningMatch` for the one exception.
     const bool isKept = match.IsStarted();
     if (isKept) share->Keep();
-    _places.emplace(connection, Place{std::move(*share), address, &match, isKept, _nextPlace++});
+    _places.emplace(connection, Place{std::move(*share), address, &match, isKept, order});
     return true;
 }
 

@@ -85,6 +85,7 @@ private:
     HostedMatch* MatchFor(std::string_view ticketId);
     bool TakePlace(ConnectionId connection, const HostedMatch& match);
     bool MakeRoomInARunningMatch(const std::string& newcomer);
+    void MovePlace(ConnectionId from, ConnectionId to);
     void SendAway(ConnectionId connection);
     void LetGoOf(ConnectionId connection);
     void LetGoOnceBoth(const std::string& matchId, std::set<std::string>& other, std::set<std::string>& happened);
@@ -101,8 +102,8 @@ private:
 
     std::map<ConnectionId, Place> _places;
     uint64_t _nextPlace = 0;
-    /// Those that were asked to make room while a newcomer took its seat; they are sent away right after.
-    std::vector<ConnectionId> _givingWay;
+    /// The places that were asked to make room while a newcomer took its seat; they are sent away right after.
+    std::vector<uint64_t> _givingWay;
 
     bool _isWaiting = false;
 

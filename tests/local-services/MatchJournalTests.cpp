@@ -649,7 +649,7 @@ TEST(MatchJournal, AMatchStandsStillWhileTheDiskCannotTakeItsTicksAndGoesOnFromT
         ExpectTheSameMatches(Read(kept), expected);
         EXPECT_THAT(SetAside(kept), IsEmpty());
         EXPECT_THAT(log.Errors, ElementsAre(AllOf(HasSubstr("cannot be written"), HasSubstr(fault.cause),
-                                                  HasSubstr("held back until it can"))));
+                                                  HasSubstr("stand still until it can"))));
         EXPECT_THAT(log.Warnings,
                     ElementsAre(HasSubstr(fmt::format("written again after {} failed commits", faultyUpdates))));
     }

@@ -81,14 +81,6 @@ void MatchServer::Update() {
         if (wasWaiting) match->GoOn();
         match->Deliver();
     }
-    if (_isWaiting != wasWaiting) {
-        if (_isWaiting) {
-            GameLog::Info("The matches stand still until the journal can be written");
-        } else {
-            GameLog::Info("The matches go on from where they stood");
-        }
-    }
-
     std::erase_if(_matches, [this](const auto& match) {
         if (!match->IsClosed()) return false;
         if (_journal) LetGoOnceBoth(match->MatchId(), _credited, _closed);

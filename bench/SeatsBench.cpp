@@ -22,21 +22,31 @@ using namespace services;
 constexpr int CrowdAddresses = 220;
 constexpr int AccountsPerAddress = 5;
 
-/// One of the crowd: it takes its seat, and then only keeps its connection alive.
+/// One of the crowd: it takes its seat, keeps its connection alive, and comes back whenever it is sent away.
 struct Sitter {
-    Sitter(InMemoryNetwork& network, const Clock& clock, std::string address) : Line(network), Client(Line, clock) {
+    Sitter(InMemoryNetwork& network, const Clock& clock, std::string address, std::string ticket)
+        : Line(network), Client(Line, clock), Ticket(std::move(ticket)) {
         Line.Address = std::move(address);
+        Client.ConnectionFailed.Subscribe([this](RejectReason, const Message&) { IsAway = true; }).Detach();
+        Client.Disconnected.Subscribe([this](DisconnectReason, const Message&) { IsAway = true; }).Detach();
+    }
+
+    void Connect(const std::string& address) {
+        IsAway = false;
+        Client.Connect(address, 10, MessageHelpers::CreateConnectionRequest(Ticket));
     }
 
     InMemoryLine Line;
     MessagingClient Client;
+    std::string Ticket;
+    bool IsAway = false;
 };
 
 /// The match server on a journal, on real time, with every seat that it has held by a crowd of 1,100 accounts from
-/// 220 addresses, each in a match against the AI opponent. Then another player comes from an address of their own,
-/// and plays for ten seconds. Network and clients are in memory, on the server's own thread, so that the figures are
-/// the match server's: whether the other player gets a seat, how soon its first ticks come, and the longest gap
-/// between two of its tick arrays.
+/// 220 addresses, each in a match against the AI opponent, who come back whenever they are sent away. Then another
+/// player comes from an address of their own, and plays for ten seconds. Network and clients are in memory, on the
+/// server's own thread, so that the figures are the match server's: whether the other player gets a seat, how soon its
+/// first ticks come, and the longest gap between two of its tick arrays.
 void SeatsWhileACrowdHoldsThem(benchmark::State& state) {
     for (auto _ : state) {
         SystemClock clock;
@@ -60,29 +70,33 @@ void SeatsWhileACrowdHoldsThem(benchmark::State& state) {
         std::deque<Sitter> crowd;
         for (int from = 0; from < CrowdAddresses; ++from) {
             for (int account = 0; account < AccountsPerAddress; ++account) {
-                Sitter& sitter =
-                    crowd.emplace_back(network, clock, fmt::format("127.1.{}.{}", from / 200, from % 200 + 1));
-                sitter.Client.Connect(address, 10, MessageHelpers::CreateConnectionRequest(open()));
+                crowd.emplace_back(network, clock, fmt::format("127.1.{}.{}", from / 200, from % 200 + 1), open())
+                    .Connect(address);
             }
         }
         const auto updateCrowd = [&] {
-            for (Sitter& sitter : crowd) sitter.Client.Update();
+            for (Sitter& sitter : crowd) {
+                if (sitter.IsAway) sitter.Connect(address);
+                sitter.Client.Update();
+            }
         };
-        // Every match of the crowd is running when the other player comes.
-        for (const auto until = clock.Now() + HostedMatch::IntroTime + 1s; clock.Now() < until;) {
+        // Every seat is taken, and every match of the crowd is running, when the other player comes.
+        const auto warmedUp = clock.Now() + HostedMatch::IntroTime + 1s;
+        for (const auto until = clock.Now() + 60s; clock.Now() < until;) {
+            if (clock.Now() >= warmedUp && server.SeatsTaken().Held() == MatchServer::DefaultSeats) break;
             server.Update();
             updateCrowd();
             std::this_thread::sleep_for(5ms);
         }
         const size_t crowdSeated = server.SeatsTaken().Held();
 
-        Sitter other(network, clock, "127.0.0.1");
+        Sitter other(network, clock, "127.0.0.1", open());
         std::vector<Clock::TimePoint> arrays;
         const Subscription counted = other.Client.MessageReceived.Subscribe([&](const Message& message) {
             if (message.Id() == static_cast<uint16_t>(ServerToClientId::GameTickArray)) arrays.push_back(clock.Now());
         });
         const Clock::TimePoint came = clock.Now();
-        other.Client.Connect(address, 10, MessageHelpers::CreateConnectionRequest(open()));
+        other.Connect(address);
 
         double longestUpdateMs = 0;
         auto nextCrowdUpdate = clock.Now();
@@ -93,7 +107,7 @@ void SeatsWhileACrowdHoldsThem(benchmark::State& state) {
                 std::max(longestUpdateMs,
                          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             other.Client.Update();
-            // The crowd's clients only have to keep their links alive.
+            // The crowd's clients keep their links alive, and those sent away come back.
             if (clock.Now() >= nextCrowdUpdate) {
                 updateCrowd();
                 nextCrowdUpdate = clock.Now() + 250ms;

@@ -91,7 +91,7 @@ void MatchServer::Update() {
     for (auto entry = _places.begin(); entry != _places.end();) {
         auto& [connection, place] = *entry;
         if (!_server.IsConnected(connection)) {
-            entry = _places.erase(entry);
+            entry = ErasePlace(entry);
             continue;
         }
         if (!place.IsKept && place.Match->IsStarted()) {
@@ -178,7 +178,9 @@ bool MatchServer::TakePlace(ConnectionId connection, const HostedMatch& match) {
     // One whose match has begun keeps its seat from now on; see `MakeRoomInARunningMatch` for the one exception.
     const bool isKept = match.IsStarted();
     if (isKept) share->Keep();
-    _places.emplace(connection, Place{std::move(*share), address, &match, isKept, order});
+    const std::string group = SharedTotal::GroupOf(address);
+    ++_placesByGroup[group];
+    _places.emplace(connection, Place{std::move(*share), group, &match, isKept, order});
     return true;
 }
 
@@ -187,27 +189,24 @@ bool MatchServer::TakePlace(ConnectionId connection, const HostedMatch& match) {
 /// player alone on their address is never sent away for another, and two addresses cannot take turns.
 bool MatchServer::MakeRoomInARunningMatch(const std::string& newcomer) {
     const std::string newcomerGroup = SharedTotal::GroupOf(newcomer);
-    const size_t floor = _seats.HeldBy(newcomer) + 2;
+    const auto own = _placesByGroup.find(newcomerGroup);
+    const size_t floor = (own == _placesByGroup.end() ? 0 : own->second) + 2;
 
-    std::map<std::string, size_t> held;
-    for (const auto& [connection, place] : _places) ++held[SharedTotal::GroupOf(place.Address)];
+    const auto most = std::ranges::max_element(_placesByGroup, {}, [](const auto& entry) { return entry.second; });
+    if (most == _placesByGroup.end() || most->second < floor || most->first == newcomerGroup) return false;
 
-    const Place* chosen = nullptr;
-    ConnectionId chosenConnection = 0;
-    size_t chosenHeld = 0;
+    // Places are few, and this is for a full server only.
+    const Place* oldest = nullptr;
+    ConnectionId chosen = 0;
     for (const auto& [connection, place] : _places) {
-        const std::string group = SharedTotal::GroupOf(place.Address);
-        const size_t groupHeld = held[group];
-        if (group == newcomerGroup || groupHeld < floor) continue;
-        if (!chosen || groupHeld > chosenHeld || (groupHeld == chosenHeld && place.Order < chosen->Order)) {
-            chosen = &place;
-            chosenConnection = connection;
-            chosenHeld = groupHeld;
+        if (place.Group == most->first && (!oldest || place.Order < oldest->Order)) {
+            oldest = &place;
+            chosen = connection;
         }
     }
-    if (!chosen) return false;
+    if (!oldest) return false;
 
-    SendAway(chosenConnection);
+    SendAway(chosen);
     _refusals.Count(SeatGaveWay, {});
     return true;
 }
@@ -217,8 +216,14 @@ void MatchServer::SendAway(ConnectionId connection) {
     LetGoOf(connection);
 }
 
+std::map<ConnectionId, MatchServer::Place>::iterator
+MatchServer::ErasePlace(std::map<ConnectionId, Place>::iterator place) {
+    if (const auto group = _placesByGroup.find(place->second.Group); --group->second == 0) _placesByGroup.erase(group);
+    return _places.erase(place);
+}
+
 void MatchServer::LetGoOf(ConnectionId connection) {
-    _places.erase(connection);
+    if (const auto place = _places.find(connection); place != _places.end()) ErasePlace(place);
     for (const auto& match : _matches) match->Lose(connection);
 }
 

@@ -72,7 +72,8 @@ private:
     /// The seat that a connection holds, while it is connected.
     struct Place {
         SharedTotal::Share Share;
-        std::string Address;
+        /// The address by which it is counted.
+        std::string Group;
         /// Outlives the place: a match sends every connection away before it closes.
         const HostedMatch* Match = nullptr;
         bool IsKept = false;
@@ -88,6 +89,7 @@ private:
     void MovePlace(ConnectionId from, ConnectionId to);
     void SendAway(ConnectionId connection);
     void LetGoOf(ConnectionId connection);
+    std::map<ConnectionId, Place>::iterator ErasePlace(std::map<ConnectionId, Place>::iterator place);
     void LetGoOnceBoth(const std::string& matchId, std::set<std::string>& other, std::set<std::string>& happened);
 
     const Clock& _clock;
@@ -101,6 +103,8 @@ private:
     Subscriptions _subscriptions;
 
     std::map<ConnectionId, Place> _places;
+    /// How many places each address holds.
+    std::map<std::string, size_t> _placesByGroup;
     uint64_t _nextPlace = 0;
     /// The places that were asked to make room while a newcomer took its seat; they are sent away right after.
     std::vector<uint64_t> _givingWay;

@@ -32,7 +32,8 @@ public:
     /// How often players are told again that the server is waiting, for one who comes back meanwhile.
     static constexpr std::chrono::seconds NoticeInterval{3};
 
-    /// A match that cannot go on for longer than a player may be away is called off.
+    /// A match that cannot go on for longer than a player may be away is called off: nobody is kept waiting longer for
+    /// the server than for the other player.
     static constexpr std::chrono::seconds LongestStandStill = ReturnTime;
 
     /// A new match. The journal, if any, must outlive it.

@@ -28,10 +28,6 @@ public:
     /// Seats across all matches, unless it is told otherwise.
     static constexpr size_t DefaultSeats = 1000;
 
-    /// A match that cannot go on for longer than this is called off: a player may be away as long before the match
-    /// goes on without them, and nobody is kept waiting longer for the server than for the other player.
-    static constexpr std::chrono::seconds LongestStandStill{20};
-
     /// What is said in the log, in counts.
     static constexpr std::string_view RefusedSeat = "Refused a seat: every seat is taken";
     static constexpr std::string_view SeatGaveWay =

@@ -22,7 +22,13 @@ class MatchJournal;
 ///
 /// Seats are a total shared among the addresses that the players come from (`SharedTotal`): a player who is let in
 /// takes one, and gives it back when its connection ends. When they are all taken, the address that holds the most
-/// makes room for a newcomer.
+/// makes room for a newcomer: with its oldest seat in a match that has not begun, whose player loses nothing yet; or,
+/// when every seat is in a running match, with its oldest seat of all, but only if it holds at least two more than the
+/// newcomer then would. So a crowd of addresses cannot keep another out however long it plays, and a player alone on
+/// their address is never sent away for another.
+///
+/// While the journal cannot be written, no match makes a tick: each stands still where it stood, and is called off if
+/// that lasts too long (`HostedMatch::StandStill`).
 class MatchServer {
 public:
     /// Seats across all matches, unless it is told otherwise.

@@ -1,5 +1,6 @@
 #include "client/toolkit/buttons/ButtonBase.h"
 #include "local-services/backend/TitleContent.h"
+#include "local-services/match-server/HostedMatch.h"
 #include "match-protocol/MatchReplaySerializationWizard.h"
 #include "simulation/MatchDigest.h"
 #include "simulation/sources/ReplayReaderGameSimulation.h"
@@ -8,6 +9,7 @@
 #include "tests/core/CapturedLog.h"
 #include "tests/journeys/support/GameDriver.h"
 #include "tests/journeys/support/LoopbackServices.h"
+#include "tests/support/storage/FaultyDisk.h"
 
 #include <gmock/gmock.h>
 
@@ -476,6 +478,96 @@ TEST_F(RestartedServices, APlayerWhoPlaysAgainAtOnceRejoinsTheNewMatchAfterTheGa
     ASSERT_TRUE(player.WaitFor([&] { return player.IsPlaying(); }, 10));
     EXPECT_FALSE(player.Match().IsCompleted());
     EXPECT_GE(player.Match().LastSimulatedGameTickIndex(), tick);
+}
+
+/// Held before the services start, so that their files go through it.
+struct HeldDisk {
+    FaultyDisk Disk;
+};
+
+/// Two players whose services keep their matches on a disk that fills in the middle of a match.
+class FillingDisk : public HeldDisk, public TwoPlayers {
+protected:
+    FillingDisk() : TwoPlayers(/*servicesKeepData*/ true) {}
+
+    /// The match journal's writes find no room; the players' store is untouched.
+    void Fill() { Disk.Fail(DiskCall::Write, DiskError::Full, "matches.sqlite-wal"); }
+
+    [[nodiscard]] bool BothSeeTheServerWait() {
+        return Top.WaitFor([&] { return Top.IsShown("Connection/Waiting") && Bottom.IsShown("Connection/Waiting"); },
+                           5);
+    }
+
+    int StoredTrophies(OnlinePlayer& player) {
+        return Bottom.Services().Players().Load(player.Data().Profile.EntityId).Data.CurrentTrophies;
+    }
+};
+
+TEST_F(FillingDisk, TheMatchStandsStillWhileTheServerCannotSaveItAndGoesOnFromTheSameTick) {
+    ASSERT_NO_FATAL_FAILURE(Meet());
+    BothPlay(6);
+
+    Fill();
+    ASSERT_TRUE(BothSeeTheServerWait());
+    EXPECT_THAT(Bottom.TextOf("Waiting/Message"), HasSubstr("cannot save the match"));
+    const int stoodAt = Top.Match().LastSimulatedGameTickIndex();
+    const std::string clock = Top.TextOf("Clock/Time");
+    Top.Attack();
+    Top.Wait(8);
+    Bottom.SavePicture("online-server-waiting");
+    for (OnlinePlayer* player : {&Top, &Bottom}) {
+        EXPECT_EQ(player->Match().LastSimulatedGameTickIndex(), stoodAt) << "the match ran on without its players";
+        EXPECT_EQ(player->TextOf("Clock/Time"), clock);
+        EXPECT_TRUE(player->IsShown("Connection/Waiting")) << "still said after a while";
+    }
+
+    Disk.Heal();
+    ASSERT_TRUE(
+        Top.WaitFor([&] { return !Top.IsShown("Connection/Waiting") && !Bottom.IsShown("Connection/Waiting"); }, 2));
+    Top.Wait(1);
+    for (OnlinePlayer* player : {&Top, &Bottom}) {
+        // A second of play after the heal, not the eight seconds that the server stood still.
+        EXPECT_GT(player->Match().LastSimulatedGameTickIndex(), stoodAt);
+        EXPECT_LT(player->Match().LastSimulatedGameTickIndex(), stoodAt + 2 * GameTicksPerSecond);
+    }
+
+    ASSERT_NO_FATAL_FAILURE(PlayToTheSameResult());
+    ExpectBothKeepTheMatch();
+}
+
+TEST_F(FillingDisk, AMatchThatStandsStillForLongerThanAPlayerMayBeAwayIsCalledOffForNothing) {
+    ASSERT_NO_FATAL_FAILURE(Meet());
+    BothPlay(6);
+    const int topTrophies = Top.Data().Profile.CurrentTrophies;
+    const int bottomTrophies = Bottom.Data().Profile.CurrentTrophies;
+
+    Fill();
+    ASSERT_TRUE(BothSeeTheServerWait());
+    ASSERT_TRUE(Top.WaitFor([&] { return Top.IsShown("Result/CalledOff") && Bottom.IsShown("Result/CalledOff"); },
+                            std::chrono::duration<double>(services::HostedMatch::LongestStandStill).count() + 5));
+    ASSERT_NO_FATAL_FAILURE(Top.AwaitResult());
+    ASSERT_NO_FATAL_FAILURE(Bottom.AwaitResult());
+    Top.SavePicture("online-called-off");
+    for (OnlinePlayer* player : {&Top, &Bottom}) {
+        EXPECT_THAT(player->TextOf("CalledOff/Sentence"), HasSubstr("called off. Nobody won or lost trophies."));
+        EXPECT_EQ(player->TextOf("Result/Verdict"), "");
+        EXPECT_FALSE(player->IsShown("Connection/Waiting"));
+        EXPECT_FALSE(player->Match().IsCompleted()) << "it ended where it stood, not played out";
+    }
+    EXPECT_EQ(Top.Data().Profile.CurrentTrophies, topTrophies);
+    EXPECT_EQ(Bottom.Data().Profile.CurrentTrophies, bottomTrophies);
+
+    Disk.Heal();
+    for (OnlinePlayer* player : {&Top, &Bottom}) {
+        player->Tap("Result/OK");
+        player->Wait(1);
+        EXPECT_TRUE(player->IsShown("Home/Play"));
+        EXPECT_THAT(player->Data().History.MatchHistory.Matches, IsEmpty()) << "nothing of it is kept";
+    }
+    EXPECT_EQ(StoredTrophies(Top), topTrophies);
+    EXPECT_EQ(StoredTrophies(Bottom), bottomTrophies);
+    EXPECT_EQ(Top.Data().Profile.CurrentTrophies, topTrophies);
+    EXPECT_EQ(Bottom.Data().Profile.CurrentTrophies, bottomTrophies);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "tests/local-services/support/HeavyReads.h"
 #include "tests/local-services/support/HttpsOnslaught.h"
 #include "tests/local-services/support/PeerChurn.h"
+#include "tests/local-services/support/SeatedPlayer.h"
 #include "tests/local-services/support/TimedPlayer.h"
 #include "tests/local-services/support/WatchedMatch.h"
 #include "tests/match-listener/TicketWatcher.h"
@@ -159,6 +160,67 @@ TEST_F(UdpCrowdTest, PlayersGetInAndTicksFlowWhileOneAddressFloodsTheServer) {
             return line.starts_with("Ignored") && line.find("from 127.0.0.2:") != std::string::npos;
         });
     });
+}
+
+/// Junk from sixty thousand addresses, each far under its own share, 600,000 a second in all (as near to that as four
+/// threads come) for ten seconds at most; empty if the system does not let a socket send from the addresses it
+/// chooses.
+std::unique_ptr<DatagramFlood> ForgedFlood(uint16_t port) {
+    auto flood = std::make_unique<DatagramFlood>(DatagramFlood::Plan{.From = "127.1.0.1",
+                                                                     .Addresses = 60'000,
+                                                                     .Host = "127.0.0.9",
+                                                                     .Port = port,
+                                                                     .PerSecond = 600'000,
+                                                                     .Count = 20'000'000,
+                                                                     .Seed = 29,
+                                                                     .TimeLimit = 10s,
+                                                                     .IsForged = true});
+    while (flood->Sent < 10'000 && !flood->CannotForge) std::this_thread::sleep_for(1ms);
+    if (flood->CannotForge) return nullptr;
+    return flood;
+}
+
+TEST_F(UdpCrowdTest, PlayersGetInAndBackToTheirSeatsWhileJunkComesFromSixtyThousandAddresses) {
+    TimedPlayer ann(_loop, _http, _services.Domain(), "ann");
+    const std::string server = ann.FindMatch(_http, _services.Domain());
+    SeatedPlayer bea(_loop, _http, _services.Domain(), "bea");
+
+    const auto flood = ForgedFlood(Port());
+    if (!flood) GTEST_SKIP() << "The system does not let a socket send from an address of its choosing";
+    const auto waitAWhile = [&] {
+        const Clock::TimePoint until = _loop.Time.Now() + 200ms;
+        bea.PlayUntil([&] { return _loop.Time.Now() >= until; });
+    };
+    waitAWhile();
+
+    UdpNetwork network;
+    EXPECT_THAT(ann.ConnectToMatch(network, server, 5, waitAWhile), Each(Ne(std::nullopt)));
+    EXPECT_NE(bea.Return(1s), std::nullopt);
+    EXPECT_NE(bea.Return(1s), std::nullopt);
+    EXPECT_LT(flood->Sent, 20'000'000) << "The flood was over before the players were";
+}
+
+TEST_F(UdpCrowdTest, JunkFromSixtyThousandAddressesIsToldOfInALineEveryFewSeconds) {
+    const Clock::TimePoint start = _loop.Time.Now();
+    const auto flood = ForgedFlood(Port());
+    if (!flood) GTEST_SKIP() << "The system does not let a socket send from an address of its choosing";
+
+    const auto reports = [this] {
+        std::vector<std::string> found;
+        std::ranges::copy_if(Warnings(), std::back_inserter(found),
+                             [](const std::string& line) { return line.starts_with("Ignored"); });
+        return found;
+    };
+    // Two reports while the flood goes on, each of a crowd too big to tell apart.
+    const auto ofTheCrowd = [&] {
+        return std::ranges::count_if(reports(), [](const std::string& line) {
+            return line.find("from at least 4096 addresses") != std::string::npos;
+        });
+    };
+    _loop.RunUntil([&] { return ofTheCrowd() >= 2 || _loop.Time.Now() - start > 15s; });
+    const auto took = std::chrono::duration_cast<std::chrono::seconds>(_loop.Time.Now() - start);
+    EXPECT_GE(ofTheCrowd(), 2);
+    EXPECT_LE(reports().size(), static_cast<size_t>(1 + took / 5s)) << testing::PrintToString(reports());
 }
 
 /// TCP connections from `from` that never say a word, closed as it ends.

@@ -26,7 +26,8 @@ using testing::SizeIs;
 
 constexpr const char* JournalName = "matches.sqlite";
 
-/// Matches against the AI opponent whose players never come, on a journal in a folder of their own.
+/// Matches against the AI opponent, on a journal in a folder of their own. Each player comes at once, and then only
+/// watches: their match starts after the introduction, and the AI opponent plays it alone.
 class JournaledMatches {
 public:
     explicit JournaledMatches(const std::filesystem::path& folder) : _journal(Made(folder) / JournalName) {}
@@ -39,11 +40,20 @@ public:
             _server.Open(
                 {.EntityTicketIds = {{id, "ticket" + std::to_string(match)}},
                  .PlayerDataChunks = {{.EntityId = id, .PartialEntityItemInstanceList = cards, .Team = team}}});
+            Arrive("ticket" + std::to_string(match));
         }
         _opened += count;
     }
 
-    std::vector<Seat> Reopen() { return _server.Reopen(); }
+    /// With `playersReturn`, the players of the matches that go on are back before any time passes.
+    std::vector<Seat> Reopen(bool playersReturn = true) {
+        auto seats = _server.Reopen();
+        if (playersReturn) {
+            for (const Seat& seat : seats) Arrive(seat.TicketId);
+        }
+        return seats;
+    }
+
     MatchServer& Server() { return _server; }
     InMemoryNetwork& Network() { return _network; }
     const Clock& Time() const { return _clock; }
@@ -54,6 +64,7 @@ public:
         for (; time > 0ms; time -= step) {
             _clock.Advance(step);
             _server.Update();
+            for (MatchGuest& watcher : _watchers) watcher.Update();
             if (afterEachStep) afterEachStep();
         }
     }
@@ -67,11 +78,22 @@ private:
         return folder;
     }
 
+    /// A player connects, without any time passing.
+    void Arrive(const std::string& ticketId) {
+        MatchGuest& watcher = _watchers.emplace_back(_network, _clock, std::vector<EntityItemInstance>{});
+        watcher.Connect(Address(), ticketId);
+        for (int round = 0; round < 3; ++round) {
+            _server.Update();
+            watcher.Update();
+        }
+    }
+
     int _opened = 0;
     ManualClock _clock;
     Chances _chances{3};
     InMemoryNetwork _network;
     MatchJournal _journal;
+    std::deque<MatchGuest> _watchers;
     MatchServer _server{_network, "127.0.0.1", 0,
                         _clock,   _chances,    TitleContent::Parse(TitleContent::BuiltInText()).Matches,
                         &_journal};
@@ -93,8 +115,7 @@ void Change(const std::filesystem::path& folder, const char* sql) {
     sqlite3_close(database);
 }
 
-/// Plays `count` matches until 10 s after they have started without their players, and leaves the journal that a kill
-/// would then leave in each of `copies`.
+/// Plays `count` matches for a while, and leaves the journal that a kill would then leave in each of `copies`.
 void PlayAndKill(const TemporaryFolder& folder, int count, const std::vector<std::string>& copies) {
     JournaledMatches matches(folder / "first");
     matches.Open(count);
@@ -213,7 +234,7 @@ TEST(MatchJournal, AReopenedMatchStandsStillUntilItsPlayerIsBackOrHasStayedAwayT
     const int lastTick = Read(folder / "kept").at(0).LastTick;
 
     JournaledMatches again(folder / "kept");
-    ASSERT_THAT(again.Reopen(), SizeIs(1));
+    ASSERT_THAT(again.Reopen(/*playersReturn*/ false), SizeIs(1));
     again.Run(HostedMatch::ReturnTime - 1s);
     EXPECT_EQ(Read(folder / "kept").at(0).LastTick, lastTick) << "the AI opponent played on alone";
 
@@ -296,23 +317,36 @@ TEST(MatchJournal, AMatchWhoseEndCannotBeWrittenDownStaysUntilItIs) {
     JournaledMatches matches(folder / "matches");
     int finished = 0;
     const Subscription counted = matches.Server().MatchFinished.Subscribe([&](const MatchOutcome&) { ++finished; });
+    // When it would end, as one just like it shows.
+    auto end = 0ms;
+    {
+        JournaledMatches alike(folder / "alike");
+        int ended = 0;
+        const Subscription counting = alike.Server().MatchFinished.Subscribe([&](const MatchOutcome&) { ++ended; });
+        alike.Open(1);
+        for (; ended == 0; end += 1s) {
+            ASSERT_LT(end, 600s);
+            alike.Run(1s);
+        }
+    }
     matches.Open(1);
-    matches.Run(HostedMatch::ArrivalTime + 1s);
+    matches.Run(end - 2s);
+    ASSERT_EQ(finished, 0);
 
+    // The journal is busy with another for nearly as long as the match may stand still.
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open((folder / "matches" / JournalName).c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     {
         const CapturedLog log;
-        const int seconds = TitleContent::Parse(TitleContent::BuiltInText()).Matches.Seconds;
-        matches.Run(std::chrono::seconds(seconds) + HostedMatch::LingerTime + 5s);
+        matches.Run(HostedMatch::LongestStandStill - 1s);
         ASSERT_THAT(log.Errors, testing::Not(IsEmpty())) << "the journal took nothing";
     }
     EXPECT_EQ(finished, 0);
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);
 
-    matches.Run(1s);
+    matches.Run(2s);
     EXPECT_EQ(finished, 1);
 }
 
@@ -541,14 +575,15 @@ TEST(MatchJournal, ADamagedJournalIsSetAsideBesideThoseSetAsideBefore) {
     EXPECT_THAT(SetAside(kept), ElementsAre("matches.sqlite.unreadable", "matches.sqlite.unreadable.2"));
 }
 
-TEST(MatchJournal, ATickThatTheDiskCannotTakeIsHeldBackFromThePlayerUntilItCanAndNothingIsLost) {
+TEST(MatchJournal, AMatchStandsStillWhileTheDiskCannotTakeItsTicksAndGoesOnFromTheSameTick) {
     const TemporaryFolder folder;
     const auto playing = HostedMatch::IntroTime + 2s;
     const auto faulty = 2s;
     const auto mended = 2s;
     const int faultyUpdates = static_cast<int>(faulty / GameSimulation::TickLength);
 
-    // How the match goes when the disk never fails, and how many writes and syncs a tick takes.
+    // How the match goes when the disk never fails, and how many writes and syncs a tick takes. The match that meets
+    // a faulty disk stands still meanwhile, so it is where this one is a faulty spell earlier.
     std::map<DiskCall, int> callsOfATick;
     std::vector<MatchJournal::Entry> expected;
     int expectedTick = 0;
@@ -561,7 +596,7 @@ TEST(MatchJournal, ATickThatTheDiskCannotTakeIsHeldBackFromThePlayerUntilItCanAn
         reference.Run(GameSimulation::TickLength);
         callsOfATick[DiskCall::Write] = disk.Seen(DiskCall::Write) - writes;
         callsOfATick[DiskCall::Sync] = disk.Seen(DiskCall::Sync) - syncs;
-        reference.Run(faulty + mended - GameSimulation::TickLength);
+        reference.Run(mended - GameSimulation::TickLength);
         expected = Read(folder / "reference");
         expectedTick = reference.Guest->PermittedUpTo;
     }
@@ -602,15 +637,19 @@ TEST(MatchJournal, ATickThatTheDiskCannotTakeIsHeldBackFromThePlayerUntilItCanAn
         played.Run(faulty, noteWhatIsTold);
         EXPECT_GT(disk.Failed(fault.call), 0);
         EXPECT_LE(played.Guest->PermittedUpTo, toldBefore + 1) << "ticks went out that were not written";
+        EXPECT_LE(CommittedTick(kept), toldBefore + 1) << "the match ran on while nobody could see it";
+        EXPECT_THAT(played.Guest->Notices, ElementsAre(MessageHelpers::MatchNotice::ServerWaiting));
 
         disk.Heal();
         played.Run(mended, noteWhatIsTold);
         EXPECT_EQ(toldBeforeWritten, 0);
+        EXPECT_THAT(played.Guest->Notices,
+                    ElementsAre(MessageHelpers::MatchNotice::ServerWaiting, MessageHelpers::MatchNotice::ServerGoesOn));
         EXPECT_EQ(played.Guest->PermittedUpTo, expectedTick);
         ExpectTheSameMatches(Read(kept), expected);
         EXPECT_THAT(SetAside(kept), IsEmpty());
         EXPECT_THAT(log.Errors, ElementsAre(AllOf(HasSubstr("cannot be written"), HasSubstr(fault.cause),
-                                                  HasSubstr("held back until it can"))));
+                                                  HasSubstr("stand still until it can"))));
         EXPECT_THAT(log.Warnings,
                     ElementsAre(HasSubstr(fmt::format("written again after {} failed commits", faultyUpdates))));
     }

@@ -52,6 +52,9 @@ void MatchLedger::Book(const MatchOutcome& outcome) {
     if (_context.Store.Query("SELECT 1 FROM credited_matches WHERE match_id = ?", outcome.MatchId).Next()) return;
 
     for (const PlayerOutcome& share : outcome.Players) {
+        // A match that ended for nothing, or one that a player never came to, leaves their data as it was.
+        if (share.ChangesNothing()) continue;
+
         std::optional<Player> player;
         try {
             player = _context.Players.Find(share.EntityId);

@@ -95,7 +95,12 @@ void HostedMatch::Lose(ConnectionId connection) {
 }
 
 void HostedMatch::Update() {
-    if (!_run.IsStarted() && IsEveryoneReady()) Start();
+    if (_isClosed) return;
+    if (!_run.IsStarted()) {
+        // Nobody would see it, and whoever had a ticket for it has long been told that no match was found.
+        if (IsNobodyComing()) return EndForNothing(/*nobodyCame*/ true);
+        if (IsEveryoneReady()) Start();
+    }
 
     // A player whose game was closed comes back to the tick at which they left, not to a match played on without them.
     if (_heldUntil) {
@@ -124,6 +129,44 @@ void HostedMatch::Deliver() {
     }
 }
 
+void HostedMatch::StandStill() {
+    if (_isClosed) return;
+    const Clock::TimePoint now = _clock.Now();
+
+    // Its end has gone out already: nothing of it is left to decide.
+    if (_finishedAt && !_outcome) {
+        if (now - *_finishedAt >= LingerTime) Close();
+        return;
+    }
+
+    if (!_stoodSince) {
+        _stoodSince = now;
+        _nextNotice = now;
+    }
+    if (now - *_stoodSince >= LongestStandStill) return EndForNothing(/*nobodyCame*/ false);
+    if (now >= _nextNotice) {
+        Notify(MatchNotice::ServerWaiting);
+        _nextNotice = now + NoticeInterval;
+    }
+}
+
+void HostedMatch::GoOn() {
+    if (!_stoodSince) return;
+    const Clock::Duration stood = _clock.Now() - *std::exchange(_stoodSince, std::nullopt);
+
+    // Whoever is still to come, or still in their introduction, has the time back that the server took.
+    if (!_run.IsStarted()) {
+        _openedAt += stood;
+        for (Seat& seat : _seats) {
+            if (seat.ArrivedAt) *seat.ArrivedAt += stood;
+        }
+    }
+    if (_heldUntil) *_heldUntil += stood;
+    // Its last tick goes out now; the next is due a tick's length after, as if no time had passed.
+    _nextTick = std::max(_nextTick, OnTheBeat(_clock.Now() + GameSimulation::TickLength));
+    Notify(MatchNotice::ServerGoesOn);
+}
+
 void HostedMatch::Admit(Seat& seat, ConnectionId connection) {
     // The player may know before we do that their old connection is dead, so the newer one wins.
     if (seat.Connection) {
@@ -139,6 +182,7 @@ void HostedMatch::Admit(Seat& seat, ConnectionId connection) {
     seat.Info.GameStarted = _run.IsStarted();
     _server.Accept(connection);
     _server.Send(connection, CreateGameInfoMessage(seat.Info));
+    if (_stoodSince) _server.Send(connection, CreateMatchNoticeMessage(MatchNotice::ServerWaiting));
 }
 
 void HostedMatch::TakeInput(Seat& seat, const Message& message) {
@@ -202,6 +246,11 @@ bool HostedMatch::IsEveryoneReady() const {
     });
 }
 
+bool HostedMatch::IsNobodyComing() const {
+    return _clock.Now() >= _openedAt + ArrivalTime &&
+           std::ranges::none_of(_seats, [](const Seat& seat) { return seat.ArrivedAt.has_value(); });
+}
+
 bool HostedMatch::IsEveryoneBack() const {
     return std::ranges::all_of(_seats, [](const Seat& seat) { return !seat.ArrivedAt || seat.Connection; });
 }
@@ -258,6 +307,30 @@ void HostedMatch::Finish(CompletedState state) {
                                    CardsLaunchedBy(info.Side)});
     }
     _outcome = std::move(outcome);
+}
+
+void HostedMatch::EndForNothing(bool nobodyCame) {
+    _finishedAt = _clock.Now();
+    // A tick that the journal does not hold was never heard of, so whatever it decided does not stand.
+    _undelivered.clear();
+    _outcome.reset();
+
+    MatchOutcome outcome{.MatchId = _matchId};
+    for (const Seat& seat : _seats) {
+        outcome.TicketIds.push_back(seat.TicketId);
+        outcome.Players.push_back({.EntityId = seat.EntityId});
+    }
+    if (!nobodyCame) Notify(MatchNotice::CalledOff);
+    Finished.Raise(outcome);
+    EndedForNothing.Raise(nobodyCame);
+    Close();
+}
+
+void HostedMatch::Notify(MatchNotice notice) {
+    const Message message = CreateMatchNoticeMessage(notice);
+    for (const Seat& seat : _seats) {
+        if (seat.Connection) _server.Send(*seat.Connection, message);
+    }
 }
 
 void HostedMatch::Close() {

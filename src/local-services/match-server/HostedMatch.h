@@ -4,6 +4,7 @@
 #include "local-services/match-server/MatchJournal.h"
 #include "local-services/match-server/MatchOutcome.h"
 #include "local-services/match-server/MatchSetup.h"
+#include "match-protocol/MessageHelpers.h"
 #include "match-protocol/MessageIds.h"
 #include "simulation/sources/InputReaderGameSimulation.h"
 
@@ -27,6 +28,13 @@ public:
 
     /// How long a finished match still serves its ticks, to a client that lags or has to connect again.
     static constexpr std::chrono::seconds LingerTime{60};
+
+    /// How often players are told again that the server is waiting, for one who comes back meanwhile.
+    static constexpr std::chrono::seconds NoticeInterval{3};
+
+    /// A match that cannot go on for longer than a player may be away is called off: nobody is kept waiting longer for
+    /// the server than for the other player.
+    static constexpr std::chrono::seconds LongestStandStill = ReturnTime;
 
     /// A new match. The journal, if any, must outlive it.
     HostedMatch(std::string matchId, MatchSetup setup, MessagingServer& server, const Clock& clock,
@@ -53,6 +61,15 @@ public:
     /// Sends what has been decided, which the journal now holds.
     void Deliver();
 
+    /// Instead of `Update` and `Deliver` while the journal cannot keep ticks: nothing is decided and nothing sent, and
+    /// the players are told why, every few seconds. One that stands still for longer than `LongestStandStill` is
+    /// called off. A finished match, whose end the journal holds, still lingers and closes.
+    void StandStill();
+    /// The journal keeps ticks again: the match goes on from the tick where it stood, the time it stood not made up.
+    void GoOn();
+
+    bool IsStarted() const { return _run.IsStarted(); }
+
     /// Its last tick has been decided.
     bool HasEnded() const { return _ending.has_value(); }
     /// Nothing more will happen, and everyone has been sent away.
@@ -61,6 +78,10 @@ public:
     /// Raised once, by `Deliver`, before the last tick leaves; again, for a finished match opened from the journal.
     /// The journal holds the tick that ended the match by then, so a restart cannot end it differently.
     Event<const MatchOutcome&> Finished;
+
+    /// Raised once, after `Finished`, for a match that ends for nothing: true if none of its players came by the
+    /// arrival time, false if it was called off.
+    Event<bool> EndedForNothing;
 
 private:
     class BotView;
@@ -72,11 +93,15 @@ private:
 
     void Replay(const MatchJournal::Entry& entry);
     bool IsEveryoneReady() const;
+    bool IsNobodyComing() const;
     bool IsEveryoneBack() const;
     void Start();
     void Tick();
     void SendTicksUpTo(const Seat& seat, int permittedTick);
     void Finish(CompletedState state);
+    /// Nobody wins or loses anything; the match is over for everyone, and its tickets close.
+    void EndForNothing(bool nobodyCame);
+    void Notify(MessageHelpers::MatchNotice notice);
     void Close();
 
     std::span<const GameTick> DeliveredTicksFromN(int n) const;
@@ -107,6 +132,10 @@ private:
     /// Decided, and handed out once the journal holds the end.
     std::optional<MatchOutcome> _outcome;
     bool _isClosed = false;
+
+    /// While set, the match stands still for the journal.
+    std::optional<Clock::TimePoint> _stoodSince;
+    Clock::TimePoint _nextNotice;
 
     /// The newest tick of each array that is due, oldest first.
     std::vector<int> _undelivered;

@@ -211,7 +211,8 @@ bool MatchJournal::Commit() {
     } catch (const StoreError& error) {
         // Once, and not at every update, however long the disk stays full.
         if (_failedCommits++ == 0) {
-            GameLog::Error("The match journal cannot be written: {}; ticks are held back until it can", error.what());
+            GameLog::Error("The match journal cannot be written: {}; the matches stand still until it can",
+                           error.what());
         }
         return false;
     }

@@ -18,12 +18,16 @@ struct PlayerOutcome {
 
     /// One entry for each launch.
     std::vector<EIT> LaunchedCards;
+
+    bool ChangesNothing() const {
+        return Result != MatchResult::Win && Trophies == 0 && PassPoints == 0 && Coins == 0 && LaunchedCards.empty();
+    }
 };
 
 struct MatchOutcome {
     /// Never the same for two matches, also across restarts: a match is credited once under it.
     std::string MatchId;
-    /// The AI opponent has no entry.
+    /// The AI opponent has no entry. In a match that ended for nothing, every entry changes nothing.
     std::vector<PlayerOutcome> Players;
     /// Those of its seats, which close with it. A player's newer ticket, for another match, stays open.
     std::vector<std::string> TicketIds;

@@ -7,8 +7,9 @@
 namespace vexa {
 namespace {
 
-/// Links beyond the clients', so that a full server can still say that it is full.
-constexpr size_t SpareLinks = 32;
+/// Links beyond the clients', for strangers, who may be a full server's newcomers to make room for, and one more, so
+/// that a newcomer's link always finds one free.
+constexpr size_t SpareLinks = MessagingServer::MaxStrangers + 1;
 
 /// A flood of packets must not keep the caller from its other work.
 constexpr int MaxEventsPerUpdate = 4096;
@@ -32,6 +33,7 @@ MessagingServer::~MessagingServer() {
 void MessagingServer::Accept(ConnectionId connection) {
     if (Connection* requested = Find(connection, State::Requested)) {
         requested->Stage = State::Accepted;
+        requested->Stranger.reset();
         requested->Line.Send(Frame::Kind::Welcome);
     }
 }
@@ -46,6 +48,20 @@ void MessagingServer::Reject(ConnectionId connection, const Message& rejectionDa
 
 void MessagingServer::Kick(ConnectionId connection, const Message& kickData) {
     SendAway(connection, Frame::Kind::Goodbye, static_cast<uint16_t>(DisconnectReason::Kicked), kickData);
+}
+
+void MessagingServer::RefuseAsFull(ConnectionId connection) {
+    SendAway(connection, Frame::Kind::Reject, static_cast<uint16_t>(RejectReason::ServerFull));
+}
+
+bool MessagingServer::IsConnected(ConnectionId connection) const {
+    const auto entry = _connections.find(connection);
+    return entry != _connections.end() && entry->second.Stage == State::Accepted;
+}
+
+std::string MessagingServer::AddressOf(ConnectionId connection) const {
+    const auto entry = _connections.find(connection);
+    return entry == _connections.end() ? std::string() : entry->second.Address;
 }
 
 void MessagingServer::Send(ConnectionId connection, const Message& message) {
@@ -67,15 +83,27 @@ void MessagingServer::Update() {
 
 void MessagingServer::Handle(const TransportEvent& event) {
     if (event.What == TransportEvent::Kind::Opened) {
-        if (!event.PeerAddress.empty() && CountStrangers(event.PeerAddress) >= MaxStrangersPerAddress)
-            return _transport->Drop(event.Link);
-        _connections.emplace(event.Link,
-                             Connection{Link(*_transport, event.Link, _clock), event.PeerAddress, _clock.Now()});
+        Open(event);
     } else if (event.What == TransportEvent::Kind::Closed) {
         Lose(event.Link);
     } else if (const auto entry = _connections.find(event.Link); entry != _connections.end()) {
         if (const auto frame = entry->second.Line.Receive(event.Packet)) Handle(entry->second, *frame);
     }
+}
+
+void MessagingServer::Open(const TransportEvent& event) {
+    std::optional<SharedTotal::Share> stranger;
+    // A network without addresses has nobody to share among.
+    if (!event.PeerAddress.empty()) {
+        stranger = _strangers.TryTake(event.PeerAddress, 1, [this, link = event.Link] { _givingWay.push_back(link); });
+        for (const ConnectionId other : std::exchange(_givingWay, {})) {
+            _transport->Close(other);
+            _connections.erase(other);
+        }
+        if (!stranger) return _transport->Drop(event.Link);
+    }
+    _connections.emplace(event.Link, Connection{Link(*_transport, event.Link, _clock), event.PeerAddress, _clock.Now(),
+                                                State::Opened, std::move(stranger)});
 }
 
 void MessagingServer::Handle(Connection& connection, const Frame& frame) {
@@ -137,12 +165,6 @@ bool MessagingServer::IsFull() const {
     const auto clients =
         std::ranges::count_if(_connections, [](const auto& entry) { return entry.second.Stage != State::Opened; });
     return static_cast<size_t>(clients) >= _maxClients;
-}
-
-size_t MessagingServer::CountStrangers(const std::string& address) const {
-    return static_cast<size_t>(std::ranges::count_if(_connections, [&](const auto& entry) {
-        return entry.second.Stage != State::Accepted && entry.second.Address == address;
-    }));
 }
 
 MessagingServer::Connection* MessagingServer::Find(ConnectionId id, State stage) {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "core/Event.h"
+#include "core/SharedTotal.h"
 #include "platform/messaging/ConnectionReasons.h"
 #include "platform/messaging/Link.h"
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace vexa {
 
@@ -25,6 +28,10 @@ public:
     /// A link opened beyond these is dropped at once, without a word.
     static constexpr size_t MaxStrangersPerAddress = 4;
 
+    /// Strangers at once, across addresses. When they are all there, the address with the most loses its oldest to a
+    /// newcomer, so that a crowd of addresses cannot keep another out while each of them stays under its share.
+    static constexpr size_t MaxStrangers = 32;
+
     /// Throws `std::runtime_error` if the address cannot be listened on. Port 0 picks a free one.
     MessagingServer(INetwork& network, const Clock& clock, const std::string& host, uint16_t port, size_t maxClients);
     MessagingServer(const MessagingServer&) = delete;
@@ -37,6 +44,15 @@ public:
     void Reject(ConnectionId connection);
     void Reject(ConnectionId connection, const Message& rejectionData);
     void Kick(ConnectionId connection, const Message& kickData);
+    /// Sends the client away for want of room, whether it is asking to come in or was let in before: then it hears
+    /// that its connection was taken back.
+    void RefuseAsFull(ConnectionId connection);
+
+    /// It has been let in, and has not ended.
+    bool IsConnected(ConnectionId connection) const;
+
+    /// The address that the connection comes from, without its port; empty if it has ended or the network has none.
+    std::string AddressOf(ConnectionId connection) const;
 
     void Send(ConnectionId connection, const Message& message);
     void SendToAll(const Message& message);
@@ -64,21 +80,26 @@ private:
         std::string Address;
         Clock::TimePoint OpenedAt;
         State Stage = State::Opened;
+        /// A stranger's share of `_strangers`, given back once it is let in.
+        std::optional<SharedTotal::Share> Stranger = {};
     };
 
     void Handle(const TransportEvent& event);
+    void Open(const TransportEvent& event);
     void Handle(Connection& connection, const Frame& frame);
     void TendConnections();
     void SendAway(ConnectionId id, Frame::Kind kind, uint16_t reason, const Message& data = {});
     void Lose(ConnectionId id);
     bool IsFull() const;
-    size_t CountStrangers(const std::string& address) const;
     Connection* Find(ConnectionId id, State stage);
 
     const Clock& _clock;
     size_t _maxClients;
     std::unique_ptr<ITransport> _transport;
     std::map<ConnectionId, Connection> _connections;
+    SharedTotal _strangers{{.Total = MaxStrangers, .PerAddress = MaxStrangersPerAddress}};
+    /// Strangers that were asked to make room while a newcomer's link opened; they are closed right after.
+    std::vector<ConnectionId> _givingWay;
 };
 
 } // namespace vexa

@@ -1,17 +1,18 @@
 #include "platform/messaging/UdpNetwork.h"
 
 #include "core/GameLog.h"
-#include "platform/messaging/BlockedAddresses.h"
-#include "platform/messaging/DatagramRates.h"
+#include "platform/messaging/DatagramReader.h"
 
+#include <dlfcn.h>
 #include <enet/enet.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstring>
+#include <deque>
 #include <map>
-#include <random>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -37,21 +38,16 @@ constexpr size_t ReservedShareOfLinks = 4;
 constexpr size_t MaxHandshakesPerAddress = 16;
 
 /// A server's socket holds this much that has come but not been read, as far as the system allows. ENet's own would
-/// overflow when a thousand peers arrive at once, and the datagrams lost with it are everyone's.
-constexpr int ServerReceiveBufferBytes = 4 * 1024 * 1024;
+/// overflow when a thousand peers arrive at once, and the datagrams lost with it are everyone's; under a flood of a
+/// million small datagrams a second, it rides out the tens of milliseconds for which a busy machine may keep the reader
+/// from reading.
+constexpr int ServerReceiveBufferBytes = 64 * 1024 * 1024;
 
-/// An update reads every datagram that has come, but stops after this long so that a flood cannot hold up the ticks
-/// that it has to send; what is left is read at the next update, 4 ms later. A tick is then late by a quarter of its
-/// 40 ms at most. Half as long let a flood from a thousand addresses at once, which no address' share holds back,
-/// keep the socket's queue full on a busy machine. ENet itself reads no more than 256 at a call.
+/// An update reads every datagram that has been kept for it, but stops after this long so that a flood cannot hold up
+/// the ticks that it has to send; what is left is read at the next update, 4 ms later. A tick is then late by a
+/// quarter of its 40 ms at most. ENet itself reads no more than 256 at a call.
 constexpr auto ReadingBudget = std::chrono::milliseconds(6);
 constexpr enet_uint32 DatagramsReadAtOneCall = 256;
-
-/// How often the operator is told of the datagrams that were ignored, at most; and how long after the last one. While
-/// the system holds a flooder back, none of its datagrams are seen, so a quiet shorter than that would take every block
-/// for the end of the flood and tell of it each time.
-constexpr auto DropReportInterval = std::chrono::seconds(5);
-constexpr auto DropReportQuiet = BlockedAddresses::BlockTime + std::chrono::seconds(1);
 
 bool IsHandshaking(const ENetPeer& peer) {
     return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT || peer.state == ENET_PEER_STATE_CONNECTION_PENDING ||
@@ -81,11 +77,6 @@ std::optional<ENetAddress> Resolve(const std::string& hostAndPort) {
     return Resolve(hostAndPort.substr(0, colon), port);
 }
 
-uint64_t RandomKey() {
-    std::random_device system;
-    return uint64_t{system()} << 32 | system();
-}
-
 class UdpTransport;
 
 /// The transport whose host this thread is servicing, for ENet's hook that sees each datagram first.
@@ -98,6 +89,10 @@ struct Servicing {
     ~Servicing() { serviced = nullptr; }
 };
 
+/// Whether ENet's reading of a socket is ours, below: not if the library was linked so that its calls to its own
+/// functions cannot be taken over.
+bool IsReadingOurs();
+
 class UdpTransport final : public ITransport {
 public:
     static std::unique_ptr<ITransport> Create(const ENetAddress* address, size_t maxLinks) {
@@ -106,24 +101,49 @@ public:
 
         auto transport = std::make_unique<UdpTransport>(host);
         if (address) {
-            if (!transport->_blocked.emplace(host->socket, ENET_PROTOCOL_MAXIMUM_MTU).IsScreening()) {
+            if (setsockopt(host->socket, SOL_SOCKET, SO_RCVBUFFORCE, &ServerReceiveBufferBytes,
+                           sizeof ServerReceiveBufferBytes) != 0) {
+                enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, ServerReceiveBufferBytes);
+            }
+            if (!IsReadingOurs()) {
+                GameLog::Error("The match server's datagrams cannot be screened before ENet reads them, so a flood "
+                               "of them is read as it comes");
+            } else if (!transport->_reader.emplace(host->socket, ENET_PROTOCOL_MAXIMUM_MTU).IsScreening()) {
                 GameLog::Warning("The system does not screen the match server's datagrams, so a flood from one "
                                  "address is ignored only as it is read");
             }
             host->intercept = [](ENetHost*, ENetEvent*) { return serviced && !serviced->Screen() ? 1 : 0; };
-            enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, ServerReceiveBufferBytes);
         }
         return transport;
     }
 
-    explicit UdpTransport(ENetHost* host) : _host(host, enet_host_destroy), _rates(RandomKey()) {
+    explicit UdpTransport(ENetHost* host) : _host(host, enet_host_destroy) {
         _host->maximumPacketSize = MaxPacketBytes;
         _host->maximumWaitingData = 2 * MaxPacketBytes;
     }
 
     UdpTransport(const UdpTransport&) = delete;
     UdpTransport& operator=(const UdpTransport&) = delete;
-    ~UdpTransport() override { ReportDrops(/*isLast=*/true); }
+    ~UdpTransport() override {
+        ReportDrops(/*isLast=*/true);
+        _reader.reset();
+    }
+
+    /// Gives ENet, which asks for one datagram at a time, the next that was kept for it: its length; 0 once there is
+    /// none or the reading's budget is spent; -1 if the socket has failed. Nothing if `socket` is not this server's.
+    std::optional<int> Receive(ENetSocket socket, ENetAddress& address, ENetBuffer& buffer) {
+        if (!_reader || socket != _host->socket) return std::nullopt;
+        if (_kept.empty() && !_reader->Take(_kept)) return -1;
+        _isDrained = _kept.empty();
+        if (_isDrained || std::chrono::steady_clock::now() - *_readingSince >= ReadingBudget) return 0;
+
+        const DatagramReader::Datagram datagram = std::move(_kept.front());
+        _kept.pop_front();
+        const size_t bytes = std::min(datagram.Bytes.size(), buffer.dataLength);
+        std::memcpy(buffer.data, datagram.Bytes.data(), bytes);
+        address = {.host = datagram.From.Host, .port = ENET_NET_TO_HOST_16(datagram.From.Port)};
+        return static_cast<int>(bytes);
+    }
 
     std::optional<LinkId> Open(const std::string& address) override {
         const auto resolved = Resolve(address);
@@ -154,7 +174,10 @@ public:
     /// The polls up to one that finds nothing are one reading of the socket, which goes on until the socket is
     /// empty or the reading's budget is spent.
     std::optional<TransportEvent> Poll() override {
-        if (!_readingSince) _readingSince = std::chrono::steady_clock::now();
+        if (!_readingSince) {
+            _readingSince = std::chrono::steady_clock::now();
+            if (_reader) _reader->SetLinks(Links());
+        }
         if (auto event = Service()) {
             if (event->What == TransportEvent::Kind::Failed) _readingSince.reset();
             return event;
@@ -162,7 +185,6 @@ public:
         _readingSince.reset();
 
         for (const auto& [link, peer] : _peers) LimitBackOff(*peer);
-        if (_blocked) _blocked->Update(std::chrono::steady_clock::now());
         ReportDrops();
         return std::nullopt;
     }
@@ -183,32 +205,23 @@ private:
                 continue;
             }
             // With nothing to tell, ENet stops once the socket is empty or it has read its most for one call.
-            const bool isEmpty = _host->totalReceivedPackets - readBefore < DatagramsReadAtOneCall;
+            const bool isEmpty =
+                _reader ? _isDrained : _host->totalReceivedPackets - readBefore < DatagramsReadAtOneCall;
             if (isEmpty || std::chrono::steady_clock::now() - *_readingSince >= ReadingBudget) return std::nullopt;
         }
     }
 
-    /// Whether ENet may read the datagram that has just come: not if its address sends too fast, nor if it would
-    /// open one handshake too many for its address, which then tries again later.
+    /// Whether ENet may read the datagram that has just come: not a connect that would open one handshake too many for
+    /// its address, which then tries again later. Once it may, the reader keeps what the new peer sends next.
     bool Screen() {
-        const enet_uint32 from = _host->receivedAddress.host;
-        if (!_rates.Admit(from, _host->serviceTime, [this](enet_uint32 address) { return CountLinks(address); })) {
-            ++_dropped;
-            _lastDropped = _host->receivedAddress;
-            _lastDroppedAt = std::chrono::steady_clock::now();
-            if (_blocked) _blocked->Block(from, _lastDroppedAt);
-            return false;
-        }
-        return !IsHandshakeTooMany();
+        const std::span<const uint8_t> datagram(_host->receivedData, _host->receivedDataLength);
+        if (!DatagramReader::IsConnect(datagram)) return true;
+        if (IsHandshakeTooMany()) return false;
+        if (_reader) _reader->AddLink({_host->receivedAddress.host, ENET_HOST_TO_NET_16(_host->receivedAddress.port)});
+        return true;
     }
 
     bool IsHandshakeTooMany() const {
-        if (_host->receivedDataLength < sizeof(ENetProtocolHeader)) return false;
-        enet_uint16 peerId = 0;
-        std::memcpy(&peerId, _host->receivedData, sizeof peerId);
-        peerId = ENET_NET_TO_HOST_16(peerId) & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
-        if (peerId != ENET_PROTOCOL_MAXIMUM_PEER_ID) return false;
-
         size_t freeLinks = 0;
         size_t handshakes = 0;
         for (const ENetPeer& peer : Peers()) {
@@ -218,24 +231,23 @@ private:
         return freeLinks < _host->peerCount / ReservedShareOfLinks && handshakes >= MaxHandshakesPerAddress;
     }
 
-    size_t CountLinks(enet_uint32 address) const {
-        return static_cast<size_t>(std::ranges::count_if(Peers(), [address](const ENetPeer& peer) {
-            return peer.state == ENET_PEER_STATE_CONNECTED && peer.address.host == address;
-        }));
+    /// Where the peers are that ENet reads datagrams from: all but those that are gone.
+    std::vector<DatagramReader::Source> Links() const {
+        std::vector<DatagramReader::Source> links;
+        for (const ENetPeer& peer : Peers()) {
+            if (peer.state == ENET_PEER_STATE_DISCONNECTED || peer.state == ENET_PEER_STATE_ZOMBIE) continue;
+            links.push_back({peer.address.host, ENET_HOST_TO_NET_16(peer.address.port)});
+        }
+        return links;
     }
 
     std::span<const ENetPeer> Peers() const { return {_host->peers, _host->peerCount}; }
 
-    /// Tells of the datagrams ignored since the last report, once it is time or the sender has stopped.
+    /// Tells of the datagrams ignored since the last report, once it is time or the senders have stopped. The line
+    /// goes to this thread's log.
     void ReportDrops(bool isLast = false) {
-        if (_dropped == 0) return;
-        const auto now = std::chrono::steady_clock::now();
-        if (!isLast && now < _nextDropReport && now - _lastDroppedAt < DropReportQuiet) return;
-
-        GameLog::Warning("Ignored {} datagrams since the last report, the last from {}: an address may send {} a "
-                         "second, and as many again for each of its links",
-                         std::exchange(_dropped, 0), HostIp(_lastDropped), DatagramRates::PerLinkPerSecond);
-        _nextDropReport = now + DropReportInterval;
+        if (!_reader) return;
+        if (const auto line = _reader->Report(isLast)) GameLog::Warning("{}", *line);
     }
 
     std::optional<TransportEvent> Translate(const ENetEvent& event) {
@@ -297,17 +309,18 @@ private:
     }
 
     std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> _host;
-    DatagramRates _rates;
-    std::optional<BlockedAddresses> _blocked;
+    std::optional<DatagramReader> _reader;
+    std::deque<DatagramReader::Datagram> _kept;
+    bool _isDrained = false;
     std::optional<std::chrono::steady_clock::time_point> _readingSince;
-    size_t _dropped = 0;
-    ENetAddress _lastDropped{};
-    std::chrono::steady_clock::time_point _lastDroppedAt{};
-    std::chrono::steady_clock::time_point _nextDropReport{};
     std::map<LinkId, ENetPeer*> _peers;
     std::map<ENetPeer*, LinkId> _links;
     LinkId _lastLink = 0;
 };
+
+bool IsReadingOurs() {
+    return dlsym(RTLD_DEFAULT, "enet_socket_receive") == reinterpret_cast<void*>(&enet_socket_receive);
+}
 
 } // namespace
 
@@ -329,3 +342,15 @@ std::unique_ptr<ITransport> UdpNetwork::Listen(const std::string& host, uint16_t
 }
 
 } // namespace vexa
+
+/// ENet reads its socket one datagram at a call, and has no way to be handed datagrams read otherwise, so this takes
+/// the place of its own reading: a server's socket is read in batches by a reader of its own, and ENet is handed what
+/// that reader kept. Every other socket is read by the library's own.
+extern "C" int enet_socket_receive(ENetSocket socket, ENetAddress* address, ENetBuffer* buffers, size_t bufferCount) {
+    if (vexa::serviced && bufferCount == 1) {
+        if (const auto read = vexa::serviced->Receive(socket, *address, *buffers)) return *read;
+    }
+    using Receive = int (*)(ENetSocket, ENetAddress*, ENetBuffer*, size_t);
+    static const auto libraryReceive = reinterpret_cast<Receive>(dlsym(RTLD_NEXT, "enet_socket_receive"));
+    return libraryReceive ? libraryReceive(socket, address, buffers, bufferCount) : -1;
+}

@@ -2,11 +2,15 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/ip.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
 #include <random>
 #include <thread>
 #include <vector>
@@ -30,7 +34,8 @@ sockaddr_in Address(const std::string& host, uint16_t port) {
 } // namespace
 
 DatagramFlood::DatagramFlood(Plan plan) : _plan(std::move(plan)) {
-    for (int socket = 0; socket < _plan.Sockets; ++socket) _threads.Start(&DatagramFlood::Run, this, socket);
+    for (int socket = 0; socket < _plan.Sockets; ++socket)
+        _threads.Start(_plan.IsForged ? &DatagramFlood::RunForged : &DatagramFlood::Run, this, socket);
 }
 
 double DatagramFlood::PerSecondSent() const {
@@ -86,6 +91,79 @@ void DatagramFlood::Run(int thread) {
         Sent += went;
     }
     for (const int socket : sockets) close(socket);
+    TellCpu();
+}
+
+void DatagramFlood::TellCpu() {
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    const double seconds = static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+    for (double was = CpuSeconds; !CpuSeconds.compare_exchange_weak(was, was + seconds);) {
+    }
+}
+
+void DatagramFlood::RunForged(int thread) {
+    const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in far = Address(_plan.Host, _plan.Port);
+    const uint32_t first = ntohl(Address(_plan.From, 0).sin_addr.s_addr);
+
+    // Each datagram says where it comes from in a control message of its own; the system routes it, and writes its
+    // IP header, as if it had been sent from there.
+    union Control {
+        cmsghdr header;
+        std::array<char, CMSG_SPACE(sizeof(in_pktinfo))> space;
+    };
+    std::mt19937 junk(_plan.Seed + static_cast<uint32_t>(thread));
+    std::array<std::array<uint8_t, MaxBytes>, Batch> bodies{};
+    std::array<iovec, Batch> pieces{};
+    std::array<Control, Batch> controls{};
+    std::array<mmsghdr, Batch> datagrams{};
+    auto address = static_cast<uint32_t>(thread);
+    const auto refill = [&](bool isNewJunk) {
+        for (size_t slot = 0; slot < Batch; ++slot) {
+            if (isNewJunk) {
+                for (uint8_t& byte : bodies[slot]) byte = static_cast<uint8_t>(junk());
+                pieces[slot] = {bodies[slot].data(), 1 + junk() % MaxBytes};
+            }
+            datagrams[slot].msg_hdr = {.msg_name = &far,
+                                       .msg_namelen = sizeof far,
+                                       .msg_iov = &pieces[slot],
+                                       .msg_iovlen = 1,
+                                       .msg_control = controls[slot].space.data(),
+                                       .msg_controllen = sizeof controls[slot].space};
+            cmsghdr* header = CMSG_FIRSTHDR(&datagrams[slot].msg_hdr);
+            *header = {.cmsg_len = CMSG_LEN(sizeof(in_pktinfo)), .cmsg_level = IPPROTO_IP, .cmsg_type = IP_PKTINFO};
+            in_pktinfo source{};
+            source.ipi_spec_dst.s_addr = htonl(first + address);
+            std::memcpy(CMSG_DATA(header), &source, sizeof source);
+            address = (address + static_cast<uint32_t>(_plan.Sockets)) % static_cast<uint32_t>(_plan.Addresses);
+        }
+    };
+
+    const double perSecond = static_cast<double>(_plan.PerSecond) / _plan.Sockets;
+    const int64_t count = _plan.Count / _plan.Sockets;
+    int64_t sent = 0;
+    int batches = 0;
+    while (!_threads.IsDone() && sent < count) {
+        const auto elapsed = std::chrono::steady_clock::now() - _start;
+        const auto due = static_cast<int64_t>(std::chrono::duration<double>(elapsed).count() * perSecond) - sent;
+        if (due <= 0) {
+            std::this_thread::sleep_for(100us);
+            continue;
+        }
+        refill(batches++ % 16 == 0);
+        const auto wanted = static_cast<unsigned>(std::min<int64_t>({due, static_cast<int64_t>(Batch), count - sent}));
+        const int went = sendmmsg(socket, datagrams.data(), wanted, 0);
+        if (went < 0 && (errno == EINVAL || errno == EPERM || errno == EACCES || errno == EADDRNOTAVAIL)) {
+            CannotForge = true;
+            break;
+        }
+        if (went <= 0) continue;
+        sent += went;
+        Sent += went;
+    }
+    close(socket);
+    TellCpu();
 }
 
 } // namespace vexa

@@ -50,7 +50,9 @@ void MatchGuest::Receive(const Message& message) {
         Permit(ReadGameTickPatchMessage(message).value());
         ++PatchCount;
         break;
-    case ServerToClientId::LogMessage: break;
+    case ServerToClientId::LogMessage:
+        if (const auto notice = ReadMatchNoticeMessage(message)) Notices.push_back(*notice);
+        break;
     }
 }
 

@@ -29,6 +29,8 @@ public:
     std::optional<MMRejectionReason> Rejection;
     std::optional<MMDisconnectionReason> Kick;
     int PatchCount = 0;
+    /// What the server said of the match, in order.
+    std::vector<MessageHelpers::MatchNotice> Notices;
     /// The last tick that the server has let it run; -1 before any.
     int PermittedUpTo = -1;
 

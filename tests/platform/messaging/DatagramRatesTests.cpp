@@ -1,13 +1,17 @@
 #include "platform/messaging/BlockedAddresses.h"
 #include "platform/messaging/DatagramRates.h"
+#include "platform/messaging/DatagramReader.h"
 
 #include <arpa/inet.h>
+#include <enet/enet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace vexa {
 namespace {
@@ -136,6 +140,62 @@ TEST_F(BlockedAddressesTest, NeverLetThroughADatagramThatTheReaderCouldNotTakeFr
         EXPECT_TRUE(Reaches("127.0.0.3", 1)) << when;
         EXPECT_TRUE(Reaches("127.0.0.3", Longest)) << when;
         EXPECT_FALSE(Reaches("127.0.0.3", Longest + 1)) << when;
+    }
+}
+
+/// The first datagram that ENet's own client sends, as it asks to connect.
+std::vector<uint8_t> ClientsFirstDatagram() {
+    const int server = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in own{.sin_family = AF_INET};
+    inet_pton(AF_INET, "127.0.0.1", &own.sin_addr);
+    socklen_t size = sizeof own;
+    bind(server, reinterpret_cast<sockaddr*>(&own), size);
+    getsockname(server, reinterpret_cast<sockaddr*>(&own), &size);
+
+    enet_initialize();
+    ENetHost* client = enet_host_create(nullptr, 1, 1, 0, 0);
+    ENetAddress far{.port = ntohs(own.sin_port)};
+    enet_address_set_host_ip(&far, "127.0.0.1");
+    enet_host_connect(client, &far, 1, 0);
+    enet_host_flush(client);
+
+    std::vector<uint8_t> datagram(ENET_PROTOCOL_MAXIMUM_MTU);
+    const ssize_t got = recv(server, datagram.data(), datagram.size(), 0);
+    datagram.resize(static_cast<size_t>(std::max<ssize_t>(got, 0)));
+    enet_host_destroy(client);
+    enet_deinitialize();
+    close(server);
+    return datagram;
+}
+
+TEST(DatagramReader, TakesForAConnectOnlyWhatHasTheShapeOfOne) {
+    const std::vector<uint8_t> sent = ClientsFirstDatagram();
+    ASSERT_FALSE(sent.empty());
+    ASSERT_NE(sent[0] & 0x80, 0) << "A client says when it sent its connect";
+
+    using Change = std::function<void(std::vector<uint8_t>&)>;
+    const struct {
+        const char* what;
+        Change change;
+        bool isConnect;
+    } cases[] = {
+        {"as the client sent it", [](auto&) {}, true},
+        {"without the time it was sent",
+         [](auto& bytes) {
+             bytes.erase(bytes.begin() + 2, bytes.begin() + 4);
+             bytes[0] &= 0x7F;
+         },
+         true},
+        {"compressed", [](auto& bytes) { bytes[0] |= 0x40; }, false},
+        {"for a peer", [](auto& bytes) { bytes[0] &= 0xF0, bytes[1] = 7; }, false},
+        {"with another command first", [](auto& bytes) { bytes[4] = (bytes[4] & 0xF0) | 5; }, false},
+        {"cut short", [](auto& bytes) { bytes.resize(4 + 47); }, false},
+        {"empty", [](auto& bytes) { bytes.clear(); }, false},
+    };
+    for (const auto& [what, change, isConnect] : cases) {
+        std::vector<uint8_t> bytes = sent;
+        change(bytes);
+        EXPECT_EQ(DatagramReader::IsConnect(bytes), isConnect) << what;
     }
 }
 

@@ -266,6 +266,45 @@ TEST_F(MessagingOverUdp, PeersThatNeverFinishTheirHandshakeTakeOnlyAFewLinks) {
     EXPECT_TRUE(visitor.Client.IsConnected());
 }
 
+TEST_F(MessagingOverUdp, AVisitorFindsALinkThoughACrowdOfAddressesHoldsEveryStrangersPlace) {
+    // Sixteen addresses, each under its share, open more silent links than the server has: they finish ENet's
+    // handshake and then never ask to come in. The clock stands still, so none of them is sent away for its silence.
+    ENetAddress far{.port = _server->Port()};
+    enet_address_set_host_ip(&far, "127.0.0.1");
+    std::vector<std::unique_ptr<ENetHost, decltype(&enet_host_destroy)>> crowd;
+    for (int address = 0; address < 16; ++address) {
+        ENetAddress near{};
+        enet_address_set_host_ip(&near, fmt::format("127.1.0.{}", address + 1).c_str());
+        crowd.emplace_back(enet_host_create(&near, 4, 1, 0, 0), enet_host_destroy);
+        ASSERT_TRUE(crowd.back());
+        for (size_t link = 0; link + 1 < MessagingServer::MaxStrangersPerAddress; ++link) {
+            enet_host_connect(crowd.back().get(), &far, 1, 0);
+        }
+    }
+    const auto serviceCrowd = [&] {
+        for (const auto& host : crowd) {
+            ENetEvent event;
+            while (enet_host_service(host.get(), &event, 0) > 0) {
+            }
+        }
+    };
+    for (int update = 0; update < 300; ++update) {
+        _server->Update();
+        serviceCrowd();
+        std::this_thread::sleep_for(1ms);
+    }
+
+    Visitor visitor(_network, _clock);
+    visitor.Client.Connect(_address, 3, Message().AddString("friend"));
+    const auto giveUpAt = std::chrono::steady_clock::now() + 3s;
+    while (!visitor.Client.IsConnected() && std::chrono::steady_clock::now() < giveUpAt) {
+        Step(visitor);
+        serviceCrowd();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_TRUE(visitor.Client.IsConnected());
+}
+
 TEST_F(MessagingOverUdp, LetsAVisitorInAtOnceThoughJunkThatENetCannotReadFillsTheQueue) {
     // ENet reads neither an empty datagram nor one longer than its buffer, and stops reading its socket at either.
     const int junk = socket(AF_INET, SOCK_DGRAM, 0);

@@ -60,7 +60,9 @@ void GameManagerMulti::OnMessage(const Message& message) {
         TryPermit(MessageHelpers::ReadGameTickPatchMessage(message), "GameTickPatch");
         _missingTickWatch.ForgetRequest();
         break;
-    case ServerToClientId::LogMessage: break;
+    case ServerToClientId::LogMessage:
+        if (const auto notice = MessageHelpers::ReadMatchNoticeMessage(message)) OnNotice(*notice);
+        break;
     }
 }
 
@@ -112,6 +114,9 @@ bool GameManagerMulti::TryPermit(const std::optional<PermittedTicks>& ticks, std
     }
 
     _simulation->AddPermittedGameTicks(ticks->StartTick, ticks->EndTick, ticks->NonEmptyGameTicks);
+    _permittedUpTo = std::max(_permittedUpTo, ticks->EndTick);
+    // New ticks say that the server goes on, also to a client that missed its word while it connected again.
+    if (_waitingAfter && _permittedUpTo > *_waitingAfter) StopWaiting();
     for (const OpposingEntityInfo& card : ticks->OpposingEntities) {
         _simulation->ActiveTeamManager().SetProxyTeamMember(OppositeSide(PlayerSide()), card.MemberIndex,
                                                             card.EntityItemType, card.Level, card.Skin);
@@ -145,7 +150,38 @@ Task<> GameManagerMulti::FailOnceStalled(ConnectionFailureReason reason) {
     ConnectionFailure.Raise(reason);
 }
 
+void GameManagerMulti::OnNotice(MessageHelpers::MatchNotice notice) {
+    using Notice = MessageHelpers::MatchNotice;
+    switch (notice) {
+    case Notice::ServerWaiting:
+        if (_waitingAfter || _hasEnded) return;
+        GameLog::Warning("The server waits until it can save the match");
+        _waitingAfter = _permittedUpTo;
+        ServerWaiting.Raise(true);
+        return;
+    case Notice::ServerGoesOn: return StopWaiting();
+    case Notice::CalledOff: return OnCalledOff();
+    }
+}
+
+void GameManagerMulti::StopWaiting() {
+    if (!std::exchange(_waitingAfter, std::nullopt)) return;
+    GameLog::Info("The server goes on with the match");
+    ServerWaiting.Raise(false);
+}
+
+/// Nothing of the match counts: it is not kept in the history, and no trophies, pass points or coins move.
+void GameManagerMulti::OnCalledOff() {
+    if (std::exchange(_hasEnded, true)) return;
+    GameLog::Warning("The server has called the match off");
+    StopWaiting();
+    CleanUp();
+    _data.Rewards.SetAndApplyStatDeltas(0, 0, 0);
+    GameEnded.Invoke({.IsCalledOff = true});
+}
+
 void GameManagerMulti::OnCompleted(CompletedState state) {
+    if (std::exchange(_hasEnded, true)) return;
     MatchReplaySerializationWizard::AddMatchReplayToMatchHistory(
         _data.History.MatchHistory, PlayerSide(), state, _matchInfo.EnemyDisplayName, _matchInfo.EnemyTrophyCount,
         _matchInfo.EnemyProfilePictureId, *_simulation);

@@ -4,6 +4,7 @@
 #include "client/match-scene/managers/MatchConnection.h"
 #include "client/match-scene/managers/MissingTickWatch.h"
 #include "match-protocol/MatchInfo.h"
+#include "match-protocol/MessageHelpers.h"
 #include "simulation/SimulationPanels.h"
 
 namespace vexa {
@@ -24,6 +25,9 @@ public:
     /// Trouble that will not be retried.
     Event<ConnectionFailureReason> ConnectionFailure;
 
+    /// True while the server has stopped the match because it cannot save it, false once the match goes on.
+    Event<bool> ServerWaiting;
+
     GameSide PlayerSide() const override { return _matchInfo.Side; }
     void Update() override;
     void ProcessInput(GameInput gameInput) override;
@@ -40,6 +44,9 @@ private:
     int PotentialMissingTickIndex() const;
     Task<> FailOnceStalled(ConnectionFailureReason reason);
     void OnCompleted(CompletedState state);
+    void OnNotice(MessageHelpers::MatchNotice notice);
+    void StopWaiting();
+    void OnCalledOff();
 
     Scheduler& _scheduler;
     DataContext& _data;
@@ -47,6 +54,11 @@ private:
     MatchInfo _matchInfo;
     std::unique_ptr<IClientSimulationPanel> _simulation;
     bool _isStarted = false;
+    bool _hasEnded = false;
+    /// The newest tick that the server has let this client run; -1 before any.
+    int _permittedUpTo = -1;
+    /// While the server waits: the newest tick permitted when it began to.
+    std::optional<int> _waitingAfter;
     MissingTickWatch _missingTickWatch;
     Subscriptions _subscriptions;
     Task<> _stallWatch;

@@ -29,6 +29,8 @@ struct GameEndedArgs {
     int BonusTrophies = 0;
     int BonusPassPoints = 0;
     int BonusCoins = 0;
+    /// The server could not keep the match and ended it for nothing: there is no result, and no bonus.
+    bool IsCalledOff = false;
 };
 
 } // namespace vexa

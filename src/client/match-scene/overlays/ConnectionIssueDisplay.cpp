@@ -11,6 +11,7 @@ namespace {
 constexpr float LowAlpha = 0.6f;
 constexpr float HalfPulse = 0.5f;
 constexpr float BackdropAlpha = 0.65f;
+constexpr float WaitingPopSeconds = 0.25f;
 
 std::string_view TextOf(ConnectionFailureReason reason) {
     using enum ConnectionFailureReason;
@@ -43,6 +44,7 @@ void ConnectionIssueDisplay::OnGameManagerInitialized(const GameManagerMulti& ma
     _matchSubscriptions += manager.ExperiencedConnectionIssue.Subscribe([this](int level) { PlayWifiWarning(level); });
     _matchSubscriptions +=
         manager.ConnectionFailure.Subscribe([this](ConnectionFailureReason reason) { OnConnectionFailure(reason); });
+    _matchSubscriptions += manager.ServerWaiting.Subscribe([this](bool isWaiting) { ShowWaiting(isWaiting); });
 
     // The ticks at hand can still end a match whose connection is lost, and then the result must be within reach.
     _matchSubscriptions += manager.GameEnded.Sub([this] { Disable(); });
@@ -52,7 +54,9 @@ void ConnectionIssueDisplay::Disable() {
     _matchSubscriptions.Clear();
     _warningAnimation.Stop();
     _failureAnimation.Stop();
+    _waitingAnimation.Stop();
     _layout.Warning.GetNode().SetActive(false);
+    _layout.Waiting.SetActive(false);
     _layout.DarkBackdrop.GetNode().SetActive(false);
     GetNode().SetActive(false);
 }
@@ -68,6 +72,17 @@ void ConnectionIssueDisplay::PlayWifiWarning(int pulses) {
             .Chain(FadeTo(icon, LowAlpha, HalfPulse, Ease::InOutQuad));
     }
     _warningAnimation.Replace(Play(std::move(warning).Then([&icon] { icon.GetNode().SetActive(false); })));
+}
+
+void ConnectionIssueDisplay::ShowWaiting(bool isWaiting) {
+    Node& banner = _layout.Waiting;
+    if (!isWaiting) {
+        _waitingAnimation.Stop();
+        banner.SetActive(false);
+        return;
+    }
+    banner.SetActive(true).SetScale(0);
+    _waitingAnimation.Replace(Play(ScaleTo(banner, 1, WaitingPopSeconds, Easing::Overshoot(1))));
 }
 
 void ConnectionIssueDisplay::OnConnectionFailure(ConnectionFailureReason reason) {

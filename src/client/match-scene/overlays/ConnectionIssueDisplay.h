@@ -9,7 +9,8 @@ namespace vexa {
 
 class GameManagerMulti;
 
-/// Warns of a shaky connection with a pulsing icon, and says so when it is lost for good.
+/// Warns of a shaky connection with a pulsing icon, says so when it is lost for good, and says why the match stands
+/// still while the server waits.
 class ConnectionIssueDisplay final : public Component {
 public:
     ConnectionIssueDisplay(Node& node, const Toolkit& kit);
@@ -22,10 +23,12 @@ public:
 private:
     void PlayWifiWarning(int pulses);
     void OnConnectionFailure(ConnectionFailureReason reason);
+    void ShowWaiting(bool isWaiting);
 
     ConnectionIssueLayout _layout;
     Tween _warningAnimation;
     Tween _failureAnimation;
+    Tween _waitingAnimation;
     Subscriptions _matchSubscriptions;
 };
 

@@ -12,6 +12,14 @@ ConnectionIssueLayout ConnectionIssueLayout::Build(Node& root, const Toolkit& ki
         ui.Icon(root, "Wifi", Place::Inside(Anchor::LeftTop, {44, -UiKit::Margin}, {124, 124}), "icon_wifi");
     warning.SetColor(Colors::Yellow);
 
+    // Over the upper half of the field, which stands still meanwhile, clear of the clock and of the hand.
+    Node& waiting = ui.PatternPanel(root, "Waiting", Place::Center({0, 230}, {540, 200})).GetNode();
+    ui.Banner(waiting, "Title", Place::Around(Anchor::CenterTop, {0, -4}, {480, 100}), "Please wait",
+              BannerColorIndex::Blue);
+    ui.Text(waiting, "Message", Place::Fill(28, 28, 28, 64),
+            "The server cannot save the match just now. It waits, and goes on as soon as it can.",
+            TextStyles::Body.Sized(26));
+
     RawImage& backdrop = Put<RawImage>(root, "Failure", Place::Fill(), Colors::Ink);
     Node& panel = ui.PatternPanel(backdrop.GetNode(), "Panel", Place::Center({0, 60}, {520, 440})).GetNode();
     ui.Banner(panel, "Message", Place::Around(Anchor::CenterTop, {0, -4}, {600, 124}), "Connection lost",
@@ -23,7 +31,7 @@ ConnectionIssueLayout ConnectionIssueLayout::Build(Node& root, const Toolkit& ki
     ui.Text(panel, "CallToAction", Place::Center({0, -140}, {460, 90}),
             "Check your connection and restart the game to rejoin the match.", TextStyles::Body.Sized(26));
 
-    return {warning, backdrop, reason};
+    return {warning, waiting, backdrop, reason};
 }
 
 } // namespace vexa

@@ -8,11 +8,14 @@ class Node;
 class RawImage;
 struct Toolkit;
 
-/// The connection warning, and the panel of a connection that is lost.
+/// The connection warning, the word that the server waits, and the panel of a connection that is lost.
 struct ConnectionIssueLayout {
     static ConnectionIssueLayout Build(Node& root, const Toolkit& kit);
 
     Graphic& Warning;
+
+    /// A banner over the field while the server holds the match still.
+    Node& Waiting;
 
     /// The failure panel lies below its node.
     RawImage& DarkBackdrop;

@@ -46,6 +46,10 @@ GameResultLayout GameResultLayout::Build(Node& root, const Toolkit& kit) {
     Label& result =
         ui.Text(holder, "Verdict", Place::Center({}, {}), "", TextStyles::Headline.Fitted(TextFit::Overflow));
     result.GetNode().SetScale(VerdictScale);
+    Node& calledOff = ui.Well(holder, "CalledOff", Place::Center({0, -14}, {520, 170})).GetNode();
+    ui.Text(calledOff, "Sentence", Place::Fill(24, 16, 24, 16),
+            "The server could not keep this match, so it has been called off. Nobody won or lost trophies.",
+            TextStyles::Body.Sized(30));
 
     return {.BackdropMaterial = material,
             .BackdropButton = backdropButton,
@@ -54,6 +58,7 @@ GameResultLayout GameResultLayout::Build(Node& root, const Toolkit& kit) {
             .EnemyName = enemy,
             .PlayerName = player,
             .ResultText = result,
+            .CalledOff = calledOff.Add<CanvasGroup>(),
             .RewardRow = rewards,
             .OkHolder = okHolder,
             .OkButton = ok};

@@ -22,6 +22,8 @@ struct GameResultLayout {
     Label& EnemyName;
     Label& PlayerName;
     Label& ResultText;
+    /// In place of the verdict, for a match that the server called off: a sentence in a hollow.
+    CanvasGroup& CalledOff;
 
     Node& RewardRow;
 

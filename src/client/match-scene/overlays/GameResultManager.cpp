@@ -25,6 +25,9 @@ constexpr std::array<ResultLook, 3> Looks = {{
     {"DRAW", Color::White(), {0, 1, 0, 0.3f}, ClipType::Click},
 }};
 
+/// A match that the server called off has no verdict: a sentence says why, in its place.
+constexpr ResultLook CalledOffLook{"", Colors::Paper, {0.45f, 0.45f, 0.5f, 0.3f}, ClipType::Click};
+
 constexpr float VeilAlpha = 0.6f;
 constexpr float BigFontSize = 5000;
 constexpr float VerdictFontSize = 132;
@@ -55,7 +58,7 @@ void GameResultManager::SetPlayerNames(const GameReadyArgs& args) {
 }
 
 void GameResultManager::OnGameEnded(const GameEndedArgs& args) {
-    Animation show = Together(Veil(), Verdict(args.MatchResult), Rewards(args));
+    Animation show = Together(Veil(), Verdict(args), Rewards(args));
     show.Chain(OkButton(show.Duration()));
 
     _controls.Disable();
@@ -81,9 +84,13 @@ Animation GameResultManager::Veil() {
     return At(1, Animate(0, 1, 0.5f, Ease::InSine, fadeIn));
 }
 
-Animation GameResultManager::Verdict(MatchResult result) {
-    const ResultLook& look = EntryFor(Looks, result, "mr");
+Animation GameResultManager::Verdict(const GameEndedArgs& args) {
+    const ResultLook& look = args.IsCalledOff ? CalledOffLook : EntryFor(Looks, args.MatchResult, "mr");
     Label& text = _layout.ResultText;
+    CanvasGroup& calledOff = _layout.CalledOff;
+    calledOff.GetNode().SetActive(args.IsCalledOff);
+    calledOff.SetAlpha(0);
+    const auto showCalledOff = [&calledOff](float alpha) { calledOff.SetAlpha(alpha); };
     const auto resize = [&text](float size) { text.SetFontSize(size); };
     const auto burst = [this](float offset) { _layout.BackdropMaterial.Set("_Offset", offset); };
     const auto rise = [this](float y) {
@@ -99,6 +106,7 @@ Animation GameResultManager::Verdict(MatchResult result) {
     rise(0);
 
     return Together(At(1.5f, FadeTo(text, 1, 0.5f, Ease::InSine)),
+                    At(1.5f, Animate(0, 1, 0.5f, Ease::InSine, showCalledOff)),
                     At(1.8f, Animate(BigFontSize, VerdictFontSize, 1, Ease::InQuad, resize)),
                     At(2.2f, Sound(ClipType::Text_Whoosh)), At(2.75f, Animate(0, 1, 1, Ease::OutQuart, burst)),
                     At(2.8f, Sound(ClipType::Text_Land)), At(3.75f, Sound(look.Jingle)),

@@ -27,7 +27,7 @@ public:
 private:
     // Each sets its part of the screen to how it begins, and gives its part of the timetable.
     Animation Veil();
-    Animation Verdict(MatchResult result);
+    Animation Verdict(const GameEndedArgs& args);
     Animation Rewards(const GameEndedArgs& args);
     Animation OkButton(float start);
 

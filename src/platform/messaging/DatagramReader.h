@@ -1,0 +1,145 @@
+#pragma once
+
+#include "core/Mutex.h"
+#include "platform/messaging/BlockedAddresses.h"
+#include "platform/messaging/DatagramRates.h"
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <span>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace vexa {
+
+/// Reads a server's socket in batches, on a thread of its own, and keeps for the server only what it may read: from
+/// an address that holds a link, what is within the address' share; from any other, only a connect. A flood of junk
+/// from however many addresses then costs the reader a look at each datagram, and the server's own thread next to
+/// nothing, so its ticks and the players' handshakes never wait behind the flood. The server also reads what has
+/// come each time it takes what was kept, so that a datagram never waits for the reader's thread to be woken; one
+/// batch is read at a time, under the lock, so that they are kept in the order they came.
+class DatagramReader {
+public:
+    using TimePoint = std::chrono::steady_clock::time_point;
+
+    /// Where a datagram came from, as the system gives it: both in network order.
+    struct Source {
+        uint32_t Host = 0;
+        uint16_t Port = 0;
+
+        auto operator<=>(const Source&) const = default;
+    };
+
+    struct Datagram {
+        Source From;
+        std::vector<uint8_t> Bytes;
+    };
+
+    /// Datagrams kept for the server and not yet taken, at most; past them, a datagram is ignored as if it had been
+    /// lost on the way, and the server's own thread cannot be buried under them.
+    static constexpr size_t MaxKept = 8'192;
+
+    /// `socket` must outlive this. The reader takes datagrams of up to `longestDatagram` bytes.
+    DatagramReader(int socket, size_t longestDatagram);
+    DatagramReader(const DatagramReader&) = delete;
+    DatagramReader& operator=(const DatagramReader&) = delete;
+    ~DatagramReader();
+
+    /// Whether the system screens the socket's datagrams for the addresses that flood it.
+    bool IsScreening() const { return _isScreening; }
+
+    /// Says where the server's links are, in place of what was said before.
+    void SetLinks(std::vector<Source> links) EXCLUDES(_mutex);
+
+    /// Adds one that is opening, until the next `SetLinks`, so that its next datagram is kept.
+    void AddLink(Source link) EXCLUDES(_mutex);
+
+    /// Reads what has come, and moves the datagrams kept so far to the end of `into`; false once the socket has
+    /// failed.
+    bool Take(std::deque<Datagram>& into) EXCLUDES(_mutex);
+
+    /// The line that tells of the datagrams ignored since the last, once it is time, or `isLast`.
+    std::optional<std::string> Report(bool isLast) EXCLUDES(_mutex);
+
+    /// Whether a datagram has the shape of a request to open a link: no client's first datagram looks otherwise.
+    static bool IsConnect(std::span<const uint8_t> datagram);
+
+private:
+    /// Counts the datagrams ignored, and how many addresses sent them. It keeps no more for a crowd of sixty thousand
+    /// addresses than for a few thousand: past those, a new address is counted in the total only, and the report says
+    /// "at least".
+    class Ignored {
+    public:
+        static constexpr size_t MaxAddresses = 4'096;
+
+        explicit Ignored(uint64_t key) : _key(key) {}
+
+        void Count(uint32_t address);
+        void Clear();
+
+        size_t Total = 0;
+        size_t Addresses = 0;
+        bool IsPartial = false;
+        uint32_t Most = 0;
+        uint32_t MostDatagrams = 0;
+
+    private:
+        static constexpr size_t Places = 2 * MaxAddresses;
+        static constexpr size_t Probes = 8;
+
+        struct Sender {
+            uint32_t Address = 0;
+            uint32_t Datagrams = 0;
+        };
+
+        uint64_t _key;
+        std::array<Sender, Places> _senders{};
+    };
+
+    /// What one call to the system reads.
+    struct Batch {
+        static constexpr size_t Size = 64;
+        static constexpr size_t LongestRead = 4'096;
+
+        Batch();
+
+        std::vector<std::array<uint8_t, LongestRead>> Bodies;
+        std::array<sockaddr_storage, Size> Senders{};
+        std::array<iovec, Size> Pieces{};
+        std::array<mmsghdr, Size> Headers{};
+    };
+
+    void Run();
+    /// Reads one batch, and keeps what the server may read: how many came; -1 if the socket has failed.
+    int Read() REQUIRES(_mutex);
+    bool Keep(const Source& from, std::span<const uint8_t> datagram, TimePoint now) REQUIRES(_mutex);
+    void Ignore(uint32_t host, TimePoint now) REQUIRES(_mutex);
+
+    const int _socket;
+    const size_t _longestDatagram;
+
+    mutable Mutex _mutex;
+    DatagramRates _rates GUARDED_BY(_mutex);
+    BlockedAddresses _blocked GUARDED_BY(_mutex);
+    const bool _isScreening;
+    Batch _batch GUARDED_BY(_mutex);
+    std::vector<Source> _links GUARDED_BY(_mutex);
+    std::deque<Datagram> _kept GUARDED_BY(_mutex);
+    bool _hasFailed GUARDED_BY(_mutex) = false;
+    Ignored _ignored GUARDED_BY(_mutex);
+    TimePoint _lastIgnoredAt GUARDED_BY(_mutex){};
+    TimePoint _nextReport GUARDED_BY(_mutex){};
+
+    std::atomic<bool> _isStopping = false;
+    std::atomic<bool> _isTaking = false;
+    std::thread _thread;
+};
+
+} // namespace vexa

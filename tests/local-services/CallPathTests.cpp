@@ -1,4 +1,5 @@
 #include "local-services/match-server/HostedMatch.h"
+#include "match-listener/MatchListenerClient.h"
 #include "platform/backend/BackendJson.h"
 #include "platform/backend/BackendProtocol.h"
 #include "shared/functions/BackendKeys.h"
@@ -7,6 +8,7 @@
 #include "tests/local-services/support/MatchGuest.h"
 #include "tests/match-listener/TicketWatcher.h"
 #include "tests/platform/storage/TemporaryFolder.h"
+#include "tests/support/storage/FaultyDisk.h"
 
 #include <gmock/gmock.h>
 
@@ -19,6 +21,29 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace services;
+
+/// Waits, a bounded while, for other threads to get where they are going.
+bool WaitUntil(const std::function<bool()>& isDone) {
+    const auto giveUpAt = std::chrono::steady_clock::now() + 10s;
+    while (!isDone() && std::chrono::steady_clock::now() < giveUpAt) std::this_thread::sleep_for(1ms);
+    return isDone();
+}
+
+ServiceRequest FunctionCall(const std::string& token, FunctionName function, const std::string& parameter,
+                            const std::string& address = "127.0.0.2") {
+    return {std::string(BackendProtocol::ExecuteFunction),
+            {{std::string(BackendProtocol::TokenHeader), token}},
+            PrintJson(ExecuteFunctionRequest{std::string(ToString(function)), parameter}),
+            address};
+}
+
+ServiceRequest WatchCall(const BackendCaller& player, const std::string& ticketId) {
+    return {std::string(MatchListenerClient::Path),
+            {{std::string(MatchListenerClient::TicketIdHeader), ticketId},
+             {std::string(MatchListenerClient::EntityIdHeader), player.EntityId}},
+            "",
+            "127.0.0.3"};
+}
 
 /// The services on a players' store on disk, where calls that only read have connections of their own.
 class CallPathTest : public testing::Test {
@@ -189,6 +214,57 @@ TEST_F(CallPathTest, EachCallIsHeldToWhatTheGameCouldNeedOfIt) {
               std::pair(std::optional<DorvoError>(), Ids{ben.EntityId, _ann.EntityId, ben.EntityId}));
     EXPECT_EQ(snapshots(Ids(256, _ann.EntityId)).second.size(), 256U);
     EXPECT_EQ(snapshots(Ids(257, _ann.EntityId)), std::pair(std::optional(DorvoError::InvalidArgument), Ids{}));
+}
+
+TEST(CallPathBesideASlowJournal, NoCallWaitsForTheMatchJournalsSync) {
+    const TemporaryFolder folder;
+    ManualClock clock;
+    FaultyDisk disk;
+    InMemoryServices services(clock, {.DataDirectory = folder.Path(), .BotAfter = 0s});
+    BackendCaller ann(services, "services", [&] { services.Update(); }, "ann");
+    BackendCaller ben(services, "services", [&] { services.Update(); }, "ben");
+    // Ben's data has nothing left to write when he looks at it again.
+    ben.Data();
+
+    const std::string bensTicket =
+        ToJson(InitialCreateTicketRequest{"mode", {}, {EditableProfile{.Teams = ben.Data().Teams}}});
+
+    // Ann watches her ticket, so that the next update pairs her with the AI opponent and writes her match down.
+    const ServiceResponse annsStream = services.Answer(WatchCall(ann, ann.NewTicket()));
+    ASSERT_TRUE(annsStream.Stream);
+    // The journal's syncs stall until the disk is healed; the players' store is untouched.
+    disk.Slow(DiskCall::Sync, 60s, "matches.sqlite-wal");
+    disk.Slow(DiskCall::Sync, 60s, "matches.sqlite");
+    auto updating = std::async(std::launch::async, [&] { services.Update(); });
+    ASSERT_TRUE(WaitUntil([&] { return disk.Slowing(DiskCall::Sync) > 0; }));
+
+    // Each answer comes while the sync is still under way: no call waits for it.
+    std::vector<std::future<void>> calls;
+    const auto answered = [&](const std::function<void()>& call) {
+        calls.push_back(std::async(std::launch::async, call));
+        const bool isAnswered = calls.back().wait_for(10s) == std::future_status::ready;
+        return isAnswered && updating.wait_for(0s) == std::future_status::timeout;
+    };
+    ServiceResponse data, ticket, bensStream;
+    EXPECT_TRUE(answered([&] { data = services.Answer(FunctionCall(ben.Token, FunctionName::GetData, "{}")); }));
+    EXPECT_TRUE(answered(
+        [&] { ticket = services.Answer(FunctionCall(ben.Token, FunctionName::CreateMatchmakingTicket, bensTicket)); }));
+    std::optional<std::string> news;
+    EXPECT_TRUE(answered([&] {
+        const auto result = FromJson<InitialCreateTicketResult>(
+            ParseForeignJson(ticket.Body).at("data").get<ExecuteFunctionResult>().FunctionResult);
+        bensStream = services.Answer(WatchCall(ben, result.TicketResponse.value().TicketId));
+        if (bensStream.Stream) news = bensStream.Stream->Read();
+    }));
+    EXPECT_GT(disk.Slowing(DiskCall::Sync), 0);
+
+    disk.Heal();
+    updating.get();
+    for (auto& call : calls) call.get();
+    EXPECT_EQ(data.Status, HttpStatus::Ok) << data.Body;
+    EXPECT_EQ(ticket.Status, HttpStatus::Ok) << ticket.Body;
+    // Still searching.
+    EXPECT_EQ(news, "");
 }
 
 } // namespace

@@ -96,6 +96,7 @@ void Services::UpdateBackend() {
     const FairTurns::Turn turn = _backendTurn.TakeTurn({"", "the services"});
     BookWinnings();
     _ledger.Update();
+    _context.Refusals.Report();
 }
 
 void Services::Settle(const MatchOutcome& outcome) {

@@ -55,7 +55,9 @@ ServiceResponse Services::Answer(const ServiceRequest& request) {
     if (request.Path == MatchListenerClient::Path) return _tickets.Watch(request, ownAddress);
 
     const PreparedCall call = PreparedCall::Read(request);
-    const FairTurns::Pass pass = _backendTurn.Enter({call.Token(), call.PeerAddress()});
+    // Only a live token stands for an account of its own; a made-up one is refused before it can wait for anything.
+    if (std::optional<ServiceResponse> refusal = _backend.Screen(call)) return std::move(*refusal);
+    const FairTurns::Pass pass = _backendTurn.Enter({call.IsLogin() ? "" : call.Token(), call.PeerAddress()});
     if (call.OnlyReads() && _readers.Exist()) {
         // A player who has just seen their match end may ask for their data at once: it holds what they won.
         if (HasWinningsToBook()) {

@@ -10,10 +10,12 @@
 #include "tests/platform/storage/TemporaryFolder.h"
 #include "tests/support/storage/FaultyDisk.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <chrono>
 #include <future>
+#include <random>
 #include <thread>
 
 namespace vexa {
@@ -233,8 +235,8 @@ TEST(CallPathBesideASlowJournal, NoCallWaitsForTheMatchJournalsSync) {
     const ServiceResponse annsStream = services.Answer(WatchCall(ann, ann.NewTicket()));
     ASSERT_TRUE(annsStream.Stream);
     // The journal's syncs stall until the disk is healed; the players' store is untouched.
-    disk.Slow(DiskCall::Sync, 60s, "matches.sqlite-wal");
-    disk.Slow(DiskCall::Sync, 60s, "matches.sqlite");
+    disk.Slow(DiskCall::Sync, 20s, "matches.sqlite-wal");
+    disk.Slow(DiskCall::Sync, 20s, "matches.sqlite");
     auto updating = std::async(std::launch::async, [&] { services.Update(); });
     ASSERT_TRUE(WaitUntil([&] { return disk.Slowing(DiskCall::Sync) > 0; }));
 
@@ -265,6 +267,47 @@ TEST(CallPathBesideASlowJournal, NoCallWaitsForTheMatchJournalsSync) {
     EXPECT_EQ(ticket.Status, HttpStatus::Ok) << ticket.Body;
     // Still searching.
     EXPECT_EQ(news, "");
+}
+
+TEST(CallPathBesideASlowStore, MadeUpTokensAreRefusedAtOnceWithoutWaitingForTheTurnThatAPlayerHolds) {
+    const TemporaryFolder folder;
+    ManualClock clock;
+    FaultyDisk disk;
+    InMemoryServices services(clock, {.DataDirectory = folder.Path()});
+    BackendCaller ann(services, "services", [&] { services.Update(); }, "ann");
+
+    // Ann's write holds the backend's turn while the players' store syncs, which stalls until the disk is healed.
+    disk.Slow(DiskCall::Sync, 20s, "players.sqlite-wal");
+    auto annsWrite = std::async(std::launch::async, [&] {
+        return services.Answer(
+            FunctionCall(ann.Token, FunctionName::RunInventoryActions, ToJson(RunInventoryActionsRequest{})));
+    });
+    ASSERT_TRUE(WaitUntil([&] { return disk.Slowing(DiskCall::Sync) > 0; }));
+
+    // A crowd writes and reads with tokens of its own making, some from Ann's address.
+    std::mt19937_64 random(29);
+    std::vector<std::future<ServiceResponse>> crowd;
+    for (int call = 0; call < 64; ++call) {
+        const std::string token = fmt::format("{:016x}{:016x}", random(), random());
+        const auto function = call % 4 == 0 ? FunctionName::GetData : FunctionName::RunInventoryActions;
+        const std::string address = call % 8 == 0 ? "127.0.0.2" : fmt::format("127.1.0.{}", 1 + call % 16);
+        crowd.push_back(std::async(std::launch::async, [&, token, function, address] {
+            return services.Answer(FunctionCall(token, function, "{}", address));
+        }));
+    }
+    for (auto& answer : crowd) {
+        ASSERT_EQ(answer.wait_for(10s), std::future_status::ready);
+        const ServiceResponse refusal = answer.get();
+        EXPECT_EQ(refusal.Status, HttpStatus::Unauthorized);
+        EXPECT_THAT(refusal.Body, testing::HasSubstr("The token is not known"));
+    }
+    EXPECT_EQ(annsWrite.wait_for(0s), std::future_status::timeout);
+    EXPECT_GT(disk.Slowing(DiskCall::Sync), 0);
+
+    disk.Heal();
+    EXPECT_EQ(annsWrite.get().Status, HttpStatus::Ok);
+    // The player is still known.
+    EXPECT_EQ(services.Answer(FunctionCall(ann.Token, FunctionName::GetData, "{}")).Status, HttpStatus::Ok);
 }
 
 } // namespace

@@ -80,6 +80,19 @@ ServiceResponse Backend::Answer(const PreparedCall& call, const std::string& own
     return response;
 }
 
+std::optional<ServiceResponse> Backend::Screen(const PreparedCall& call) {
+    if (call.IsLogin()) return std::nullopt;
+    try {
+        // In the order in which the call itself would refuse.
+        call.CheckSize();
+        _accounts.Screen(call.Token());
+        return std::nullopt;
+    } catch (const CallRefused& refusal) {
+        CountRefusal(_context, call, refusal.Message);
+        return Failure(refusal);
+    }
+}
+
 ServiceResponse Backend::AnswerReading(const PreparedCall& call, const std::string& ownAddress,
                                        ReaderConnections::Reader& reader) {
     if (!call.OnlyReads()) throw WriterNeeded{};
@@ -95,6 +108,7 @@ ServiceResponse Backend::Answer(const PreparedCall& call, const std::string& own
         const std::string data = Serve(call, ownAddress, connection);
         const bool hasWritten = ChangesSoFar(connection.Store) != changesBefore;
         transaction.Commit();
+        if (!connection.IsReader) _accounts.Committed();
         if (hasWritten) Written();
         return Success(data);
     } catch (const CallRefused& refusal) {

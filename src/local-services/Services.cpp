@@ -23,7 +23,7 @@ Services::Services(const ServicesSettings& settings, const Clock& clock, INetwor
     : _listenAddress(settings.ListenAddress),
       _chances(settings.Seed),
       _context(DatabaseFile(settings), TitleContent::Parse(TitleContent::BuiltInText()), clock, _chances),
-      _readers(DatabaseFile(settings)),
+      _readers(DatabaseFile(settings), settings.Budget.Readers, settings.Budget.IdleReaders),
       _tickets(clock, settings.BotAfter),
       _journal(JournalOf(settings)),
       _matches(network, settings.ListenAddress, settings.Port, clock, _chances, _context.Title.Matches, _journal.get()),
@@ -57,7 +57,8 @@ ServiceResponse Services::Answer(const ServiceRequest& request) {
     const PreparedCall call = PreparedCall::Read(request);
     // Only a live token stands for an account of its own; a made-up one is refused before it can wait for anything.
     if (std::optional<ServiceResponse> refusal = _backend.Screen(call)) return std::move(*refusal);
-    const FairTurns::Pass pass = _backendTurn.Enter({call.IsLogin() ? "" : call.Token(), call.PeerAddress()});
+    const FairTurns::Caller caller{call.IsLogin() ? "" : call.Token(), call.PeerAddress()};
+    const FairTurns::Pass pass = _backendTurn.Enter(caller);
     if (call.OnlyReads() && _readers.Exist()) {
         // A player who has just seen their match end may ask for their data at once: it holds what they won.
         if (HasWinningsToBook()) {
@@ -65,7 +66,7 @@ ServiceResponse Services::Answer(const ServiceRequest& request) {
             BookWinnings();
         }
         try {
-            const ReaderConnections::Lease reader = _readers.Take();
+            const ReaderConnections::Lease reader = _readers.Take(caller);
             return _backend.AnswerReading(call, ownAddress, *reader);
         } catch (const WriterNeeded&) {
         } catch (const StoreError&) {

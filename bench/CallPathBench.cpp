@@ -80,14 +80,16 @@ struct ServicesWithAMatch {
 };
 
 /// Another player's "GetData" calls from an address of their own, one after another with a short pause; the time of
-/// each that was answered.
+/// each that was answered. A login that fails is tried again, as the game would, and counts as a failed try.
 std::vector<double> OtherPlayersCalls(const ServicesWithAMatch& services, int& failed) {
     std::vector<double> taken;
-    BoundCaller other(OtherAddress, services.Services.Domain(), services.Services.Certificate(), "other player");
+    std::optional<BoundCaller> other;
     for (int call = 0; call < OtherCalls; ++call) {
         const auto start = Steady::now();
         try {
-            if (FromJson<GetDataResult>(other.Call(GetDataRequest{})).IsError()) throw std::runtime_error("refused");
+            if (!other)
+                other.emplace(OtherAddress, services.Services.Domain(), services.Services.Certificate(), "other");
+            if (FromJson<GetDataResult>(other->Call(GetDataRequest{})).IsError()) throw std::runtime_error("refused");
             taken.push_back(MillisecondsSince(start));
         } catch (const std::exception&) {
             ++failed;

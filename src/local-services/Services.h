@@ -24,9 +24,9 @@ namespace vexa::services {
 /// token looked up in memory, before any turn is taken.
 class Services {
 public:
-    /// The game keeps at most three calls open at once, so it never meets the bound of one account (a token, in
-    /// truth, since the token is all that a call shows before it is looked up: one player on two devices holds two).
-    /// An address may be a household's, with a few devices and players behind it.
+    /// The game keeps at most three calls open at once, so it never meets the bound of one account (a live token, in
+    /// truth: one player on two devices holds two; a token that no player holds is refused before it counts). An
+    /// address may be a household's, with a few devices and players behind it.
     static constexpr FairTurns::Bounds CallBounds{.PerAccount = 4, .PerAddress = 16};
 
     /// Opens again every match that was running when they last stopped. Throws `std::runtime_error` if the players'

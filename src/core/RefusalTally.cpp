@@ -31,6 +31,12 @@ void RefusalTally::Report() {
     ReportDue(_clock.Now(), /*onlyKind=*/false, {});
 }
 
+void RefusalTally::ReportAll() {
+    const MutexLock lock(_mutex);
+    for (auto& [name, counts] : _kinds) counts.NextReport = {};
+    ReportDue(_clock.Now(), /*onlyKind=*/false, {});
+}
+
 size_t RefusalTally::Total(std::string_view kind) const {
     const MutexLock lock(_mutex);
     const auto entry = _kinds.find(kind);

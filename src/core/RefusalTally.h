@@ -29,6 +29,9 @@ public:
     /// Says what is due; an update loop calls it, so that the last of a flood is said though nothing comes after it.
     void Report() EXCLUDES(_mutex);
 
+    /// Says all that is unsaid, due or not; as the counting ends, so that its last refusals are not lost.
+    void ReportAll() EXCLUDES(_mutex);
+
     /// All that has been counted of a kind so far; for tests and benchmarks.
     size_t Total(std::string_view kind) const EXCLUDES(_mutex);
 

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -35,27 +36,35 @@ std::optional<SharedTotal::Share> SharedTotal::TryTake(std::string_view address,
         const size_t mine = own == _byGroup.end() ? 0 : own->second;
         if (mine + amount > _limits.PerAddress || amount > _limits.Total) return std::nullopt;
 
-        // Choose first, and let go only if enough room can be made.
-        std::map<uint64_t, bool> chosen;
-        std::map<std::string, size_t> held = _byGroup;
-        size_t total = _held;
-        while (total + amount > _limits.Total) {
-            const auto victim = NextToGiveWay(held, mine + amount, group, chosen);
-            if (!victim) return std::nullopt;
-            const Holding& holding = _holdings.at(*victim);
-            chosen[*victim] = true;
-            held[holding.Group] -= holding.Amount;
-            total -= holding.Amount;
-        }
+        if (_held + amount > _limits.Total) {
+            // A crowd that is turned away again and again costs no more than a look at who holds the most.
+            const bool anyoneHoldsMore = std::ranges::any_of(
+                _byGroup, [&](const auto& entry) { return entry.first != group && entry.second > mine + amount; });
+            if (!anyoneHoldsMore) return std::nullopt;
 
-        for (const auto& [id, unused] : chosen) {
-            Holding& holding = _holdings.at(id);
-            if (const auto entry = _byGroup.find(holding.Group); (entry->second -= holding.Amount) == 0)
-                _byGroup.erase(entry);
-            _held -= holding.Amount;
-            toAsk.push_back(std::move(holding.OnGiveWay));
-            _holdings.erase(id);
-            ++_givenWay;
+            // Choose first, and let go only if enough room can be made.
+            std::vector<uint64_t> chosen;
+            std::map<std::string_view, size_t> givenUp;
+            size_t total = _held;
+            while (total + amount > _limits.Total) {
+                const auto victim = NextToGiveWay(givenUp, mine + amount, group, chosen);
+                if (!victim) return std::nullopt;
+                const Holding& holding = _holdings.at(*victim);
+                chosen.push_back(*victim);
+                givenUp[holding.Group] += holding.Amount;
+                total -= holding.Amount;
+            }
+
+            for (const uint64_t id : chosen) {
+                const auto holding = _holdings.find(id);
+                if (const auto entry = _byGroup.find(holding->second.Group);
+                    (entry->second -= holding->second.Amount) == 0)
+                    _byGroup.erase(entry);
+                _held -= holding->second.Amount;
+                toAsk.push_back(std::move(holding->second.OnGiveWay));
+                _holdings.erase(holding);
+                ++_givenWay;
+            }
         }
 
         const uint64_t id = _nextId++;
@@ -68,22 +77,24 @@ std::optional<SharedTotal::Share> SharedTotal::TryTake(std::string_view address,
     return share;
 }
 
-std::optional<uint64_t> SharedTotal::NextToGiveWay(const std::map<std::string, size_t>& held, size_t floor,
+std::optional<uint64_t> SharedTotal::NextToGiveWay(const std::map<std::string_view, size_t>& givenUp, size_t floor,
                                                    const std::string& newcomer,
-                                                   const std::map<uint64_t, bool>& chosen) const {
+                                                   const std::vector<uint64_t>& chosen) const {
     // The oldest holding of each group that may give way.
     std::map<std::string_view, uint64_t> oldest;
     for (const auto& [id, holding] : _holdings) {
-        if (!holding.OnGiveWay || holding.Group == newcomer || chosen.contains(id)) continue;
+        if (!holding.OnGiveWay || holding.Group == newcomer || std::ranges::find(chosen, id) != chosen.end()) continue;
         oldest.try_emplace(holding.Group, id);
     }
 
     std::optional<uint64_t> best;
     size_t bestHeld = 0;
     for (const auto& [group, id] : oldest) {
-        const size_t groupHeld = held.at(std::string(group));
-        // The newcomer must not end with more than the one that made room for it, or two would take turns for ever.
-        if (groupHeld < floor) continue;
+        const auto given = givenUp.find(group);
+        const size_t groupHeld = _byGroup.find(group)->second - (given == givenUp.end() ? 0 : given->second);
+        // The one that makes room must still hold at least what the newcomer ends with, or the two would take the
+        // place from each other for ever, each one's connection cut as the other's comes.
+        if (groupHeld < floor + _holdings.at(id).Amount) continue;
         if (!best || groupHeld > bestHeld || (groupHeld == bestHeld && id < *best)) {
             best = id;
             bestHeld = groupHeld;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace vexa {
 
@@ -63,8 +64,8 @@ public:
     SharedTotal& operator=(const SharedTotal&) = delete;
 
     /// `amount` of the total for `address`, or nothing if that would pass the address's share, or if the total is full
-    /// and no holder of more than the address would then hold could give way. With `giveWay`, the share may later be
-    /// asked to make room for another address, until it is kept.
+    /// and room cannot be made by holders that would still hold at least what the address then holds. With `giveWay`,
+    /// the share may later be asked to make room for another address, until it is kept.
     std::optional<Share> TryTake(std::string_view address, size_t amount = 1, GiveWay giveWay = nullptr)
         EXCLUDES(_mutex);
 
@@ -87,16 +88,17 @@ private:
 
     void Release(uint64_t id) EXCLUDES(_mutex);
     void Keep(uint64_t id) EXCLUDES(_mutex);
-    /// The oldest holding of the group that holds the most and may give way, if it would still hold at least `floor`.
-    std::optional<uint64_t> NextToGiveWay(const std::map<std::string, size_t>& held, size_t floor,
-                                          const std::string& newcomer, const std::map<uint64_t, bool>& chosen) const
+    /// The oldest holding of the group that holds the most and may give way, if that group would still hold at least
+    /// `floor` without it; `givenUp` is what each group gives up already, for holdings `chosen` before.
+    std::optional<uint64_t> NextToGiveWay(const std::map<std::string_view, size_t>& givenUp, size_t floor,
+                                          const std::string& newcomer, const std::vector<uint64_t>& chosen) const
         REQUIRES(_mutex);
 
     const Limits _limits;
     mutable Mutex _mutex;
     /// Oldest first.
     std::map<uint64_t, Holding> _holdings GUARDED_BY(_mutex);
-    std::map<std::string, size_t> _byGroup GUARDED_BY(_mutex);
+    std::map<std::string, size_t, std::less<>> _byGroup GUARDED_BY(_mutex);
     size_t _held GUARDED_BY(_mutex) = 0;
     size_t _givenWay GUARDED_BY(_mutex) = 0;
     uint64_t _nextId GUARDED_BY(_mutex) = 0;

@@ -93,7 +93,8 @@ void LocalServices::Listen(const ServicesSettings& settings, const CertificateFi
     _domain = fmt::format("{}:{}", settings.ListenAddress, _services->Port());
     _https = std::make_unique<HttpsServer>(
         identity, settings.ListenAddress, _services->Port(),
-        [this](const ServiceRequest& request) { return Answer(request); }, _log);
+        [this](const ServiceRequest& request) { return Answer(request); }, _log,
+        HttpsServer::Options{.Budget = settings.Budget});
 }
 
 ServiceResponse LocalServices::Answer(const ServiceRequest& request) {

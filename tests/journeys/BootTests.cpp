@@ -1,11 +1,15 @@
 #include "client/app/Booter.h"
+#include "client/app/DataFolder.h"
 #include "client/home-menu/HomeMenuOrchestrator.h"
+#include "platform/engine/canvas/Label.h"
 #include "platform/engine/scene/Window.h"
 #include "platform/storage/Files.h"
 #include "tests/core/CapturedLog.h"
 #include "tests/journeys/support/GameDriver.h"
 
 #include <gmock/gmock.h>
+#include <sys/fsuid.h>
+#include <unistd.h>
 
 namespace vexa {
 namespace {
@@ -180,6 +184,75 @@ TEST(Boot, AMissingAssetIsNamedOnTheBootScreen) {
         ASSERT_EQ(game.GetGame().GetCoordinator(), nullptr);
         EXPECT_EQ(game.TextOf("Boot/State"), "Failed to initialize assets");
         EXPECT_THAT(game.TextOf("Boot/Error"), testing::HasSubstr(missing));
+    }
+}
+
+/// Checks the files of this thread as an ordinary user would, since root may write anywhere; it lets the screens be
+/// saved as root again once it ends.
+class AsAnOrdinaryUser {
+public:
+    static constexpr uid_t Nobody = 65534;
+
+    AsAnOrdinaryUser() : _isRoot(geteuid() == 0) {
+        if (!_isRoot) return;
+        setfsgid(Nobody);
+        setfsuid(Nobody);
+    }
+    ~AsAnOrdinaryUser() {
+        if (!_isRoot) return;
+        setfsuid(0);
+        setfsgid(0);
+    }
+    AsAnOrdinaryUser(const AsAnOrdinaryUser&) = delete;
+    AsAnOrdinaryUser& operator=(const AsAnOrdinaryUser&) = delete;
+
+private:
+    bool _isRoot;
+};
+
+TEST(Boot, ADataFolderThatTheGameCannotUseIsSaidOnTheBootScreenUntilTheWindowIsClosed) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder home;
+    fs::permissions(home.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const fs::path shut = home / "shut";
+    fs::create_directory(shut);
+    fs::permissions(shut, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const fs::path held = home / "held";
+    const FolderLock otherGame(held);
+    // The other game is the same player's.
+    if (geteuid() == 0) ASSERT_EQ(chown(held.c_str(), AsAnOrdinaryUser::Nobody, AsAnOrdinaryUser::Nobody), 0);
+
+    const struct {
+        std::string picture;
+        fs::path folder;
+        std::string opening;
+    } cases[] = {
+        {"boot-folder-not-writable", shut, "The game cannot write in its data folder " + shut.string() + " "},
+        {"boot-folder-not-made", shut / "vexa", "The game cannot make or open its data folder "},
+        {"boot-folder-held", held, "Another running game is using " + held.string() + ". Close that game first"},
+    };
+    for (const auto& [picture, folder, opening] : cases) {
+        SCOPED_TRACE(picture);
+        SceneDriver screen({.Width = 540, .Height = 1170});
+        std::string said;
+        try {
+            const AsAnOrdinaryUser user;
+            const auto lock = OpenDataFolder(folder);
+        } catch (const StartFailure& failure) {
+            said = failure.what();
+        }
+        ASSERT_THAT(said, testing::StartsWith(opening));
+        ShowStartFailure(screen.GetEngine(), said);
+        screen.Run(5);
+
+        EXPECT_EQ(screen.TextOf("Boot/State"), StartFailureState);
+        EXPECT_EQ(screen.TextOf("Boot/Error"), said);
+        EXPECT_THAT(said, testing::AllOf(testing::HasSubstr("--data-dir"), testing::Not(testing::HasSubstr("Error"))));
+        const auto& error = *screen.Find("Boot/Error").Get<Label>();
+        EXPECT_LE(error.PreferredHeight(), error.GetNode().Size().y + 0.5f) << "the sentence runs out of its place";
+        EXPECT_FALSE(fs::exists(folder / "vexa.log"));
+        screen.SavePicture(picture);
     }
 }
 

@@ -1,11 +1,13 @@
 #include "client/app/Booter.h"
 #include "client/data/login/AuthenticationManager.h"
 #include "local-services/LocalServices.h"
+#include "local-services/backend/PlayerStore.h"
 #include "platform/engine/canvas/Label.h"
 #include "platform/storage/Files.h"
 #include "tests/core/CapturedLog.h"
 #include "tests/journeys/support/GameDriver.h"
 #include "tests/journeys/support/LoopbackServices.h"
+#include "tests/support/storage/FaultyDisk.h"
 
 #include <gmock/gmock.h>
 
@@ -61,10 +63,20 @@ TEST(DamagedServices, ThatRefuseToStartAreSaidOnTheBootScreenUntilTheGameIsClose
     WriteFileAtomically(services / "players.sqlite", std::string(4096, 'x'));
     const std::string refusal = RefusalOfServicesOn(services.Path());
     ASSERT_THAT(refusal, HasSubstr("players.sqlite")) << "the services started on a store that is no database";
+    const std::string onAFullDisk = [] {
+        const TemporaryFolder folder;
+        FaultyDisk disk;
+        disk.Fail(DiskCall::Write, DiskError::Full);
+        return RefusalOfServicesOn(folder.Path());
+    }();
+    ASSERT_THAT(onAFullDisk, HasSubstr("the disk is full")) << "the services started on a full disk";
+    const fs::path folder = "/home/somebody/.local/share/vexa";
 
     const struct {
         std::string picture;
         std::string refusal;
+        /// What the player is asked to do, where the services would ask whoever runs them.
+        std::string asks = {};
     } cases[] = {
         {"boot-services-refused", refusal},
         // As long as a sentence that names a deep folder, says what is wrong with it and how to go on.
@@ -74,21 +86,41 @@ TEST(DamagedServices, ThatRefuseToStartAreSaidOnTheBootScreenUntilTheGameIsClose
          "then open the game again."},
         // Quoted from a damaged file, with letters that the font has none for.
         {"boot-services-refused-with-a-tab", "players.sqlite is damaged (near \"CREATE\tTABLE\":\nsyntax error)."},
+        {"boot-services-disk-full", onAFullDisk,
+         "Free some space on the disk that holds " + folder.string() + ", then start the game again."},
+        {"boot-services-cannot-be-written",
+         "The players' store " + folder.string() +
+             "/services/players.sqlite cannot be opened: it may not be "
+             "written. Nothing in it has been changed; start the services again once that is put right.",
+         "start the game again once that is put right."},
+        {"boot-services-folder-not-written",
+         "Cannot use the data directory " + folder.string() +
+             "/services: it may not be written. Mend that and "
+             "start again, or give the services another data directory.",
+         "Mend that, then start the game again."},
+        {"boot-services-folder-held",
+         "Another server is using the data directory " + folder.string() +
+             "/services; stop it first, or give this "
+             "one another data directory.",
+         "stop it first, then start the game again."},
     };
-    for (const auto& [picture, said] : cases) {
+    for (const auto& [picture, said, asks] : cases) {
         SCOPED_TRACE(picture);
         const CapturedLog log;
         GameDriver game({.Opens = false});
-        game.Launch({.AreBuiltIn = true, .Refusal = said});
+        const BootServices boot{.AreBuiltIn = true, .Refusal = said, .Folder = folder};
+        game.Launch(boot);
         game.Run(5);
 
         EXPECT_EQ(game.GetGame().GetCoordinator(), nullptr);
         EXPECT_EQ(game.TextOf("Boot/State"), "Failed to start the game's services");
-        std::string shown = RefusalForThePlayer(said);
+        std::string shown = SayWhyServicesRefused(boot);
         std::ranges::replace(shown, '\t', ' ');
         std::ranges::replace(shown, '\n', ' ');
         EXPECT_EQ(game.TextOf("Boot/Error"), shown);
         EXPECT_THAT(shown, IsPlainWords());
+        EXPECT_THAT(shown, Not(HasSubstr("start the services")));
+        if (!asks.empty()) EXPECT_THAT(shown, HasSubstr(asks));
         EXPECT_THAT(log.Errors, testing::Contains(HasSubstr(said)));
         ExpectTheBootScreenFitsItsWords(game);
         game.SavePicture(picture);
@@ -168,7 +200,7 @@ TEST(DamagedServices, APlayerTheyNoLongerKnowIsToldOnceAndNoLongerSeesTheOtherPl
             game.Launch(boot);
             game.Run(5);
             EXPECT_EQ(game.GetGame().GetCoordinator(), nullptr);
-            EXPECT_EQ(game.TextOf("Boot/Error"), RefusalForThePlayer(boot.Refusal));
+            EXPECT_EQ(game.TextOf("Boot/Error"), SayWhyServicesRefused(boot));
             EXPECT_THAT(game.TextOf("Boot/Error"), IsPlainWords());
             EXPECT_EQ(ReadWholeFile(history), historyBytes);
             ExpectTheBootScreenFitsItsWords(game);
@@ -204,6 +236,126 @@ TEST(DamagedServices, APlayerTheyNoLongerKnowIsToldOnceAndNoLongerSeesTheOtherPl
         EXPECT_EQ(game.Data().Profile.EntityId, newPlayer);
         EXPECT_FALSE(game.IsShown("InConstruction/FirstWord")) << "the player is told once";
         EXPECT_THAT(game.Data().History.MatchHistory.Matches, testing::IsEmpty());
+    }
+}
+
+/// Copies the players' store, with whatever the database keeps beside it, from one folder to another.
+void CopyPlayersStore(const fs::path& from, const fs::path& to) {
+    for (const fs::path& file : fs::directory_iterator(to)) {
+        if (file.filename().string().starts_with("players.sqlite")) fs::remove(file);
+    }
+    for (const fs::path& file : fs::directory_iterator(from)) {
+        if (file.filename().string().starts_with("players.sqlite")) fs::copy_file(file, to / file.filename());
+    }
+}
+
+TEST(DamagedServices, APlayerTheyKnowAgainIsWelcomedBackAndToldThatTheNewStartIsGone) {
+    const CapturedLog log;
+    GameDriver game({.KeepsNotice = true, .IsOverLoopback = true, .ServicesKeepData = true});
+    auto& services = dynamic_cast<LoopbackServices&>(game.Services());
+    const fs::path history = game.Data().Files.Path(MatchHistoryManager::MatchHistoryPath);
+    const auto keepMatchAgainst = [&](const std::string& name) {
+        game.Data().History.MatchHistory.Matches.push_back(MatchReplayEntry{.EnemyDisplayName = name});
+        game.Data().History.SaveMatchHistory();
+    };
+    const std::string player = game.Data().Profile.EntityId;
+    keepMatchAgainst("Before");
+    services::Player stored = services.Players().Load(player);
+    stored.Data.CurrentTrophies = stored.Data.HighestTrophies = 30;
+    services.Players().Save(stored);
+    game.Kill();
+    services.Stop();
+    const TemporaryFolder older;
+    CopyPlayersStore(services.DataDirectory(), older.Path());
+
+    // A new start, which the player is told of and plays a little.
+    ForgetEveryPlayer(services.DataDirectory());
+    services.Restart();
+    game.Open();
+    const std::string newPlayer = game.Data().Profile.EntityId;
+    ASSERT_NE(newPlayer, player);
+    ASSERT_TRUE(game.IsShown("InConstruction/FirstWord"));
+    EXPECT_EQ(game.TextOf("InConstruction/FirstWord/Heading"), "A new start on this device");
+    game.Tap("InConstruction/Ok");
+    keepMatchAgainst("In between");
+    game.Restart();
+    game.Kill();
+
+    // The older store is put back.
+    services.Stop();
+    CopyPlayersStore(older.Path(), services.DataDirectory());
+    services.Restart();
+    game.Open();
+
+    ASSERT_EQ(game.Data().Profile.EntityId, player);
+    EXPECT_EQ(game.Data().Profile.CurrentTrophies, 30);
+    ASSERT_THAT(game.Data().History.MatchHistory.Matches, testing::SizeIs(1));
+    EXPECT_EQ(game.Data().History.MatchHistory.Matches[0].EnemyDisplayName, "Before");
+    const fs::path newPlayersHistory = history.string() + ".player-" + newPlayer;
+    EXPECT_TRUE(fs::exists(newPlayersHistory));
+    ASSERT_TRUE(game.IsShown("InConstruction/FirstWord"));
+    EXPECT_EQ(game.TextOf("InConstruction/FirstWord/Heading"), "Welcome back");
+    EXPECT_THAT(game.TextOf("InConstruction/FirstWord/Text"),
+                AllOf(HasSubstr("back as the player you were"), HasSubstr("is gone"),
+                      HasSubstr(newPlayersHistory.string()), Not(HasSubstr("started you as a new player"))));
+    game.SavePicture("former-player-back");
+    game.Tap("InConstruction/Ok");
+
+    game.Restart();
+    EXPECT_EQ(game.Data().Profile.EntityId, player);
+    EXPECT_FALSE(game.IsShown("InConstruction/FirstWord")) << "the player is told once";
+}
+
+TEST(DamagedSettings, CostNoProgressThatThePlayersOwnDataShows) {
+    const struct {
+        std::string shows;
+        void (*play)(GameDriver&);
+        bool isBeyondTheTutorial;
+    } cases[] = {
+        {"a match history",
+         [](GameDriver& game) {
+             game.Data().History.MatchHistory.Matches.push_back(MatchReplayEntry{.EnemyDisplayName = "Before"});
+             game.Data().History.SaveMatchHistory();
+         },
+         true},
+        {"trophies, wins and coins won in PLAY",
+         [](GameDriver& game) {
+             services::Player player = game.Services().Players().Load(game.Data().Profile.EntityId);
+             player.Data.CurrentTrophies = player.Data.HighestTrophies = 30;
+             player.Data.TotalWins = 1;
+             player.Data.Currencies[0] += 40;
+             game.Services().Players().Save(player);
+         },
+         true},
+        {"nothing but a name", [](GameDriver& game) { game.Data().Profile.SetDisplayName("Newcomer"); }, false},
+    };
+    for (const auto& [shows, play, isBeyondTheTutorial] : cases) {
+        SCOPED_TRACE(shows);
+        const CapturedLog log;
+        GameDriver game;
+        const fs::path settings = game.Data().Files.Path("any").parent_path() / "settings.json";
+        play(game);
+        game.Restart();
+        game.Kill();
+        WriteFileAtomically(settings, "{\"tutorial_state\": 3, \"type_drag\"");
+
+        game.Open();
+
+        EXPECT_TRUE(fs::exists(settings.string() + ".damaged"));
+        if (!isBeyondTheTutorial) {
+            // Nothing shows how far a new player had come, so they start where a new player does.
+            EXPECT_EQ(game.Kit().TutorialStateManager.GetTutorialState(), TutorialState::PartOne);
+            EXPECT_EQ(game.GetCoordinator().CurrentSceneState(), SceneState::Game);
+            continue;
+        }
+        EXPECT_EQ(game.Kit().TutorialStateManager.GetTutorialState(), TutorialState::Completed);
+        EXPECT_EQ(game.GetCoordinator().CurrentSceneState(), SceneState::HomeMenu) << "sent into the tutorial";
+        ASSERT_TRUE(game.IsShown("Home/Play"));
+        EXPECT_EQ(game.TextOf("Home/Play/Level"), "");
+        EXPECT_THAT(log.Errors, testing::IsEmpty());
+
+        game.Restart();
+        EXPECT_EQ(game.Kit().TutorialStateManager.GetTutorialState(), TutorialState::Completed) << "not kept";
     }
 }
 

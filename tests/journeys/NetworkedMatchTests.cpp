@@ -259,6 +259,19 @@ TEST(Curtain, AServerThatIsReadyEarlyIsJoinedOnceTheFieldIsStaged) {
     EXPECT_THAT(log.Errors, IsEmpty());
 }
 
+TEST(Curtain, ASearchThatCannotStartSaysSoAndStaysOnThePlayScreen) {
+    OnlinePlayer player;
+    player.Services().IsOffline = true;
+    player.Tap("Home/Play");
+    ASSERT_TRUE(player.WaitFor([&] { return player.IsShown("Toasts/Memo"); }, 5));
+
+    EXPECT_EQ(player.TextOf("Toasts/Memo"), "The search did not start. Try again.");
+    player.SavePicture("toast-search-did-not-start");
+    player.Wait(2);
+    EXPECT_EQ(player.Scene(), SceneState::HomeMenu);
+    EXPECT_TRUE(player.IsShown("Home/Play"));
+}
+
 TEST(Curtain, AFailureWhileOrAfterItRisesLeadsBackToThePlayScreen) {
     for (const SceneState failsIn : {SceneState::HomeToGameTransition, SceneState::Game}) {
         SCOPED_TRACE(static_cast<int>(failsIn));
@@ -267,7 +280,8 @@ TEST(Curtain, AFailureWhileOrAfterItRisesLeadsBackToThePlayScreen) {
         ASSERT_TRUE(player.WaitFor([&] { return player.Scene() == failsIn; }));
         player.Services().IsOffline = true;
         player.Run(0.5);
-        EXPECT_EQ(player.TextOf("Toasts/Memo"), "Failed to Find Match");
+        EXPECT_EQ(player.TextOf("Toasts/Memo"), "No match was found. Try again.");
+        if (failsIn == SceneState::Game) player.SavePicture("toast-no-match");
 
         player.Services().IsOffline = false;
         player.Wait(2);

@@ -149,6 +149,16 @@ TEST(Panels, TwoPlayersRejectAcceptAndRemoveEachOther) {
 
     // Requests are delivered at login.
     host.Invite(guest.Name());
+    host.Step(10);
+    host.SavePicture("invitation-sent");
+    ASSERT_EQ(host.TextOf("Toasts/Memo"), "Invitation sent");
+    const Rect toast = host.Find("Toasts/Memo/Plate").WorldBounds();
+    for (const std::string_view part : {"Empty/Icon", "Empty/Heading", "Empty/Hint"}) {
+        const Rect covered = host.Find(part).WorldBounds();
+        const auto [low, high] = std::minmax({covered.Min.y, covered.Max.y});
+        EXPECT_TRUE(std::max(toast.Min.y, toast.Max.y) < low || std::min(toast.Min.y, toast.Max.y) > high)
+            << "the toast covers " << part;
+    }
     guest.Restart();
     guest.OpenPlayer("Tab2", host.Name());
     guest.Choose("Tab1");
@@ -169,6 +179,8 @@ TEST(Panels, TwoPlayersRejectAcceptAndRemoveEachOther) {
     EXPECT_TRUE(host.IsShown("LoadScreen/Spinner"));
     ASSERT_TRUE(host.RunUntil([&] { return !host.IsShown("LoadScreen/Spinner"); }));
     EXPECT_EQ(host.TextOf("Tab0"), "Remove") << "a failed action can be tried again";
+    EXPECT_EQ(host.TextOf("Toasts/Memo"), "Lost the connection. Try again.");
+    host.SavePicture("toast-offline");
 
     host.Services().IsOffline = false;
     host.Choose("Tab0");

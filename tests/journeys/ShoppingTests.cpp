@@ -4,7 +4,6 @@
 namespace vexa {
 namespace {
 
-using testing::HasSubstr;
 using Phase = Shopper::Phase;
 
 constexpr ShopItemPointer Pass{PurchaseType::Pass};
@@ -80,12 +79,18 @@ TEST(Shopping, RefusalsAndSecondThoughtsCostNothing) {
     const Inventory before = player.Holdings();
     player.Go("LowerBar/ShopTab");
 
-    const std::pair<ShopItemPointer, const char*> refusals[] = {{GemsForCoins, "InsufficientFunds"},
-                                                                {FreeCoins, "ItemAlreadyPurchased"}};
-    for (const auto& [pointer, reason] : refusals) {
+    const struct {
+        ShopItemPointer pointer;
+        const char* said;
+        const char* picture;
+    } refusals[] = {{GemsForCoins, "You cannot afford that yet.", "toast-too-dear"},
+                    {FreeCoins, "You have it already.", "toast-sold-out"}};
+    for (const auto& [pointer, said, picture] : refusals) {
         player.Ask(player.Offer(pointer));
         EXPECT_FALSE(player.IsAsking());
-        EXPECT_THAT(player.TakeToast(), HasSubstr(reason));
+        player.Step(10);
+        player.SavePicture(picture);
+        EXPECT_EQ(player.TakeToast(), said);
     }
 
     player.Ask(player.Offer(Portrait));
@@ -103,7 +108,7 @@ TEST(Shopping, RefusalsAndSecondThoughtsCostNothing) {
     player.Go("LowerBar/MarbleTab");
     player.Ask(player.ScrollTo("MarbleShop/Seasonal/Single"));
     EXPECT_FALSE(player.IsAsking());
-    EXPECT_THAT(player.TakeToast(), HasSubstr("InsufficientFunds"));
+    EXPECT_EQ(player.TakeToast(), "You cannot afford that yet.");
 
     player.Restart();
     EXPECT_TRUE(before == player.Holdings());
@@ -265,10 +270,10 @@ TEST_P(ShoppingOnEveryScreen, TheTrophyRoadPaysEachReachedStepOnce) {
     EXPECT_FALSE(_player.IsShown("TrophyReward/Step2/State"));
 
     _player.Ask(_player.Find("TrophyReward/Step0/Reward"));
-    EXPECT_THAT(_player.TakeToast(), HasSubstr("AlreadyUnlocked"));
+    EXPECT_EQ(_player.TakeToast(), "You have claimed this reward already.");
     _player.Ask(_player.ScrollTo("TrophyReward/Step2/Reward"));
     _player.Ask(_player.ScrollTo("TrophyReward/Step3/Reward"));
-    EXPECT_THAT(_player.TakeToast(), HasSubstr("NotEnoughTrophyPoints"));
+    EXPECT_EQ(_player.TakeToast(), "Win more trophies to reach this step.");
 
     EXPECT_EQ(_player.Holdings().UnlockedTrophyElements, (std::vector<IndexRange>{{0, 0}, {2, 2}}));
     _player.ExpectSameHoldingsAfterRestart();
@@ -283,10 +288,10 @@ TEST_P(ShoppingOnEveryScreen, ThePassOpensThePremiumColumn) {
     _player.Ask(_player.Find("VexaPass/Step0/Free"));
     _player.Ask(_player.Find("VexaPass/Step1/Premium"));
     _player.Photograph("pass-road-refusal");
-    EXPECT_THAT(_player.TakeToast(), HasSubstr("NoPassDetected"));
+    EXPECT_EQ(_player.TakeToast(), "This reward comes with the Vexa Pass.");
     _player.Photograph("pass-road");
     _player.Ask(_player.ScrollTo("VexaPass/Step2/Free"));
-    EXPECT_THAT(_player.TakeToast(), HasSubstr("NotEnoughPassPoints"));
+    EXPECT_EQ(_player.TakeToast(), "Earn more pass points to reach this step.");
 
     _player.Go("VexaPass/Back");
     _player.Go("LowerBar/ShopTab");

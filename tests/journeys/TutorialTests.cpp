@@ -85,6 +85,7 @@ TEST(Launch, OpensOnThePlayScreenMidTutorialAndWithTheNoticeOnceItIsDone) {
         EXPECT_EQ(game.GetCoordinator().CurrentSceneState(), SceneState::HomeMenu);
         EXPECT_EQ(game.TextOf("Home/Play/Level"), level);
         EXPECT_EQ(game.IsShown("InConstruction/Ok"), notice);
+        if (notice) game.SavePicture("notice");
     }
 }
 

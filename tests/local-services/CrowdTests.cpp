@@ -1,5 +1,4 @@
 #include "local-services/LocalServices.h"
-#include "local-services/https/ConnectionLimits.h"
 #include "platform/http/HttpsClient.h"
 #include "tests/local-services/support/DatagramFlood.h"
 #include "tests/local-services/support/HeavyBatches.h"
@@ -210,9 +209,11 @@ TEST(HttpsRefusals, AreAllToldOfThoughTheFloodStopsBetweenReports) {
     const auto told = [&] {
         const std::scoped_lock lock(linesMutex);
         int count = 0;
-        const std::regex report("^Turned away ([0-9]+) connections");
+        const std::regex times(": ([0-9]+) times since the last report");
         for (const std::string& line : lines) {
-            if (std::smatch match; std::regex_search(line, match, report)) count += std::stoi(match[1]);
+            if (!line.starts_with("Turned away connections")) continue;
+            std::smatch match;
+            count += std::regex_search(line, match, times) ? std::stoi(match[1]) : 1;
         }
         return count;
     };
@@ -225,18 +226,19 @@ TEST(HttpsRefusals, AreAllToldOfThoughTheFloodStopsBetweenReports) {
                                               lines.emplace_back(line);
                                           }});
     const auto port = static_cast<uint16_t>(std::stoi(services->Domain().substr(services->Domain().find(':') + 1)));
-    constexpr int Callers = 20;
-    constexpr int Refused = Callers - static_cast<int>(ConnectionLimits::MaxHandshakingPerAddress);
+    const int perAddress = static_cast<int>(ServicesBudget{}.ConnectionsPerAddress);
+    const int callers = perAddress + 12;
+    const int refused = callers - perAddress;
 
     // The first is told of at once, the rest once the interval is over, though nobody else comes.
-    const SilentCallers first("127.0.0.3", Address, port, Callers);
-    EXPECT_TRUE(WaitUntil([&] { return told() == Refused; }, 8s)) << told();
+    const SilentCallers first("127.0.0.3", Address, port, callers);
+    EXPECT_TRUE(WaitUntil([&] { return told() == refused; }, 8s)) << told();
 
     // Those turned away since the last report are told of as the services stop.
-    const SilentCallers last("127.0.0.4", Address, port, Callers);
-    ASSERT_TRUE(WaitUntil([&] { return last.HungUp() == Refused; }, 5s));
+    const SilentCallers last("127.0.0.4", Address, port, callers);
+    ASSERT_TRUE(WaitUntil([&] { return last.HungUp() == refused; }, 5s));
     services.reset();
-    EXPECT_EQ(told(), 2 * Refused);
+    EXPECT_EQ(told(), 2 * refused);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,12 +41,34 @@ std::string ReadLine(int file) {
 
 /// Starts vexa-services on the folder, with its standard output (and its errors too, if asked) going into a pipe.
 /// Gives the process and the pipe's end to read from.
-std::pair<pid_t, int> Spawn(const std::filesystem::path& dataDirectory, bool withErrors) {
+std::pair<pid_t, int> Spawn(const std::filesystem::path& dataDirectory, bool withErrors,
+                            const ServicesProcess::Start& start = {}) {
     const auto program = Program();
     const char* arguments[] = {program.c_str(), "--data-dir", dataDirectory.c_str(), "--port", "0", nullptr};
 
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("Cannot make a pipe");
+    if (start.DescriptorLimit || !start.ErrorFile.empty()) {
+        const int errors = start.ErrorFile.empty()
+                               ? -1
+                               : open(start.ErrorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        // Only calls that are safe between fork and exec, since the tests' other threads are not there.
+        const pid_t child = fork();
+        if (child == 0) {
+            if (start.DescriptorLimit) {
+                const rlimit limit{static_cast<rlim_t>(*start.DescriptorLimit),
+                                   static_cast<rlim_t>(*start.DescriptorLimit)};
+                setrlimit(RLIMIT_NOFILE, &limit);
+            }
+            dup2(output[1], STDOUT_FILENO);
+            if (errors >= 0) dup2(errors, STDERR_FILENO);
+            execve(program.c_str(), const_cast<char**>(arguments), environ);
+            _exit(127);
+        }
+        if (errors >= 0) close(errors);
+        close(output[1]);
+        return {child, output[0]};
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
@@ -59,9 +82,9 @@ std::pair<pid_t, int> Spawn(const std::filesystem::path& dataDirectory, bool wit
 
 } // namespace
 
-ServicesProcess::ServicesProcess(const std::filesystem::path& dataDirectory) {
+ServicesProcess::ServicesProcess(const std::filesystem::path& dataDirectory, const Start& start) {
     int output = -1;
-    std::tie(_processId, output) = Spawn(dataDirectory, false);
+    std::tie(_processId, output) = Spawn(dataDirectory, false, start);
     const std::string line = ReadLine(output);
     close(output);
     if (!line.starts_with(Greeting)) {

@@ -2,15 +2,26 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace vexa {
 
+/// How `ServicesProcess` starts the program.
+struct ServicesStart {
+    /// The descriptors that it may open, soft and hard limit alike; as this process may without one.
+    std::optional<int> DescriptorLimit = {};
+    /// Where what it says on its error output goes; nowhere without one.
+    std::filesystem::path ErrorFile = {};
+};
+
 /// The `vexa-services` program, running on a free loopback port.
 class ServicesProcess {
 public:
+    using Start = ServicesStart;
+
     /// Returns once the program says that it is listening.
-    explicit ServicesProcess(const std::filesystem::path& dataDirectory);
+    explicit ServicesProcess(const std::filesystem::path& dataDirectory, const Start& start = {});
     ServicesProcess(const ServicesProcess&) = delete;
     ServicesProcess& operator=(const ServicesProcess&) = delete;
     ~ServicesProcess();

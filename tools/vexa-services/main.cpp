@@ -25,8 +25,17 @@ void ServeUntilStopped(const ServicesSettings& settings) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    const LogSinks log{PrintAs("info"), PrintAs("warning"), PrintAs("error")};
+    // The budget is said once the services are up, so that a start that fails says only why.
+    ServicesSettings budgeted = settings;
+    std::string budget;
+    {
+        const ScopedLogSinks sinks({.Info = [&](std::string_view line) { budget = line; }});
+        budgeted.Budget = ServicesBudget::FromSystem();
+    }
     const SystemClock clock;
-    const LocalServices services(settings, clock, {PrintAs("info"), PrintAs("warning"), PrintAs("error")});
+    const LocalServices services(budgeted, clock, log);
+    log.Info(budget);
     fmt::print("listening on {}\n", services.Domain());
     std::fflush(stdout);
 

@@ -1,6 +1,10 @@
 #include "client/app/BootFailure.h"
 
+#include "platform/storage/Database.h"
+
 #include <fmt/core.h>
+
+#include <utility>
 
 namespace vexa {
 namespace {
@@ -36,6 +40,27 @@ std::string RefusalForThePlayer(const std::string& refusal) {
     const size_t last = refusal.rfind(')');
     if (last < start) return refusal;
     return refusal.substr(0, start) + refusal.substr(last + 1);
+}
+
+std::string SayWhyServicesRefused(const BootServices& services) {
+    std::string said = RefusalForThePlayer(services.Refusal);
+    if (said.find(PlainWords(StoreFault::Full)) != std::string::npos) {
+        const std::string where = services.Folder.empty() ? "the game's data" : services.Folder.string();
+        return fmt::format("The disk is full, so the game's services cannot keep your player; nothing has been lost. "
+                           "Free some space on the disk that holds {}, then start the game again.",
+                           where);
+    }
+    constexpr std::pair<std::string_view, std::string_view> ForThePlayer[] = {
+        {"start the services again", "start the game again"},
+        {"Mend that and start again, or give the services another data directory.",
+         "Mend that, then start the game again."},
+        {"stop it first, or give this one another data directory.", "stop it first, then start the game again."},
+    };
+    for (const auto& [operatorWords, playerWords] : ForThePlayer) {
+        if (const size_t at = said.find(operatorWords); at != std::string::npos)
+            said.replace(at, operatorWords.size(), playerWords);
+    }
+    return said;
 }
 
 std::string SayWhyBootStopped(BootStep step, const LoadResult<>& failure, const BootServices& services) {

@@ -13,8 +13,10 @@ struct BootServices {
     bool AreBuiltIn = false;
     /// Where the game writes what goes wrong, the built-in services too. Empty when it keeps no log file.
     std::filesystem::path Log;
-    /// Why the built-in services did not start, in one sentence for the player. Empty if they did.
+    /// Why the built-in services did not start, in their own words. Empty if they did.
     std::string Refusal;
+    /// The folder that holds the game's data, the built-in services' too.
+    std::filesystem::path Folder;
 };
 
 /// What the player is doing when start-up stops.
@@ -27,5 +29,9 @@ std::string SayWhyBootStopped(BootStep step, const LoadResult<>& failure, const 
 /// The services' refusal as the boot screen shows it: without the aside that quotes the database library's own
 /// words, which help whoever mends the file and are kept in the log, but mean nothing to a player.
 std::string RefusalForThePlayer(const std::string& refusal);
+
+/// The built-in services' refusal to start, in words for the player, who started only the game: without the
+/// database library's aside, and saying what to do, as their words for whoever runs them on a server do not.
+std::string SayWhyServicesRefused(const BootServices& services);
 
 } // namespace vexa

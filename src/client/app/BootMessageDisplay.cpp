@@ -4,8 +4,6 @@
 #include "platform/engine/canvas/Label.h"
 #include "platform/engine/tween/Tweens.h"
 
-#include <algorithm>
-
 namespace vexa {
 namespace {
 
@@ -34,11 +32,7 @@ BootMessageDisplay::BootMessageDisplay(Node& node, const Booter& booter)
 }
 
 void BootMessageDisplay::Show(BootState state, const std::string& error) {
-    // A text quoted from a file or a library may hold tabs and line breaks, which the font has no letters for.
-    std::string shown = error;
-    std::ranges::replace_if(shown, [](char character) { return character >= 0 && character < ' '; }, ' ');
-    _layout.ErrorMessageText.SetText(shown);
-    FitErrorMessage(_layout);
+    ShowErrorMessage(_layout, error);
     if (const auto index = static_cast<size_t>(state); index < StateTexts.size())
         _layout.BootStateText.SetText(StateTexts[index]);
 }

@@ -70,4 +70,11 @@ void FitErrorMessage(const BootMessageLayout& layout) {
     StatePlace(height).ApplyTo(layout.BootStateText.GetNode());
 }
 
+void ShowErrorMessage(const BootMessageLayout& layout, std::string text) {
+    // A text quoted from a file or a library may hold tabs and line breaks, which the font has no letters for.
+    std::ranges::replace_if(text, [](char character) { return character >= 0 && character < ' '; }, ' ');
+    layout.ErrorMessageText.SetText(text);
+    FitErrorMessage(layout);
+}
+
 } // namespace vexa

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace vexa {
 
 class CanvasGroup;
@@ -19,5 +21,8 @@ BootMessageLayout BuildBootMessageLayout(Node& screen);
 
 /// Gives the error text all the lines it needs, and lifts the state above it.
 void FitErrorMessage(const BootMessageLayout& layout);
+
+/// Shows the error text, fitted, with whatever the font has no letters for made a space.
+void ShowErrorMessage(const BootMessageLayout& layout, std::string text);
 
 } // namespace vexa

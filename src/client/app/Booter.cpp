@@ -10,7 +10,7 @@ namespace vexa {
 Task<> Booter::Boot() {
     if (!_services.Refusal.empty()) {
         // Nothing can be done without them, and nothing is tried; the player reads why until they close the game.
-        BootStateChanged.Raise(BootState::FailedToStartServices, RefusalForThePlayer(_services.Refusal));
+        BootStateChanged.Raise(BootState::FailedToStartServices, SayWhyServicesRefused(_services));
         GameLog::Error("The game's services did not start: {}", _services.Refusal);
         co_return;
     }

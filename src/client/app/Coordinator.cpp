@@ -139,8 +139,8 @@ void Coordinator::OnMatchmakingStateUpdated(const MatchmakingState& state) {
     switch (state.MatchmakingStep) {
     case MatchmakingStep::ServerIsDeploying: return RaiseCurtain();
     case MatchmakingStep::ServerIsReady: return OnServerIsReady(state);
-    case MatchmakingStep::CreateTicketFailed: return OnMatchmakingFailed("Failed to Create Ticket");
-    case MatchmakingStep::MatchFindFailed: return OnMatchmakingFailed("Failed to Find Match");
+    case MatchmakingStep::CreateTicketFailed: return OnMatchmakingFailed("The search did not start. Try again.");
+    case MatchmakingStep::MatchFindFailed: return OnMatchmakingFailed("No match was found. Try again.");
     default: return;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "client/app/BootMessageDisplay.h"
 #include "client/app/Coordinator.h"
+#include "client/data/DataManager.h"
 #include "client/home-menu/HomeMenuOrchestrator.h"
 #include "client/match-scene/GameSceneOrchestrator.h"
 #include "client/toolkit/overlays/GroundDesignManager.h"
@@ -24,19 +25,30 @@ DataSettings DataSettingsOf(const Configuration& config) {
 }
 
 /// What the player must hear when the menu first opens; empty if nothing.
-std::string FirstWordFor(const InstallationSignIn& signIn, const AuthenticationManager& authentication) {
-    const auto history = authentication.FormerPlayerHistory();
-    std::string word;
+NoticeWord FirstWordFor(const InstallationSignIn& signIn, const DataContext& data) {
+    constexpr std::string_view NewStart = "A new start on this device";
+    const auto history = data.Authentication.FormerPlayerHistory();
+    const std::string kept = history && !history->empty() ? history->string() : "";
     if (const auto& copy = signIn.DamagedSecretCopy()) {
-        word = fmt::format("This device's sign-in file was damaged, so the game has started you as a new player. The "
-                           "old file is kept as {}.",
-                           copy->string());
-    } else if (history) {
-        word = "The game's services no longer know the player you were on this device (their store of players was "
-               "deleted or replaced), so they have started you as a new player.";
+        std::string text = fmt::format("This device's sign-in file was damaged, so the game has started you as a new "
+                                       "player. The old file is kept as {}.",
+                                       copy->string());
+        if (!kept.empty()) text += fmt::format(" Your old match history is kept as {}.", kept);
+        return {std::string(NewStart), text};
     }
-    if (history && !history->empty()) word += fmt::format(" Your old match history is kept as {}.", history->string());
-    return word;
+    if (!history) return {};
+    if (DataManager::ShowsPlayBeyondTheTutorial(data)) {
+        // Somebody who has played is no new player: the services know them again, and it is the player of the runs
+        // in between who is gone.
+        std::string text = "You are back as the player you were before on this device, and the new player that the "
+                           "game's services had started you as since then is gone.";
+        if (!kept.empty()) text += fmt::format(" Its match history is kept as {}.", kept);
+        return {"Welcome back", text};
+    }
+    std::string text = "The game's services no longer know the player you were on this device (their store of players "
+                       "was deleted or replaced), so they have started you as a new player.";
+    if (!kept.empty()) text += fmt::format(" Your old match history is kept as {}.", kept);
+    return {std::string(NewStart), text};
 }
 
 Task<> NoteFirstScreen(Scheduler& scheduler) {
@@ -72,6 +84,16 @@ Task<> Game::Save() {
     if (_coordinator) co_await _data.Updater.UpdateProfileAndInventoryIfNeeded();
 }
 
+void Game::CatchUpTutorial() {
+    // The tutorial's progress is kept on this device alone, and is lost with a damaged settings file; a player whose
+    // own data shows play that only comes after it is not sent through it again.
+    TutorialStateManager& tutorial = _kit.TutorialStateManager;
+    if (tutorial.GetTutorialState() == TutorialState::Completed || !DataManager::ShowsPlayBeyondTheTutorial(_data))
+        return;
+    GameLog::Info("The player has played beyond the tutorial, which this device had not kept");
+    tutorial.SetTutorialState(TutorialState::Completed);
+}
+
 void Game::LoadBootScene(BootServices services) {
     Node& scene = _engine.Root().AddChild("Boot");
     auto& booter = scene.Add<Booter>(_kit, _data, std::move(services));
@@ -80,6 +102,7 @@ void Game::LoadBootScene(BootServices services) {
 }
 
 void Game::LoadGameScene(Node& bootScene) {
+    CatchUpTutorial();
     Node& scene = _engine.Root().AddChild("Game");
     try {
         auto& ground = scene.AddChild("Ground").Add<GroundDesignManager>();
@@ -88,7 +111,7 @@ void Game::LoadGameScene(Node& bootScene) {
         auto& match = scene.AddChild("Match").Add<GameSceneOrchestrator>(
             MatchSceneServices{_kit, _data, ground, memo, _network, newSeed});
         auto& menu = scene.AddChild("Menu").Add<HomeMenuOrchestrator>(
-            HomeMenuServices{_kit, _data, ground, memo, FirstWordFor(_signIn, _data.Authentication)});
+            HomeMenuServices{_kit, _data, ground, memo, FirstWordFor(_signIn, _data)});
         menu.FirstWordSaid
             .Subscribe([this] {
                 _signIn.ForgetDamagedSecret();

@@ -39,6 +39,7 @@ public:
 private:
     void LoadBootScene(BootServices services);
     void LoadGameScene(Node& bootScene);
+    void CatchUpTutorial();
 
     Engine& _engine;
     INetwork& _network;

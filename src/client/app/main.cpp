@@ -1,4 +1,5 @@
 #include "client/app/CommandLine.h"
+#include "client/app/DataFolder.h"
 #include "client/app/Game.h"
 #include "client/app/LogFile.h"
 #include "client/app/SilencedStderr.h"
@@ -8,7 +9,6 @@
 #include "platform/http/HttpsClient.h"
 #include "platform/messaging/UdpNetwork.h"
 #include "platform/storage/Files.h"
-#include "platform/storage/FolderLock.h"
 
 #include <cstdio>
 #include <random>
@@ -23,21 +23,18 @@ constexpr auto LongestSave = 3s;
 constexpr int BadUsageStatus = 2;
 constexpr char Title[] = "Yurra Vexa";
 
-/// A failure before the game has a window, said in one of its own as well, since the game may have been started
-/// from a desktop where nobody reads the terminal.
-class StartFailure : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+EngineSettings WindowOf(const Configuration& config) {
+    return {.Title = Title,
+            .Icon = "window_icon",
+            .Width = config.Width,
+            .Height = config.Height,
+            .Seed = std::random_device()()};
+}
 
 Engine OpenWindow(const Clock& clock, const Configuration& config) {
     // The sound and display libraries complain about every device that they try in vain.
     const SilencedStderr silence;
-    return Engine(clock, {.Title = Title,
-                          .Icon = "window_icon",
-                          .Width = config.Width,
-                          .Height = config.Height,
-                          .Seed = std::random_device()()});
+    return Engine(clock, WindowOf(config));
 }
 
 std::string ReadCertificate(const std::filesystem::path& file) {
@@ -46,34 +43,6 @@ std::string ReadCertificate(const std::filesystem::path& file) {
     if (text.find("-----BEGIN CERTIFICATE-----") == text.npos)
         throw ConfigurationError(file.string() + " is not a certificate");
     return text;
-}
-
-/// Everything that the game keeps goes into the folder, so a folder that it may not write is said at once, in
-/// place of whichever file would have failed first.
-void CheckCanWrite(const std::filesystem::path& folder) {
-    const std::filesystem::path probe = folder / ".write-check";
-    try {
-        WriteFileAtomically(probe, "");
-        std::filesystem::remove(probe);
-    } catch (const std::system_error& error) {
-        throw StartFailure(fmt::format("The game cannot write in its data folder {} ({}). Make the folder writable "
-                                       "for you, or start the game with --data-dir and another folder.",
-                                       folder.string(), error.code().message()));
-    }
-}
-
-FolderLock LockFolder(const std::filesystem::path& folder) {
-    try {
-        return FolderLock(folder);
-    } catch (const std::system_error& error) {
-        throw StartFailure(fmt::format("The game cannot make or open its data folder {} ({}). Make it yours and "
-                                       "writable, or start the game with --data-dir and another folder.",
-                                       folder.string(), error.code().message()));
-    } catch (const std::runtime_error& error) {
-        throw StartFailure(fmt::format("{}. Close that game first, or start this one with --data-dir and another "
-                                       "folder.",
-                                       error.what()));
-    }
 }
 
 void SaveBeforeClosing(Game& game, Engine& engine) {
@@ -86,23 +55,50 @@ void SaveBeforeClosing(Game& game, Engine& engine) {
     if (save.IsPending()) GameLog::Error("The last changes were not saved: the server does not answer");
 }
 
-void Play(Configuration config) {
+int Fail(const std::exception& error, int status) {
+    fmt::print(stderr, "vexa: {}\n", error.what());
+    return status;
+}
+
+/// Said on the terminal, and on the boot screen where the game can open its window, since it may have been started
+/// from a desktop where nobody reads the terminal; where it cannot, in a message window of the system's own.
+int FailToStart(const StartFailure& failure, const Clock& clock, const Configuration& config) {
+    const int status = Fail(failure, EXIT_FAILURE);
+    std::optional<Engine> engine;
+    try {
+        const SilencedStderr silence;
+        engine.emplace(clock, WindowOf(config));
+    } catch (const std::exception&) {
+        Window::ShowMessage(Title, failure.what());
+        return status;
+    }
+    ShowStartFailure(*engine, failure.what());
+    engine->Run();
+    return status;
+}
+
+int Play(Configuration config) {
     const std::filesystem::path folder = config.Data.DataDirectory;
     std::string certificate = ReadCertificate(config.ServerCertificate);
-
-    const FolderLock lock = LockFolder(folder);
-    CheckCanWrite(folder);
-    const ScopedLogSinks log(OpenLogFile(folder / "vexa.log"));
     const SystemClock clock;
+
+    std::unique_ptr<FolderLock> lock;
+    try {
+        lock = OpenDataFolder(folder);
+    } catch (const StartFailure& failure) {
+        return FailToStart(failure, clock, config);
+    }
+    const ScopedLogSinks log(OpenLogFile(folder / "vexa.log"));
     Engine engine = OpenWindow(clock, config);
 
-    BootServices boot{.AreBuiltIn = config.Server.empty(), .Log = folder / "vexa.log"};
+    BootServices boot{.AreBuiltIn = config.Server.empty(), .Log = folder / "vexa.log", .Folder = folder};
     std::optional<services::LocalServices> ownServices;
     if (boot.AreBuiltIn) {
         // They say why they cannot start in a sentence, which the boot screen shows until the game is closed.
         try {
-            ownServices.emplace(services::ServicesSettings{.DataDirectory = folder / "services"}, clock,
-                                GameLog::Sinks());
+            ownServices.emplace(services::ServicesSettings{.DataDirectory = folder / "services",
+                                                           .Budget = services::ServicesBudget::FromSystem()},
+                                clock, GameLog::Sinks());
             config.Server = ownServices->Domain();
             certificate = ownServices->Certificate();
         } catch (const std::runtime_error& error) {
@@ -116,11 +112,7 @@ void Play(Configuration config) {
 
     engine.Run();
     SaveBeforeClosing(game, engine);
-}
-
-int Fail(const std::exception& error, int status) {
-    fmt::print(stderr, "vexa: {}\n", error.what());
-    return status;
+    return EXIT_SUCCESS;
 }
 
 } // namespace
@@ -130,16 +122,11 @@ int main(int argc, char** argv) {
         const auto request = ReadCommandLine({argv + 1, argv + argc});
         if (const auto* text = std::get_if<std::string>(&request)) {
             std::fputs(text->c_str(), stdout);
-        } else {
-            Play(std::get<Configuration>(request));
+            return EXIT_SUCCESS;
         }
-        return EXIT_SUCCESS;
+        return Play(std::get<Configuration>(request));
     } catch (const ConfigurationError& error) {
         return Fail(error, BadUsageStatus);
-    } catch (const StartFailure& error) {
-        const int status = Fail(error, EXIT_FAILURE);
-        Window::ShowMessage(Title, error.what());
-        return status;
     } catch (const std::exception& error) {
         return Fail(error, EXIT_FAILURE);
     }

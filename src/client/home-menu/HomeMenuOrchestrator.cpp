@@ -33,7 +33,7 @@ HomeMenuOrchestrator::HomeMenuOrchestrator(Node& node, const HomeMenuServices& s
     : Component(node),
       _menu{services.Kit, services.Data, services.Memo, node.Add<MenuTransition>(services.Kit, services.Ground)},
       _musicPlayer(node.Add<MusicPlayer>(services.Kit.AudioPlayer)),
-      _hasUnsaidFirstWord(!services.FirstWord.empty()) {
+      _hasUnsaidFirstWord(!services.FirstWord.IsEmpty()) {
     BuildFrame(services.FirstWord);
     BuildTeamScreens();
     BuildShopScreens();
@@ -68,7 +68,7 @@ Screen& HomeMenuOrchestrator::Build(CanvasHolder canvas) {
     return _menu.Transition.ContentOf(canvas).Add<Screen>(_menu);
 }
 
-void HomeMenuOrchestrator::BuildFrame(std::string_view firstWord) {
+void HomeMenuOrchestrator::BuildFrame(const NoticeWord& firstWord) {
     Node& root = GetNode();
     root.AddChild("Background").Add<BackgroundCanvas>(_menu.Transition);
     root.AddChild("LowerBar").Add<LowerBarDisplay>(_menu.Kit, _menu.Transition);

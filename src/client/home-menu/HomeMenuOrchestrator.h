@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/home-menu/HomeMenuContext.h"
+#include "client/home-menu/notice/InConstructionLayout.h"
 #include "shared/records/MatchReplayEntry.h"
 #include "simulation/sources/PreviewEntry.h"
 
@@ -18,8 +19,8 @@ struct HomeMenuServices {
     DataContext& Data;
     GroundDesignManager& Ground;
     MemoDisplay& Memo;
-    /// Something that the player must hear, in plain words, on the first screen of the menu; empty if nothing.
-    std::string FirstWord{};
+    /// Something that the player must hear on the first screen of the menu.
+    NoticeWord FirstWord{};
 };
 
 /// The whole home menu, as the rest of the game sees it. It is made once the assets and the player's data are in,
@@ -51,7 +52,7 @@ private:
     template <class Screen>
     Screen& Build(CanvasHolder canvas);
 
-    void BuildFrame(std::string_view firstWord);
+    void BuildFrame(const NoticeWord& firstWord);
     void BuildTeamScreens();
     void BuildShopScreens();
     void BuildPanels();

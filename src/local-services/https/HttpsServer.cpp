@@ -1,16 +1,24 @@
 #include "local-services/https/HttpsServer.h"
 
-#include "local-services/https/ConnectionLimits.h"
+#include "core/Clock.h"
+#include "core/FairGate.h"
+#include "core/Mutex.h"
+#include "core/RefusalTally.h"
+#include "core/SharedTotal.h"
 #include "local-services/https/TlsConnection.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <pthread.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <future>
+#include <charconv>
+#include <csignal>
 #include <list>
 
 namespace vexa::services {
@@ -20,32 +28,30 @@ using namespace std::chrono_literals;
 
 constexpr int StreamPollMilliseconds = 20;
 
-/// How often the accept loop looks up to see whether it is to stop.
+/// How often the accept loop looks up to see whether it is to stop, and tells of refusals that are due.
 constexpr int AcceptPollMilliseconds = 50;
-
-/// A flood is told of in one line now and then, rather than in a line for each caller.
-constexpr auto RefusalReportInterval = 5s;
 
 /// The request line and all headers. The library matches some of them with patterns that recurse for each character.
 constexpr size_t MaxHeadBytes = 4 * 1024;
 
-/// An oversized body is read and thrown away up to here, since hanging up on it would lose the answer that says why.
-constexpr size_t MaxDrainedBytes = 16 * 1024 * 1024;
+/// One byte more than the services take, so that they can tell.
+constexpr size_t KeptBodyBytes = ServiceRequest::MaxBodySize + 1;
+
+/// What is thrown away of a body that was refused before it was read, and for how long at most.
+constexpr size_t MaxDrainedBytes = 1024 * 1024;
+constexpr auto DrainTime = 1s;
+
+/// Between chunks, the library keeps a line of any length; this bounds the chunks' framing too.
 constexpr size_t MaxChunkedBytes = 2 * ServiceRequest::MaxBodySize;
 
-/// Keeps one byte more than the services take, so that they can tell.
-std::string ReadBoundedBody(const httplib::Request& request, const httplib::ContentReader& read) {
-    // The library hands a form over only in parts, and no call takes one.
-    if (request.is_multipart_form_data()) return {};
-
-    std::string body;
-    size_t total = 0;
-    read([&](const char* bytes, size_t count) {
-        body.append(bytes, std::min(count, ServiceRequest::MaxBodySize + 1 - body.size()));
-        total += count;
-        return total <= MaxDrainedBytes;
-    });
-    return body;
+/// The length that the request states, if it states one that can be read.
+std::optional<uint64_t> StatedLength(const httplib::Request& request) {
+    if (!request.has_header("Content-Length")) return std::nullopt;
+    const std::string text = request.get_header_value("Content-Length");
+    uint64_t length = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return length;
 }
 
 /// Waits a moment. The stream has nothing that it may send to test the line, so we watch for the hang-up instead.
@@ -75,12 +81,117 @@ void Refuse(int socket) {
     close(socket);
 }
 
+/// Writing to a caller who has gone, or whose connection was cut, must fail, not end the services.
+void IgnoreBrokenPipesOnThisThread() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+}
+
+std::future<void> StartWithAsync(std::function<void()> work) {
+    return std::async(std::launch::async, std::move(work));
+}
+
+/// A descriptor kept free for the moment when the process has no other: it is let go to take the next caller off
+/// the queue and hang up on it, so that the queue does not stand full while the accept loop waits for a descriptor.
+class SpareDescriptor {
+public:
+    SpareDescriptor() { Open(); }
+    SpareDescriptor(const SpareDescriptor&) = delete;
+    SpareDescriptor& operator=(const SpareDescriptor&) = delete;
+    ~SpareDescriptor() {
+        if (_file >= 0) close(_file);
+    }
+
+    /// Gives it up for `use`, and takes it again after; false if there was none to give.
+    template <class Use>
+    bool Lend(Use use) {
+        if (_file < 0) {
+            Open();
+            return false;
+        }
+        close(std::exchange(_file, -1));
+        use();
+        Open();
+        return true;
+    }
+
+private:
+    void Open() { _file = open("/dev/null", O_RDONLY | O_CLOEXEC); }
+
+    int _file = -1;
+};
+
 } // namespace
 
 class HttpsServer::Listener final : public httplib::SSLServer {
 public:
-    Listener(const CertificateFiles& identity, const std::atomic<bool>& isStopping)
-        : SSLServer(identity.Certificate.c_str(), identity.Key.c_str()), _isStopping(isStopping) {
+    /// One caller's connection, as its thread and whoever asks it to make room both see it.
+    class Caller : public std::enable_shared_from_this<Caller> {
+    public:
+        Caller(int socket, std::string address) : Address(std::move(address)), _socket(socket) {}
+
+        /// Lets the thread go at once: every wait on the socket ends. The socket stays open until `Close`, so that
+        /// its number cannot meanwhile be another's.
+        void Cut() EXCLUDES(_mutex) {
+            const MutexLock lock(_mutex);
+            _isCut = true;
+            if (_socket >= 0) shutdown(_socket, SHUT_RDWR);
+        }
+
+        bool IsCut() const { return _isCut; }
+
+        /// With a reset, for a caller that is turned away.
+        void Close(bool withReset = false) EXCLUDES(_mutex) {
+            const MutexLock lock(_mutex);
+            if (_socket < 0) return;
+            if (withReset) return Refuse(std::exchange(_socket, -1));
+            close(std::exchange(_socket, -1));
+        }
+
+        int Socket() const EXCLUDES(_mutex) {
+            const MutexLock lock(_mutex);
+            return _socket;
+        }
+
+        /// Its whole request has come: from now on, it is answered whatever comes after.
+        void Keep() {
+            if (Place) Place->Keep();
+            if (BodyBytes) BodyBytes->Keep();
+        }
+
+        const std::string Address;
+        /// Only the connection's own thread touches these once it runs.
+        std::optional<SharedTotal::Share> Place;
+        std::optional<SharedTotal::Share> BodyBytes;
+        /// It was answered before its body was read whole.
+        bool HasUnreadBody = false;
+
+    private:
+        mutable Mutex _mutex;
+        int _socket GUARDED_BY(_mutex);
+        std::atomic<bool> _isCut = false;
+    };
+
+    Listener(const CertificateFiles& identity, const std::atomic<bool>& isStopping, const LogSinks& log,
+             const HttpsOptions& options)
+        : SSLServer(identity.Certificate.c_str(), identity.Key.c_str()),
+          _isStopping(isStopping),
+          _log(log),
+          _budget(options.Budget),
+          _startThread(options.StartThread ? options.StartThread : StartWithAsync),
+          _places({_budget.Connections, _budget.ConnectionsPerAddress}),
+          _bodyBytes(
+              {_budget.RequestBytes, std::min(_budget.RequestBytes, _budget.ConnectionsPerAddress * KeptBodyBytes)}),
+          _handshakes(std::max<size_t>(_budget.Handshakes, 1)),
+          _overShare(fmt::format("Turned away connections: an address may hold {} of the {} connection places",
+                                 _budget.ConnectionsPerAddress, _budget.Connections)),
+          _allHeld(fmt::format("Turned away connections: all {} connection places are held, and no address holds "
+                               "more than the one that called",
+                               _budget.Connections)),
+          _tooLarge(
+              fmt::format("Refused request bodies over {} bytes, before reading them", ServiceRequest::MaxBodySize)) {
         set_tcp_nodelay(true);
 
         // The library's own options would let a second server share the port unnoticed.
@@ -99,6 +210,9 @@ public:
 
     ~Listener() override {
         _connections.clear();
+        // What the last connections refused is told too, now that they are all gone.
+        const ScopedLogSinks sinks(_log);
+        _refusals.ReportAll();
         if (svr_sock_ != INVALID_SOCKET) close(svr_sock_.exchange(INVALID_SOCKET));
     }
 
@@ -107,96 +221,206 @@ public:
         return bind_to_port(host, port) && ::listen(svr_sock_, SOMAXCONN) == 0;
     }
 
-    /// Takes callers until told to stop, telling `log` of those that it turns away. The library's own loop would wait
-    /// for a free thread, and meanwhile let nobody in; this one turns away whoever would pass a limit, at once.
-    void Serve(const LogSinks& log) {
-        const ScopedLogSinks sinks(log);
+    /// Takes callers until told to stop. The library's own loop would wait for a free thread, and meanwhile let
+    /// nobody in; this one finds each caller a place at once, or hangs up on it at once.
+    void Serve() {
+        // So that an operator can tell it apart in a list of threads, and see what it costs.
+        pthread_setname_np(pthread_self(), "https-accept");
+        const ScopedLogSinks sinks(_log);
+        SpareDescriptor spare;
         while (!_isStopping) {
             pollfd waiting{svr_sock_, POLLIN, 0};
             if (poll(&waiting, 1, AcceptPollMilliseconds) <= 0) {
                 // The last of a flood is told of too, once the wait is over, though nobody comes after it.
-                ReportRefusals();
+                _refusals.Report();
+                std::erase_if(_connections, IsOver);
                 continue;
             }
 
             const int socket = accept4(svr_sock_, nullptr, nullptr, SOCK_CLOEXEC);
             if (socket < 0) {
-                // Out of descriptors: the caller waits in the queue until a connection ends.
-                if (errno == EMFILE || errno == ENFILE) std::this_thread::sleep_for(10ms);
+                if (errno != EMFILE && errno != ENFILE) continue;
+                const bool isLent = spare.Lend([&] {
+                    const int caller = accept4(svr_sock_, nullptr, nullptr, SOCK_CLOEXEC);
+                    if (caller < 0) return;
+                    _refusals.Count("Turned away connections: the process has no descriptor left for them",
+                                    PeerAddressOf(caller).value_or(""));
+                    Refuse(caller);
+                });
+                // With not even the spare, the queue waits a moment for a connection to end, rather than spin.
+                if (!isLent) std::this_thread::sleep_for(10ms);
                 continue;
             }
-
-            std::erase_if(_connections,
-                          [](const auto& served) { return served.wait_for(0s) == std::future_status::ready; });
-            const auto address = PeerAddressOf(socket);
-            auto place = address ? _limits.TryAdmit(*address) : std::nullopt;
-            if (!place) {
-                Refuse(socket);
-                ++_refusedCount;
-                _lastRefused = address.value_or("an unknown address");
-                ReportRefusals();
-                continue;
-            }
-            _connections.push_back(
-                std::async(std::launch::async, [this, socket, address = *address, place = std::move(*place)]() mutable {
-                    ServeOne(socket, address, std::move(place));
-                }));
+            Admit(socket);
         }
-        ReportRefusals(/*isLast=*/true);
+        _handshakes.WakeAll();
     }
 
+    /// Reached from a request through its TLS session.
+    static Caller& CallerOf(const httplib::Request& request) {
+        return *static_cast<Caller*>(SSL_get_app_data(request.ssl));
+    }
+
+    /// Room for a body of `length` bytes, or nothing (with the caller's connection told of it) if there is none.
+    bool HoldBody(Caller& caller, size_t length) {
+        if (length == 0) return true;
+        caller.BodyBytes = _bodyBytes.TryTake(caller.Address, length, MakeRoomWith(caller.shared_from_this()));
+        if (!caller.BodyBytes)
+            _refusals.Count("Turned away request bodies: the bytes held for the bodies of all callers are full",
+                            caller.Address);
+        return caller.BodyBytes.has_value();
+    }
+
+    void CountTooLarge(const Caller& caller) { _refusals.Count(_tooLarge, caller.Address); }
+
 private:
-    /// Tells of those turned away since the last report, if there are any and it is time, or the last time.
-    void ReportRefusals(bool isLast = false) {
-        const auto now = std::chrono::steady_clock::now();
-        if (_refusedCount == 0 || (!isLast && now < _nextRefusalReport)) return;
-        GameLog::Warning("Turned away {} connections since the last report, the last from {}: an address may hold {} "
-                         "connections, {} of them in their handshake, and all callers {}",
-                         std::exchange(_refusedCount, 0), _lastRefused, ConnectionLimits::MaxOpenPerAddress,
-                         ConnectionLimits::MaxHandshakingPerAddress, ConnectionLimits::MaxOpen);
-        _nextRefusalReport = now + RefusalReportInterval;
+    static bool IsOver(const std::future<void>& served) { return served.wait_for(0s) == std::future_status::ready; }
+
+    /// Asked of a caller that is to make room for another address; it may have gone by then.
+    SharedTotal::GiveWay MakeRoomWith(const std::shared_ptr<Caller>& caller) {
+        return [this, weak = std::weak_ptr(caller)] {
+            const auto caller = weak.lock();
+            if (!caller) return;
+            caller->Cut();
+            _handshakes.WakeAll();
+            _refusals.Count("Cut connections that had not yet sent a whole request, to make room for other addresses",
+                            caller->Address);
+        };
+    }
+
+    void Admit(int socket) {
+        const auto address = PeerAddressOf(socket);
+        if (!address) return Refuse(socket);
+
+        const auto caller = std::make_shared<Caller>(socket, *address);
+        caller->Place = _places.TryTake(*address, 1, MakeRoomWith(caller));
+        if (!caller->Place) {
+            const bool isOverShare = _places.HeldBy(*address) >= _budget.ConnectionsPerAddress;
+            _refusals.Count(isOverShare ? _overShare : _allHeld, *address);
+            return Refuse(socket);
+        }
+
+        std::erase_if(_connections, IsOver);
+        try {
+            _connections.push_back(_startThread([this, caller] { ServeOne(*caller); }));
+        } catch (const std::system_error&) {
+            _refusals.Count("Turned away connections: no thread could be made for them", *address);
+            caller->Place.reset();
+            caller->Close(/*withReset=*/true);
+        }
     }
 
     /// Serves one request only: an idle connection would hold a thread. The place is given up as the thread ends.
-    void ServeOne(int socket, const std::string& address, ConnectionLimits::Place place) {
-        TlsConnection connection(socket, ssl_context(), _isStopping, address);
-        if (!connection.ShakeHands()) return;
-        place.EndHandshake();
+    void ServeOne(Caller& caller) {
+        const ScopedLogSinks sinks(_log);
+        IgnoreBrokenPipesOnThisThread();
+        {
+            TlsConnection connection(caller.Socket(), ssl_context(), _isStopping, caller.Address);
+            const auto givesUp = [&] { return caller.IsCut() || _isStopping; };
+            if (connection.ShakeHands(_handshakes, givesUp)) {
+                SSL_set_app_data(connection.Session(), &caller);
+                connection.LimitReading(MaxHeadBytes);
+                const auto onHeadRead = [&](httplib::Request& request) {
+                    connection.LimitReading(request.has_header("Transfer-Encoding") ? MaxChunkedBytes : KeptBodyBytes);
+                    request.ssl = connection.Session();
 
-        connection.LimitReading(MaxHeadBytes);
-        const auto onHeadRead = [&](httplib::Request& request) {
-            // Between chunks, the library keeps a line of any length.
-            connection.LimitReading(request.has_header("Transfer-Encoding") ? MaxChunkedBytes : MaxDrainedBytes);
-            request.ssl = connection.Session();
+                    // A thousand ranges would multiply an answer a thousandfold.
+                    request.ranges.clear();
+                };
+                bool isClosed = false;
+                process_request(connection, /*close_connection=*/true, isClosed, onHeadRead);
+            }
+        }
+        if (caller.HasUnreadBody) DrainWhatFollows(caller);
+        caller.BodyBytes.reset();
+        caller.Place.reset();
+        caller.Close();
+    }
 
-            // A thousand ranges would multiply an answer a thousandfold.
-            request.ranges.clear();
-        };
-        bool isClosed = false;
-        process_request(connection, /*close_connection=*/true, isClosed, onHeadRead);
+    /// A caller that is still sending when we hang up would be sent a reset, and lose the answer that says why: so
+    /// we say we are done, and throw away a little of what still comes, for a moment, before closing.
+    void DrainWhatFollows(Caller& caller) {
+        const int socket = caller.Socket();
+        shutdown(socket, SHUT_WR);
+        const auto giveUpAt = std::chrono::steady_clock::now() + DrainTime;
+        char bytes[4096];
+        for (size_t drained = 0; drained < MaxDrainedBytes && !caller.IsCut() && !_isStopping &&
+                                 std::chrono::steady_clock::now() < giveUpAt;) {
+            pollfd ready{socket, POLLIN, 0};
+            if (poll(&ready, 1, StreamPollMilliseconds) <= 0) continue;
+            const ssize_t count = recv(socket, bytes, sizeof bytes, MSG_DONTWAIT);
+            if (count <= 0) break;
+            drained += static_cast<size_t>(count);
+        }
     }
 
     const std::atomic<bool>& _isStopping;
-    ConnectionLimits _limits;
+    const LogSinks& _log;
+    const ServicesBudget _budget;
+    const HttpsOptions::ThreadStart _startThread;
+    SharedTotal _places;
+    SharedTotal _bodyBytes;
+    FairGate _handshakes;
+    const SystemClock _clock;
+    RefusalTally _refusals{_clock};
+    const std::string _overShare;
+    const std::string _allHeld;
+    const std::string _tooLarge;
+    /// Only the accepting thread touches it.
     std::list<std::future<void>> _connections;
-    int _refusedCount = 0;
-    std::string _lastRefused;
-    std::chrono::steady_clock::time_point _nextRefusalReport;
 };
 
 HttpsServer::HttpsServer(const CertificateFiles& identity, const std::string& host, uint16_t port, Handler handler,
-                         LogSinks log)
-    : _handler(std::move(handler)), _log(std::move(log)), _listener(std::make_unique<Listener>(identity, _isStopping)) {
+                         LogSinks log, Options options)
+    : _handler(std::move(handler)),
+      _log(std::move(log)),
+      _listener(std::make_unique<Listener>(identity, _isStopping, _log, options)) {
     const std::string anyPath = R"([\s\S]*)";
-    _listener->Get(anyPath, [this](const auto& request, auto& response) { Answer(request, {}, response); });
+    _listener->Get(anyPath, [this](const httplib::Request& request, httplib::Response& response) {
+        Listener::CallerOf(request).Keep();
+        Answer(request, {}, response);
+    });
     _listener->Post(anyPath, [this](const httplib::Request& request, httplib::Response& response,
                                     const httplib::ContentReader& read) {
-        Answer(request, ReadBoundedBody(request, read), response);
+        Listener::Caller& caller = Listener::CallerOf(request);
+        // The library hands a form over only in parts, and no call takes one.
+        if (request.is_multipart_form_data()) {
+            caller.Keep();
+            return Answer(request, {}, response);
+        }
+
+        // Too large a body is refused from what it says of itself, before any of it is read; the services say
+        // why, as they do of any body over the limit.
+        const auto stated = StatedLength(request);
+        if (stated && *stated > ServiceRequest::MaxBodySize) {
+            caller.Keep();
+            caller.HasUnreadBody = *stated > 0;
+            _listener->CountTooLarge(caller);
+            return Answer(request, std::string(KeptBodyBytes, ' '), response);
+        }
+        if (!_listener->HoldBody(caller, stated.value_or(KeptBodyBytes))) {
+            caller.HasUnreadBody = true;
+            response.status = static_cast<int>(HttpStatus::ServiceUnavailable);
+            return;
+        }
+
+        std::string body;
+        read([&](const char* bytes, size_t count) {
+            body.append(bytes, std::min(count, KeptBodyBytes - body.size()));
+            return body.size() < KeptBodyBytes;
+        });
+        if (caller.IsCut()) return;
+        caller.Keep();
+        if (body.size() > ServiceRequest::MaxBodySize) {
+            caller.HasUnreadBody = true;
+            _listener->CountTooLarge(caller);
+        }
+        Answer(request, std::move(body), response);
     });
     if (!_listener->Bind(host, port))
         throw std::runtime_error(fmt::format("Cannot listen for HTTPS on {}:{}", host, port));
 
-    _thread = std::thread([this] { _listener->Serve(_log); });
+    _thread = std::thread([this] { _listener->Serve(); });
 }
 
 HttpsServer::~HttpsServer() {

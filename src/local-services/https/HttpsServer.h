@@ -2,10 +2,12 @@
 
 #include "core/GameLog.h"
 #include "local-services/ServiceRequest.h"
+#include "local-services/ServicesBudget.h"
 #include "local-services/https/Certificate.h"
 
 #include <atomic>
 #include <functional>
+#include <future>
 #include <thread>
 
 namespace httplib {
@@ -15,15 +17,30 @@ struct Response;
 
 namespace vexa::services {
 
+/// How an `HttpsServer` shares what it has.
+struct HttpsOptions {
+    /// Starts a connection's thread, or throws `std::system_error` if none can be made.
+    using ThreadStart = std::function<std::future<void>(std::function<void()>)>;
+
+    ServicesBudget Budget = {};
+    /// A thread of its own with `std::async`, unless this says otherwise.
+    ThreadStart StartThread = nullptr;
+};
+
 /// Carries requests to a handler over TLS. Each connection has a thread of its own, on which the handler is called
-/// and its stream is read and dropped; a caller who would pass the `ConnectionLimits` is hung up on at once.
+/// and its stream is read and dropped. The connection places, the handshakes under way and the bytes held for
+/// request bodies are shared among the callers' addresses as the budget says: when the places are full, the address
+/// that holds the most gives up its oldest connection that has not yet sent a whole request, so that a newcomer
+/// gets in whatever a crowd of others does.
 class HttpsServer {
 public:
     using Handler = std::function<ServiceResponse(const ServiceRequest&)>;
 
+    using Options = HttpsOptions;
+
     /// Listens from now on. Throws `std::runtime_error` if it cannot. `log` hears of callers who were turned away.
     HttpsServer(const CertificateFiles& identity, const std::string& host, uint16_t port, Handler handler,
-                LogSinks log = {});
+                LogSinks log = {}, Options options = {});
 
     /// Ends the open streams and waits for the calls that are under way.
     ~HttpsServer();

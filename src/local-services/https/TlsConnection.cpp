@@ -19,7 +19,6 @@ TlsConnection::TlsConnection(int socket, SSL_CTX* context, const std::atomic<boo
 
 TlsConnection::~TlsConnection() {
     if (_session && SSL_is_init_finished(Session())) SSL_shutdown(Session());
-    close(_socket);
 }
 
 template <class Operation>
@@ -38,9 +37,30 @@ int TlsConnection::Complete(Deadline deadline, Operation operation) {
     return -1;
 }
 
-bool TlsConnection::ShakeHands() {
-    return _session && fcntl(_socket, F_SETFL, O_NONBLOCK) == 0 && SSL_set_fd(Session(), _socket) == 1 &&
-           Complete(_requestDeadline, [this] { return SSL_accept(Session()); }) > 0;
+bool TlsConnection::ShakeHands(FairGate& processor, const std::function<bool()>& givesUp) {
+    if (!_session || fcntl(_socket, F_SETFL, O_NONBLOCK) != 0 || SSL_set_fd(Session(), _socket) != 1) return false;
+
+    short awaited = POLLIN;
+    while (std::chrono::steady_clock::now() < _requestDeadline && !givesUp()) {
+        pollfd ready{_socket, awaited, 0};
+        if (poll(&ready, 1, PollMilliseconds) <= 0 || givesUp()) continue;
+
+        int need = SSL_ERROR_NONE;
+        {
+            // The key exchange in answer to the caller's hello is what costs; the steps after it go without a turn.
+            const OSSL_HANDSHAKE_STATE state = SSL_get_state(Session());
+            const bool isHello = state == TLS_ST_BEFORE || state == TLS_ST_SR_CLNT_HELLO;
+            const auto turn = isHello ? processor.Enter(_peerAddress, givesUp) : std::nullopt;
+            if (isHello && !turn) return false;
+            ERR_clear_error();
+            const int result = SSL_accept(Session());
+            if (result > 0) return true;
+            need = SSL_get_error(Session(), result);
+        }
+        if (need != SSL_ERROR_WANT_READ && need != SSL_ERROR_WANT_WRITE) return false;
+        awaited = need == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT;
+    }
+    return false;
 }
 
 ssize_t TlsConnection::read(char* bytes, size_t size) {

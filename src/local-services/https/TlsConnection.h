@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/FairGate.h"
+
 #include <httplib.h>
 
 #include <atomic>
@@ -16,13 +18,16 @@ public:
     /// For the handshake and the whole request, and again for each piece of the answer.
     static constexpr std::chrono::seconds TimeLimit{10};
 
-    /// Takes over the socket of a caller at `peerAddress`. Stops waiting for a request once `isStopping` is set.
+    /// Works on the socket of a caller at `peerAddress`, which stays the caller's to close once this has gone. Stops
+    /// waiting for a request once `isStopping` is set.
     TlsConnection(int socket, SSL_CTX* context, const std::atomic<bool>& isStopping, std::string peerAddress);
     TlsConnection(const TlsConnection&) = delete;
     TlsConnection& operator=(const TlsConnection&) = delete;
     ~TlsConnection() override;
 
-    bool ShakeHands();
+    /// Takes a turn of `processor` for each step of the handshake, but waits for the caller's bytes without one, so
+    /// that a caller who is slow to speak holds back nobody. Gives up as soon as `givesUp` says so.
+    bool ShakeHands(FairGate& processor, const std::function<bool()>& givesUp);
 
     /// From now on, reading fails after `byteCount` bytes.
     void LimitReading(size_t byteCount) { _bytesLeft = byteCount; }

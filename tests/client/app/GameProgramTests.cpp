@@ -45,9 +45,9 @@ bool GameCanBeRunAsAnOrdinaryUser() {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-/// Runs the game itself on a data folder, as an ordinary user with no display, and collects what it writes to the
-/// terminal until it ends, for at most `patience`.
-Outcome RunGame(const fs::path& dataDirectory, std::chrono::seconds patience) {
+/// Runs the game itself on a data folder, as an ordinary user with a display that nobody sees (or with none at all),
+/// and collects what it writes to the terminal until it ends, for at most `patience`.
+Outcome RunGame(const fs::path& dataDirectory, std::chrono::seconds patience, bool hasDisplay = true) {
     const fs::path program = GameProgramPath();
     int output[2];
     if (pipe(output) != 0) throw std::runtime_error("Cannot make a pipe");
@@ -60,7 +60,7 @@ Outcome RunGame(const fs::path& dataDirectory, std::chrono::seconds patience) {
         // Nothing that the game might show may wait for somebody to close it.
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_VIDEODRIVER", hasDisplay ? "offscreen" : "none", 1);
         if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) _exit(125);
         execl(program.c_str(), program.c_str(), "--data-dir", dataDirectory.c_str(), nullptr);
         _exit(126);
@@ -93,7 +93,7 @@ Outcome RunGame(const fs::path& dataDirectory, std::chrono::seconds patience) {
     return outcome;
 }
 
-TEST(GameProgram, ADataFolderThatItCannotWriteIsNamedAndTheGameEnds) {
+TEST(GameProgram, ADataFolderThatItCannotUseIsNamedAndStaysOnTheBootScreenUntilTheWindowIsClosed) {
     if (!GameCanBeRunAsAnOrdinaryUser()) GTEST_SKIP() << "an ordinary user cannot reach " << GameProgramPath();
     const TemporaryFolder home;
     fs::permissions(home.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
@@ -101,14 +101,27 @@ TEST(GameProgram, ADataFolderThatItCannotWriteIsNamedAndTheGameEnds) {
     fs::create_directory(shut);
     fs::permissions(shut, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_exec |
                               fs::perms::others_read | fs::perms::others_exec);
+    const fs::path held = home / "held";
+    const FolderLock otherGame(held);
+    if (geteuid() == 0) ASSERT_EQ(chown(held.c_str(), Nobody, Nobody), 0);
 
-    // A folder that is there and a folder that cannot be made.
-    for (const fs::path& folder : {shut, shut / "vexa"}) {
-        SCOPED_TRACE(folder);
-        const Outcome outcome = RunGame(folder, 30s);
+    const struct {
+        fs::path folder;
+        bool hasDisplay;
+        const char* opening;
+    } cases[] = {
+        {shut, true, "The game cannot write in its data folder "},
+        {shut / "vexa", true, "The game cannot make or open its data folder "},
+        {held, true, "Another running game is using "},
+        // With nowhere to show it, the terminal line is all, and the game ends.
+        {shut, false, "The game cannot write in its data folder "},
+    };
+    for (const auto& [folder, hasDisplay, opening] : cases) {
+        SCOPED_TRACE(folder.string() + (hasDisplay ? "" : " without a display"));
+        const Outcome outcome = RunGame(folder, hasDisplay ? 8s : 30s, hasDisplay);
 
-        EXPECT_EQ(outcome.Status, EXIT_FAILURE) << outcome.Terminal;
-        EXPECT_THAT(outcome.Terminal, testing::HasSubstr(folder.string() + " "));
+        EXPECT_EQ(outcome.Status, hasDisplay ? -1 : EXIT_FAILURE) << outcome.Terminal;
+        EXPECT_THAT(outcome.Terminal, testing::HasSubstr(opening + folder.string()));
         EXPECT_THAT(outcome.Terminal, testing::HasSubstr("--data-dir"));
         EXPECT_THAT(outcome.Terminal, testing::Not(testing::HasSubstr("vexa.log")));
         EXPECT_FALSE(fs::exists(folder / "vexa.log"));

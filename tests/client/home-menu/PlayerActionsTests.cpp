@@ -15,33 +15,41 @@ protected:
     PlayerActions& Actions() { return Context().Actions; }
     bool IsOn(PopUpCanvas popUp) { return CanvasStateOf(Transition().ContentOf(popUp)).IsOn(); }
     bool ShowsAnyToast() { return Memo.GetNode().GetBelow<Label>() && Memo.GetNode().GetBelow<Label>()->IsLive(); }
+    std::string Toast() { return ShowsAnyToast() ? Memo.GetNode().GetBelow<Label>()->Text() : ""; }
 
     int Successes = 0;
     PlayerActions::OnSuccess Count = [this] { ++Successes; };
 };
 
-TEST_F(PlayerActionsTest, ARefusalIsToastedAndChangesNothing) {
+TEST_F(PlayerActionsTest, ARefusalIsToastedInWordsOfItsOwnAndChangesNothing) {
     const struct {
         const char* name;
         std::function<void()> act;
         bool sounds;
+        const char* said;
     } cases[] = {
-        {"sold out", [&] { Actions().PurchaseItem(SoldOutOffer, Count); }, true},
-        {"too dear", [&] { Actions().PurchaseAndCrushMarble(FriendMarble, MarblePurchaseCount::Single, Count); }, true},
-        {"no stock", [&] { Actions().CrushStockMarble(FriendMarble, Count); }, true},
-        {"claimed", [&] { Actions().OpenPassRoadElement(VexaPassCol::Free, 0, Count); }, false},
-        {"no such step", [&] { Actions().OpenTrophyRewardElement(99, Count); }, false},
-        {"no such gift", [&] { Actions().OpenGift({.UniqueGiftNum = 404}, Count); }, false},
-        {"top level", [&] { Actions().SetEntityUpgradeConfirmationDisplay(EIT::t_Bayu, Count); }, false},
-        {"not owned", [&] { Actions().SetEntityUpgradeConfirmationDisplayFromTeamCanvas(EIT::t_Ark); }, false},
+        {"sold out", [&] { Actions().PurchaseItem(SoldOutOffer, Count); }, true, "You have it already."},
+        {"too dear", [&] { Actions().PurchaseAndCrushMarble(FriendMarble, MarblePurchaseCount::Single, Count); }, true,
+         "You cannot afford that yet."},
+        {"no stock", [&] { Actions().CrushStockMarble(FriendMarble, Count); }, true,
+         "You have no marbles of this kind left."},
+        {"claimed", [&] { Actions().OpenPassRoadElement(VexaPassCol::Free, 0, Count); }, false,
+         "You have claimed this reward already."},
+        {"no such step", [&] { Actions().OpenTrophyRewardElement(99, Count); }, false, "That is no longer there."},
+        {"no such gift", [&] { Actions().OpenGift({.UniqueGiftNum = 404}, Count); }, false,
+         "This gift has been opened already."},
+        {"top level", [&] { Actions().SetEntityUpgradeConfirmationDisplay(EIT::t_Bayu, Count); }, false,
+         "This card is at its highest level."},
+        {"not owned", [&] { Actions().SetEntityUpgradeConfirmationDisplayFromTeamCanvas(EIT::t_Ark); }, false,
+         "You do not have this card yet."},
     };
 
     const Inventory before = Data().Inventory;
-    for (const auto& [name, act, sounds] : cases) {
+    for (const auto& [name, act, sounds, said] : cases) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(RunUntil([this] { return !ShowsAnyToast() && !IsPlaying(ClipType::Error); }));
         act();
-        EXPECT_TRUE(ShowsAnyToast());
+        EXPECT_EQ(Toast(), said);
         EXPECT_EQ(IsPlaying(ClipType::Error), sounds);
         EXPECT_FALSE(IsOn(PopUpCanvas::PurchaseConfirmation));
         EXPECT_FALSE(Transition().IsMoving());

@@ -20,6 +20,9 @@ Task<LoadResult<>> AuthenticationManager::Login() {
     try {
         if (former && former->EntityId != credentials.EntityId) SetFormerPlayerAside(former->EntityId);
         _files.SaveString(CachedLoginDataPath, credentials.ToJson());
+        // After the login is kept, so that a run that ends in between cannot take this history for the former
+        // player's at the next start.
+        TakeBackKeptHistory(credentials.EntityId);
     } catch (const std::runtime_error& error) {
         GameLog::Error("Cannot keep the login on this device: {}", error.what());
         co_return DorvoError::SetFileError;
@@ -45,6 +48,18 @@ void AuthenticationManager::SetFormerPlayerAside(const std::string& formerEntity
     GameLog::Error("The services no longer know player {}, whom this device signed in as before, and have signed it "
                    "in as a new player{}",
                    formerEntityId, copy.empty() ? "" : "; the old match history is kept as " + copy.string());
+}
+
+void AuthenticationManager::TakeBackKeptHistory(const std::string& entityId) {
+    // A player whom the services know again, as when an older store of theirs was put back, had their history set
+    // aside when they were forgotten; it is theirs again.
+    const std::filesystem::path file = _files.Path(MatchHistoryManager::MatchHistoryPath);
+    const std::filesystem::path kept = file.string() + ".player-" + entityId;
+    std::error_code error;
+    if (!std::filesystem::exists(kept, error) || std::filesystem::exists(file, error)) return;
+    std::filesystem::rename(kept, file, error);
+    if (error) return GameLog::Error("Cannot take back the match history {}: {}", kept.string(), error.message());
+    GameLog::Info("Player {} is known again, and has the match history that was kept as {}", entityId, kept.string());
 }
 
 std::optional<std::filesystem::path> AuthenticationManager::FormerPlayerHistory() const {

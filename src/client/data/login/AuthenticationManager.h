@@ -21,7 +21,7 @@ public:
 
     /// On success the credentials are cached and the profile has its ids. When the services signed the player in as
     /// somebody other than the player of last time, as when they lost their players, the match history of that other
-    /// player is set aside first.
+    /// player is set aside first, and a history that was set aside for the player now signed in is theirs again.
     Task<LoadResult<>> Login();
 
     /// Set when the services no longer knew the player of an earlier run: where that player's match history was kept,
@@ -35,6 +35,7 @@ private:
     Task<LoadResult<LoginCredentials>> Renew(LoginCredentials cached);
     std::optional<LoginCredentials> LoadCachedCredentials() const;
     void SetFormerPlayerAside(const std::string& formerEntityId);
+    void TakeBackKeptHistory(const std::string& entityId);
 
     PlayFabClientAsyncAPI& _api;
     GooglePlayAuth _platformAuth;

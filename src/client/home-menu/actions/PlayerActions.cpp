@@ -2,6 +2,7 @@
 
 #include "client/data/DataContext.h"
 #include "client/home-menu/HomeMenuContext.h"
+#include "client/home-menu/actions/FailureWords.h"
 #include "client/home-menu/confirmation/PurchaseConfirmationDisplay.h"
 #include "client/home-menu/crush/CrushMarbleAnimation.h"
 #include "client/home-menu/navigation/MenuTransition.h"
@@ -15,7 +16,10 @@ namespace vexa {
 void PlayerActions::PurchaseItem(ShopItemPointer pointer, const OnSuccess& onSuccess) {
     PlayerInventory& inventory = _menu.Data.Inventory;
     GameLog::Info("HomeOrchestrator: Trying to PurchaseItem");
-    if (Refuses(inventory.IsItemPurchasable(pointer), "HomeOrchestrator: Item is not purchasable")) return;
+    // A sold-out offer is said to be sold out, whatever the player could pay, and goes no further.
+    const LoadResult<> purchasable =
+        inventory.IsPurchased(pointer) ? DorvoError::ItemAlreadyPurchased : inventory.IsItemPurchasable(pointer);
+    if (Refuses(purchasable, "HomeOrchestrator: Item is not purchasable")) return;
 
     _menu.Kit.AudioPlayer.PlayReusableSound(ClipType::Open);
     GameLog::Info("HomeOrchestrator: Item is purchasable");
@@ -35,7 +39,7 @@ void PlayerActions::PurchaseAndCrushMarble(MarblePointer marble, MarblePurchaseC
     if (Refuses(inventory.IsMarblePurchasable(marble, count), "Marble is not purchasable")) return;
 
     const std::optional<MarbleShopItem> offer = inventory.TryGetMarbleShop(marble);
-    if (!offer) return _menu.Navigation.SetMemoMessage("Marble Shop doesn't exist");
+    if (!offer) return _menu.Navigation.SetMemoMessage("This offer is no longer in the shop.");
 
     Confirmation().SetMarblePurchaseConfirmation(*offer, count, [=, this, &inventory] {
         const auto crush = inventory.PurchaseAndCrushMarble(marble, count);
@@ -52,7 +56,7 @@ void PlayerActions::CrushStockMarble(MarblePointer marble, const OnSuccess& onSu
     if (Refuses(inventory.IsMarbleStockCrushable(marble), "Marble is not crushable")) return;
 
     const std::optional<Content> stock = inventory.TryGetMarbleStock(marble);
-    if (!stock) return _menu.Navigation.SetMemoMessage("Marble Stock doesn't exist");
+    if (!stock) return _menu.Navigation.SetMemoMessage("You have no marbles of this kind left.");
 
     Confirmation().SetCrushStockMarbleConfirmation(*stock, [=, this, &inventory] {
         const auto crush = inventory.CrushMarbleInStock(marble);
@@ -156,7 +160,7 @@ bool PlayerActions::Fails(const LoadResult<>& result) const {
     if (result.IsSuccess()) return false;
 
     GameLog::Error("{}", result.ErrorString());
-    _menu.Navigation.SetMemoMessage(result.ErrorString());
+    _menu.Navigation.SetMemoMessage(SayWhatFailed(result));
     return true;
 }
 

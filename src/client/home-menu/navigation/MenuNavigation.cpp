@@ -10,8 +10,8 @@
 
 namespace vexa {
 
-void MenuNavigation::SetMemoMessage(std::string_view memo) const {
-    _menu.Memo.SetMemo(memo);
+void MenuNavigation::SetMemoMessage(std::string_view memo, float yPosition) const {
+    _menu.Memo.SetMemo(memo, false, yPosition);
 }
 
 void MenuNavigation::OpenLink(LinkType link) const {

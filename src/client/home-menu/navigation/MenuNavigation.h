@@ -21,8 +21,8 @@ class MenuNavigation {
 public:
     explicit MenuNavigation(HomeMenuContext& menu) : _menu(menu) {}
 
-    /// Shows a toast.
-    void SetMemoMessage(std::string_view memo) const;
+    /// Shows a toast, in the middle of the screen unless it is told a height.
+    void SetMemoMessage(std::string_view memo, float yPosition = 0) const;
 
     /// Opens one of the community's pages, or says so if the settings give it no address.
     void OpenLink(LinkType link) const;

@@ -13,7 +13,7 @@ struct Paragraph {
 
 constexpr Paragraph Paragraphs[] = {
     {"icon_warning", "Mind the wet paint!", "Yurra Vexa is still being built. Clubs and quests are not open yet."},
-    {"tab_team", "Fill your team", "It has room for eight cards. More are waiting for you on the TEAM page."},
+    {"tab_team", "Your team", "It holds eight cards. Swap in new ones on the TEAM page as you collect them."},
     {"icon_battle", "Battle", "Tap PLAY to find an opponent. Win to earn trophies, coins and pass points."},
     {"icon_training", "Train", "Try a new team against the computer first. There is nothing to lose."},
     {"tab_marbles", "Collect", "Crush marbles for new cards, and for the points that level them up."},
@@ -36,7 +36,7 @@ void AddParagraph(const UiKit& ui, Node& letter, const Paragraph& paragraph, flo
 
 } // namespace
 
-InConstructionLayout BuildInConstructionLayout(Node& screen, const Toolkit& kit, std::string_view firstWord) {
+InConstructionLayout BuildInConstructionLayout(Node& screen, const Toolkit& kit, const NoticeWord& firstWord) {
     const UiKit ui(kit);
     const PopUpParts popUp = ui.PopUp(screen, "Notice", Place::Center({0, -10}, {580, 780}), "Under Construction");
 
@@ -47,9 +47,9 @@ InConstructionLayout BuildInConstructionLayout(Node& screen, const Toolkit& kit,
 
     Node& letter = AddRect(window, "Letter", Place::Strip(StretchAnchor::TopStretch, 0, 0));
     float top = -20;
-    const float extraHeight = firstWord.empty() ? 0 : FirstWordHeight;
-    if (!firstWord.empty()) {
-        AddParagraph(ui, letter, {"icon_warning", "A new start on this device", firstWord}, top, FirstWordHeight,
+    const float extraHeight = firstWord.IsEmpty() ? 0 : FirstWordHeight;
+    if (!firstWord.IsEmpty()) {
+        AddParagraph(ui, letter, {"icon_warning", firstWord.Heading, firstWord.Text}, top, FirstWordHeight,
                      "FirstWord");
         top -= FirstWordHeight;
     }

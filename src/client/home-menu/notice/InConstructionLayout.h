@@ -15,7 +15,15 @@ struct InConstructionLayout {
     float ExtraHeight;
 };
 
-/// `firstWord`, unless it is empty, is put above the usual paragraphs, for something the player must hear.
-InConstructionLayout BuildInConstructionLayout(Node& screen, const Toolkit& kit, std::string_view firstWord = {});
+/// Something that the player must hear when the menu first opens, in plain words. Empty if nothing.
+struct NoticeWord {
+    std::string Heading;
+    std::string Text;
+
+    bool IsEmpty() const { return Text.empty(); }
+};
+
+/// `firstWord`, unless it is empty, is put above the usual paragraphs.
+InConstructionLayout BuildInConstructionLayout(Node& screen, const Toolkit& kit, const NoticeWord& firstWord = {});
 
 } // namespace vexa

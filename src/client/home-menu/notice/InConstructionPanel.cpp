@@ -11,7 +11,7 @@ constexpr float MaxOffset = 600;
 
 } // namespace
 
-InConstructionPanel::InConstructionPanel(Node& node, HomeMenuContext& menu, std::string_view firstWord)
+InConstructionPanel::InConstructionPanel(Node& node, HomeMenuContext& menu, const NoticeWord& firstWord)
     : Component(node), _layout(BuildInConstructionLayout(node, menu.Kit, firstWord)), _popup(_layout.PopUp.Root, 1) {
     ScrollTo(MinOffset);
 

@@ -11,7 +11,7 @@ struct HomeMenuContext;
 /// The notice, shown when the game opens, that it is still being built. `firstWord` is put above the rest.
 class InConstructionPanel final : public Component {
 public:
-    InConstructionPanel(Node& node, HomeMenuContext& menu, std::string_view firstWord = {});
+    InConstructionPanel(Node& node, HomeMenuContext& menu, const NoticeWord& firstWord = {});
 
 private:
     void Open(const TouchInput& touch);

@@ -10,6 +10,8 @@ namespace vexa {
 namespace {
 
 constexpr std::string_view LoadingString = "-";
+/// Below the middle, where the list that comes back says that it is empty.
+constexpr float InvitationSentHeight = -300;
 
 PlayerProfileSnapshot OwnSnapshot(const DataContext& data) {
     const PlayerProfile& profile = data.Profile;
@@ -116,7 +118,7 @@ void PlayerInfoDisplay::SetButtonData(PlayerDisplayRepMode mode) {
 
 void PlayerInfoDisplay::ManageFriend(ManageFriendType type) {
     _menu.Actions.ManageFriend(type, _currentDisplayedEntityId, [this, type] {
-        if (type == ManageFriendType::Send) _menu.Navigation.SetMemoMessage("Invitation sent");
+        if (type == ManageFriendType::Send) _menu.Navigation.SetMemoMessage("Invitation sent", InvitationSentHeight);
 
         // What the tabs offer has been done, and could only fail from now on.
         if (IsLive()) _menu.Navigation.FriendPlayerGalleryAddonPanel();

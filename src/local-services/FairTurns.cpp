@@ -27,8 +27,8 @@ FairTurns::Pass FairTurns::Enter(const Caller& caller) {
 
 FairTurns::Turn FairTurns::TakeTurn(const Caller& caller) {
     MutexLock lock(_mutex);
-    if (_turnsTaken < _turns) {
-        ++_turnsTaken;
+    if (!_isTurnTaken) {
+        _isTurnTaken = true;
         return Turn(*this);
     }
     Waiter waiter{&caller};
@@ -94,7 +94,7 @@ void FairTurns::Leave(const Caller& caller) {
 
 void FairTurns::PassTurnOn() {
     if (_addresses.empty()) {
-        --_turnsTaken;
+        _isTurnTaken = false;
         return;
     }
     const std::string address = std::move(_addresses.front());

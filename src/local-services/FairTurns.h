@@ -5,7 +5,6 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
-#include <limits>
 #include <list>
 #include <map>
 #include <string>
@@ -13,13 +12,12 @@
 
 namespace vexa::services {
 
-/// Bounds how many calls each account and each address has in flight, and hands a few turns (the backend's one, or
-/// the readers of the players' store) round the callers that are waiting for them, so that nobody waits behind the
-/// whole queue of a caller who sends a lot.
+/// Bounds how many calls each account and each address has in flight, and hands the one backend turn round the
+/// callers that are waiting for it, so that nobody waits behind the whole queue of a caller who sends a lot.
 ///
 /// A call past its caller's bound waits behind that caller's own calls rather than being refused: the game's call
-/// layer tries again only when a connection fails, so a refusal would lose the call. A turn that comes free goes round
-/// the addresses that have a call waiting, then round the accounts of each address, and to one account's calls in the
+/// layer tries again only when a connection fails, so a refusal would lose the call. The turn goes round the
+/// addresses that have a call waiting, then round the accounts of each address, and to one account's calls in the
 /// order that they came. Safe to use from any thread.
 class FairTurns {
 public:
@@ -28,16 +26,13 @@ public:
         size_t PerAddress;
     };
 
-    /// For turns that are taken without `Enter`.
-    static constexpr Bounds Unbounded{std::numeric_limits<size_t>::max(), std::numeric_limits<size_t>::max()};
-
     /// Who is calling. An empty account is one that has not said who it is, such as a login.
     struct Caller {
         std::string Account;
         std::string Address;
     };
 
-    /// One of the turns, held until this goes; then it passes to whoever is next.
+    /// The backend's turn, held until this goes; then it passes to whoever is next.
     class Turn {
     public:
         explicit Turn(FairTurns& turns) : _turns(&turns) {}
@@ -69,17 +64,15 @@ public:
         Caller _caller;
     };
 
-    /// `turns` may be held at once.
-    explicit FairTurns(Bounds bounds, size_t turns = 1) : _bounds(bounds), _turns(turns) {}
+    explicit FairTurns(Bounds bounds) : _bounds(bounds) {}
 
     /// Waits while the caller's account or address has as many calls in flight as it may.
     Pass Enter(const Caller& caller) EXCLUDES(_mutex);
 
-    /// Waits for a turn. Also for work that is no caller's call, such as booking finished matches, which waits like
-    /// any caller.
+    /// The turn for work that is no caller's call, such as booking finished matches; it waits like any caller.
     Turn TakeTurn(const Caller& caller) EXCLUDES(_mutex);
 
-    /// How many calls wait at the bounds, and how many for a turn; for tests.
+    /// How many calls wait at the bounds, and how many for the turn; for tests.
     size_t WaitingToEnter() EXCLUDES(_mutex);
     size_t WaitingForTurn() EXCLUDES(_mutex);
 
@@ -103,14 +96,13 @@ private:
     void PassTurnOn() REQUIRES(_mutex);
 
     const Bounds _bounds;
-    const size_t _turns;
     Mutex _mutex;
     std::map<std::string, size_t> _inFlightByAccount GUARDED_BY(_mutex);
     std::map<std::string, size_t> _inFlightByAddress GUARDED_BY(_mutex);
     std::list<Waiter*> _entering GUARDED_BY(_mutex);
     size_t _waitingForTurn GUARDED_BY(_mutex) = 0;
 
-    size_t _turnsTaken GUARDED_BY(_mutex) = 0;
+    bool _isTurnTaken GUARDED_BY(_mutex) = false;
     std::deque<std::string> _addresses GUARDED_BY(_mutex);
     std::map<std::string, AddressLine> _lines GUARDED_BY(_mutex);
 };

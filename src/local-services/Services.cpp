@@ -66,7 +66,7 @@ ServiceResponse Services::Answer(const ServiceRequest& request) {
             BookWinnings();
         }
         try {
-            const ReaderConnections::Lease reader = _readers.Take(caller);
+            const ReaderConnections::Lease reader = _readers.Take(caller.Address);
             return _backend.AnswerReading(call, ownAddress, *reader);
         } catch (const WriterNeeded&) {
         } catch (const StoreError&) {

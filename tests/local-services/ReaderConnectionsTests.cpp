@@ -38,7 +38,7 @@ TEST(ReaderConnections, NeverOpenMoreThanTheirTotalServeTheWaitingInTurnByAddres
     std::vector<std::thread> threads;
     const auto call = [&](const std::string& name, const std::string& address) {
         threads.emplace_back([&, name, address] {
-            const ReaderConnections::Lease reader = readers.Take({name, address});
+            const ReaderConnections::Lease reader = readers.Take(address);
             reader->Store.Query("SELECT count(*) FROM players").Next();
             std::unique_lock lock(mutex);
             served.push_back(name);
@@ -60,8 +60,8 @@ TEST(ReaderConnections, NeverOpenMoreThanTheirTotalServeTheWaitingInTurnByAddres
     // A crowd from one address, and then two more addresses; one at a time, so that the order in which they came is
     // known.
     const std::pair<std::string, std::string> arrivals[] = {
-        {"a1", ".2"}, {"a2", ".2"}, {"a3", ".2"}, {"a4", ".2"}, {"a5", ".2"},
-        {"a6", ".2"}, {"b1", ".3"}, {"b2", ".3"}, {"c1", ".4"},
+        {"a1", "127.0.0.2"}, {"a2", "127.0.0.2"}, {"a3", "127.0.0.2"}, {"a4", "127.0.0.2"}, {"a5", "127.0.0.2"},
+        {"a6", "127.0.0.2"}, {"b1", "127.0.0.3"}, {"b2", "127.0.0.3"}, {"c1", "127.0.0.4"},
     };
     for (const auto& [name, address] : arrivals) {
         const size_t before = servedSoFar() + readers.Waiting();

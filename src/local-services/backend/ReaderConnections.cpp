@@ -3,24 +3,25 @@
 namespace vexa::services {
 
 ReaderConnections::Lease::~Lease() {
-    // Before the turn passes on, so that whoever takes it finds the reader idle.
+    // Before the place passes on, so that whoever takes it finds the reader idle.
     if (_reader) _readers.GiveBack(std::move(_reader));
 }
 
-ReaderConnections::Lease ReaderConnections::Take(const FairTurns::Caller& caller) {
-    FairTurns::Turn turn = _turns.TakeTurn(caller);
+ReaderConnections::Lease ReaderConnections::Take(std::string_view address) {
+    // A call that waits here has nothing to give up for: it is answered once a reader comes free.
+    FairGate::Pass place = *_places.Enter(address, [] { return false; });
     {
         const MutexLock lock(_mutex);
         if (!_idle.empty()) {
             std::unique_ptr<Reader> reader = std::move(_idle.back());
             _idle.pop_back();
-            return {*this, std::move(turn), std::move(reader)};
+            return {*this, std::move(place), std::move(reader)};
         }
-        // Every open reader that is not idle has a turn of its own, so this one keeps within the total.
+        // Every open reader that is not idle has a place of its own, so this one keeps within the total.
         ++_open;
     }
     try {
-        return {*this, std::move(turn), std::make_unique<Reader>(_file)};
+        return {*this, std::move(place), std::make_unique<Reader>(_file)};
     } catch (...) {
         const MutexLock lock(_mutex);
         --_open;

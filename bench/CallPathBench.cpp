@@ -61,7 +61,10 @@ size_t StatusOf(const std::string& key) {
 /// thread of its own, whose ticks are watched.
 struct ServicesWithAMatch {
     explicit ServicesWithAMatch(const std::filesystem::path& folder)
-        : Services({.DataDirectory = folder, .ListenAddress = ServicesAddress, .BotAfter = 0ms}, Loop.Time) {
+        : Services({.DataDirectory = folder, .ListenAddress = ServicesAddress, .BotAfter = 0ms}, Loop.Time) {}
+
+    /// The match lasts a few minutes, so it is begun just before what it is to be watched beside.
+    void StartMatch() {
         BackendCaller bea(Http, Services.Domain(), [&] { Loop.Frame(); }, "bea");
         const std::string ticket = bea.NewTicket();
         std::string server;
@@ -135,6 +138,7 @@ void GetDataWhileACrowdOfAccountsReads(benchmark::State& state) {
         for (size_t id = 0; id < 256 && id < accounts.size(); ++id)
             snapshots.EntityIds.push_back(accounts[id]->EntityId);
 
+        services.StartMatch();
         std::atomic<int> heavyCalls = 0, heavyFailed = 0;
         std::atomic<size_t> mostDescriptors = 0, mostThreads = 0, mostKilobytes = 0;
         const auto attackStart = Steady::now();
@@ -175,6 +179,7 @@ void GetDataWhileACrowdOfAccountsReads(benchmark::State& state) {
             std::this_thread::sleep_for(5s);
             taken = OtherPlayersCalls(services, otherFailed);
             state.counters["longest tick gap ms"] = services.Match->LongestGapSince(attackStart);
+            state.counters["tick arrays"] = services.Match->ArraysSince(attackStart);
             state.counters["heavy calls/s"] =
                 heavyCalls / std::chrono::duration<double>(Steady::now() - attackStart).count();
         }
@@ -200,6 +205,7 @@ void GetDataWhileTheJournalSyncsSlowly(benchmark::State& state) {
         const TemporaryFolder folder;
         FaultyDisk disk;
         ServicesWithAMatch services(folder.Path());
+        services.StartMatch();
         const std::chrono::milliseconds delay(state.range(0));
         for (const char* file : {"matches.sqlite-wal", "matches.sqlite"}) disk.Slow(DiskCall::Sync, delay, file);
         const int syncsBefore = disk.Seen(DiskCall::Sync);

@@ -26,7 +26,8 @@ Services::Services(const ServicesSettings& settings, const Clock& clock, INetwor
       _readers(DatabaseFile(settings), settings.Budget.Readers, settings.Budget.IdleReaders),
       _tickets(clock, settings.BotAfter),
       _journal(JournalOf(settings)),
-      _matches(network, settings.ListenAddress, settings.Port, clock, _chances, _context.Title.Matches, _journal.get()),
+      _matches(network, settings.ListenAddress, settings.Port, clock, _chances, _context.Title.Matches, _journal.get(),
+               settings.Budget.Seats),
       _port(_matches.Port()) {
     _subscriptions += _tickets.Visit([this](TicketOffice& office) {
         return office.MatchFormed.Subscribe([this](const GameSessionInfo& session) {

@@ -4,7 +4,7 @@ namespace vexa::services {
 
 FairTurns::Turn::~Turn() {
     if (!_turns) return;
-    const std::scoped_lock lock(_turns->_mutex);
+    const MutexLock lock(_turns->_mutex);
     _turns->PassTurnOn();
 }
 
@@ -13,7 +13,7 @@ FairTurns::Pass::~Pass() {
 }
 
 FairTurns::Pass FairTurns::Enter(const Caller& caller) {
-    std::unique_lock lock(_mutex);
+    MutexLock lock(_mutex);
     if (HasRoom(caller)) {
         Count(caller);
         return Pass(*this, caller);
@@ -26,7 +26,7 @@ FairTurns::Pass FairTurns::Enter(const Caller& caller) {
 }
 
 FairTurns::Turn FairTurns::TakeTurn(const Caller& caller) {
-    std::unique_lock lock(_mutex);
+    MutexLock lock(_mutex);
     if (!_isTurnTaken) {
         _isTurnTaken = true;
         return Turn(*this);
@@ -44,12 +44,12 @@ FairTurns::Turn FairTurns::TakeTurn(const Caller& caller) {
 }
 
 size_t FairTurns::WaitingToEnter() {
-    const std::scoped_lock lock(_mutex);
+    const MutexLock lock(_mutex);
     return _entering.size();
 }
 
 size_t FairTurns::WaitingForTurn() {
-    const std::scoped_lock lock(_mutex);
+    const MutexLock lock(_mutex);
     return _waitingForTurn;
 }
 
@@ -69,7 +69,7 @@ void FairTurns::Count(const Caller& caller) {
 }
 
 void FairTurns::Leave(const Caller& caller) {
-    const std::scoped_lock lock(_mutex);
+    const MutexLock lock(_mutex);
     const auto uncount = [](std::map<std::string, size_t>& counts, const std::string& key) {
         const auto count = counts.find(key);
         if (--count->second == 0) counts.erase(count);

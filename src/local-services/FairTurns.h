@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/Mutex.h"
+
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <list>
 #include <map>
-#include <mutex>
 #include <string>
 #include <utility>
 
@@ -66,20 +67,20 @@ public:
     explicit FairTurns(Bounds bounds) : _bounds(bounds) {}
 
     /// Waits while the caller's account or address has as many calls in flight as it may.
-    Pass Enter(const Caller& caller);
+    Pass Enter(const Caller& caller) EXCLUDES(_mutex);
 
     /// The turn for work that is no caller's call, such as booking finished matches; it waits like any caller.
-    Turn TakeTurn(const Caller& caller);
+    Turn TakeTurn(const Caller& caller) EXCLUDES(_mutex);
 
     /// How many calls wait at the bounds, and how many for the turn; for tests.
-    size_t WaitingToEnter();
-    size_t WaitingForTurn();
+    size_t WaitingToEnter() EXCLUDES(_mutex);
+    size_t WaitingForTurn() EXCLUDES(_mutex);
 
 private:
-    /// One blocked thread, woken by whoever lets it on.
+    /// One blocked thread, woken by whoever lets it on, which it reads with the lock held.
     struct Waiter {
         const Caller* Who;
-        std::condition_variable Woken;
+        std::condition_variable_any Woken;
         bool IsLetOn = false;
     };
 
@@ -89,21 +90,21 @@ private:
         std::map<std::string, std::deque<Waiter*>> Calls;
     };
 
-    bool HasRoom(const Caller& caller) const;
-    void Count(const Caller& caller);
-    void Leave(const Caller& caller);
-    void PassTurnOn();
+    bool HasRoom(const Caller& caller) const REQUIRES(_mutex);
+    void Count(const Caller& caller) REQUIRES(_mutex);
+    void Leave(const Caller& caller) EXCLUDES(_mutex);
+    void PassTurnOn() REQUIRES(_mutex);
 
     const Bounds _bounds;
-    std::mutex _mutex;
-    std::map<std::string, size_t> _inFlightByAccount;
-    std::map<std::string, size_t> _inFlightByAddress;
-    std::list<Waiter*> _entering;
-    size_t _waitingForTurn = 0;
+    Mutex _mutex;
+    std::map<std::string, size_t> _inFlightByAccount GUARDED_BY(_mutex);
+    std::map<std::string, size_t> _inFlightByAddress GUARDED_BY(_mutex);
+    std::list<Waiter*> _entering GUARDED_BY(_mutex);
+    size_t _waitingForTurn GUARDED_BY(_mutex) = 0;
 
-    bool _isTurnTaken = false;
-    std::deque<std::string> _addresses;
-    std::map<std::string, AddressLine> _lines;
+    bool _isTurnTaken GUARDED_BY(_mutex) = false;
+    std::deque<std::string> _addresses GUARDED_BY(_mutex);
+    std::map<std::string, AddressLine> _lines GUARDED_BY(_mutex);
 };
 
 } // namespace vexa::services

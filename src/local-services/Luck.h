@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/Mutex.h"
 #include "local-services/KeyStream.h"
 
 #include <algorithm>
-#include <mutex>
 #include <random>
 #include <vector>
 
@@ -15,16 +15,16 @@ public:
     explicit Luck(KeyStream stream) : _generator(std::move(stream)) {}
 
     /// From 0 up to, but not including, `limit`.
-    int Below(int limit) {
-        const std::scoped_lock lock(_mutex);
+    int Below(int limit) EXCLUDES(_mutex) {
+        const MutexLock lock(_mutex);
         return std::uniform_int_distribution(0, limit - 1)(_generator);
     }
 
     int NextSeed() { return Below(std::numeric_limits<int>::max()); }
 
     /// As many bits as key this source, for a generator of another kind that must be as hard to foresee.
-    std::vector<uint32_t> NextKey() {
-        const std::scoped_lock lock(_mutex);
+    std::vector<uint32_t> NextKey() EXCLUDES(_mutex) {
+        const MutexLock lock(_mutex);
         std::vector<uint32_t> words(KeyStream::KeyBytes / sizeof(uint32_t));
         for (uint32_t& word : words) word = static_cast<uint32_t>(_generator());
         return words;
@@ -32,9 +32,9 @@ public:
 
     /// `count` different items in any order, or all of them if there are no more.
     template <class T>
-    std::vector<T> Pick(std::vector<T> items, size_t count) {
+    std::vector<T> Pick(std::vector<T> items, size_t count) EXCLUDES(_mutex) {
         {
-            const std::scoped_lock lock(_mutex);
+            const MutexLock lock(_mutex);
             std::ranges::shuffle(items, _generator);
         }
         items.resize(std::min(count, items.size()));
@@ -42,8 +42,8 @@ public:
     }
 
 private:
-    std::mutex _mutex;
-    KeyStream _generator;
+    Mutex _mutex;
+    KeyStream _generator GUARDED_BY(_mutex);
 };
 
 /// The services' chance, in two streams that tell nothing of each other, so that what a player is shown gives away

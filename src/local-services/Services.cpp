@@ -17,51 +17,35 @@ std::unique_ptr<MatchJournal> JournalOf(const ServicesSettings& settings) {
     return std::make_unique<MatchJournal>(settings.DataDirectory / "matches.sqlite");
 }
 
-/// Lets a connection's thread read and drop a ticket stream only when it has the matches' turn.
-class GuardedStream final : public IResponseStream {
-public:
-    GuardedStream(std::unique_ptr<IResponseStream> stream, std::mutex& turn)
-        : _stream(std::move(stream)), _turn(turn) {}
-
-    GuardedStream(const GuardedStream&) = delete;
-    GuardedStream& operator=(const GuardedStream&) = delete;
-
-    ~GuardedStream() override {
-        const std::scoped_lock lock(_turn);
-        _stream.reset();
-    }
-
-    std::optional<std::string> Read() override {
-        const std::scoped_lock lock(_turn);
-        return _stream->Read();
-    }
-
-private:
-    std::unique_ptr<IResponseStream> _stream;
-    std::mutex& _turn;
-};
-
 } // namespace
 
 Services::Services(const ServicesSettings& settings, const Clock& clock, INetwork& network)
     : _listenAddress(settings.ListenAddress),
       _chances(settings.Seed),
       _context(DatabaseFile(settings), TitleContent::Parse(TitleContent::BuiltInText()), clock, _chances),
-      _readers(DatabaseFile(settings)),
+      _readers(DatabaseFile(settings), settings.Budget.Readers, settings.Budget.IdleReaders),
       _tickets(clock, settings.BotAfter),
       _journal(JournalOf(settings)),
-      _matches(network, settings.ListenAddress, settings.Port, clock, _chances, _context.Title.Matches,
-               _journal.get()) {
-    _subscriptions +=
-        _tickets.MatchFormed.Subscribe([this](const GameSessionInfo& session) { _matches.Open(session); });
+      _matches(network, settings.ListenAddress, settings.Port, clock, _chances, _context.Title.Matches, _journal.get(),
+               settings.Budget.Seats),
+      _port(_matches.Port()) {
+    _subscriptions += _tickets.Visit([this](TicketOffice& office) {
+        return office.MatchFormed.Subscribe([this](const GameSessionInfo& session) {
+            const MutexLock lock(_handoverLock);
+            _formed.push_back(session);
+        });
+    });
     _subscriptions += _matches.MatchFinished.Subscribe([this](const MatchOutcome& outcome) { Settle(outcome); });
     _subscriptions += _ledger.Credited.Subscribe([this](const std::string& matchId) {
-        const std::scoped_lock lock(_matchTurn);
-        _matches.Forget(matchId);
+        const MutexLock lock(_handoverLock);
+        _credited.push_back(matchId);
     });
 
     // Their players find the ticket and the new address in their data, and come back through the way they know.
-    for (const Seat& seat : _matches.Reopen()) _tickets.Readmit(seat.TicketId, seat.EntityId);
+    const std::vector<Seat> seats = _matches.Reopen();
+    _tickets.Visit([&](TicketOffice& office) {
+        for (const Seat& seat : seats) office.Readmit(seat.TicketId, seat.EntityId);
+    });
 }
 
 ServiceResponse Services::Answer(const ServiceRequest& request) {
@@ -69,15 +53,13 @@ ServiceResponse Services::Answer(const ServiceRequest& request) {
     const std::string host = request.Host();
     const std::string ownAddress = fmt::format("{}:{}", host.empty() ? _listenAddress : host, Port());
 
-    if (request.Path == MatchListenerClient::Path) {
-        const std::scoped_lock lock(_matchTurn);
-        ServiceResponse response = _tickets.Watch(request, ownAddress);
-        if (response.Stream) response.Stream = std::make_unique<GuardedStream>(std::move(response.Stream), _matchTurn);
-        return response;
-    }
+    if (request.Path == MatchListenerClient::Path) return _tickets.Watch(request, ownAddress);
 
     const PreparedCall call = PreparedCall::Read(request);
-    const FairTurns::Pass pass = _backendTurn.Enter({call.Token(), call.PeerAddress()});
+    // Only a live token stands for an account of its own; a made-up one is refused before it can wait for anything.
+    if (std::optional<ServiceResponse> refusal = _backend.Screen(call)) return std::move(*refusal);
+    const FairTurns::Caller caller{call.IsLogin() ? "" : call.Token(), call.PeerAddress()};
+    const FairTurns::Pass pass = _backendTurn.Enter(caller);
     if (call.OnlyReads() && _readers.Exist()) {
         // A player who has just seen their match end may ask for their data at once: it holds what they won.
         if (HasWinningsToBook()) {
@@ -85,7 +67,7 @@ ServiceResponse Services::Answer(const ServiceRequest& request) {
             BookWinnings();
         }
         try {
-            const ReaderConnections::Lease reader = _readers.Take();
+            const ReaderConnections::Lease reader = _readers.Take(caller.Address);
             return _backend.AnswerReading(call, ownAddress, *reader);
         } catch (const WriterNeeded&) {
         } catch (const StoreError&) {
@@ -99,8 +81,17 @@ ServiceResponse Services::Answer(const ServiceRequest& request) {
 }
 
 void Services::UpdateMatches() {
-    const std::scoped_lock lock(_matchTurn);
-    _tickets.Update();
+    _tickets.Visit([](TicketOffice& office) { office.Update(); });
+    std::vector<GameSessionInfo> formed;
+    std::vector<std::string> credited;
+    {
+        const MutexLock lock(_handoverLock);
+        formed.swap(_formed);
+        credited.swap(_credited);
+    }
+    for (const std::string& matchId : credited) _matches.Forget(matchId);
+    for (const GameSessionInfo& session : formed) _matches.Open(session);
+    // Reads the network and commits the journal, with its sync: no lock of a call's is held here.
     _matches.Update();
 }
 
@@ -109,30 +100,33 @@ void Services::UpdateBackend() {
     const FairTurns::Turn turn = _backendTurn.TakeTurn({"", "the services"});
     BookWinnings();
     _ledger.Update();
+    _context.Refusals.Report();
 }
 
 void Services::Settle(const MatchOutcome& outcome) {
     {
-        const std::scoped_lock lock(_trayLock);
+        const MutexLock lock(_trayLock);
         _tray.push_back(outcome);
         ++_unbooked;
     }
-    for (const std::string& ticketId : outcome.TicketIds) _tickets.CloseTicket(ticketId);
+    _tickets.Visit([&](TicketOffice& office) {
+        for (const std::string& ticketId : outcome.TicketIds) office.CloseTicket(ticketId);
+    });
 }
 
 bool Services::HasWinningsToBook() {
-    const std::scoped_lock lock(_trayLock);
+    const MutexLock lock(_trayLock);
     return _unbooked > 0;
 }
 
 void Services::BookWinnings() {
     std::vector<MatchOutcome> finished;
     {
-        const std::scoped_lock lock(_trayLock);
+        const MutexLock lock(_trayLock);
         finished.swap(_tray);
     }
     for (MatchOutcome& outcome : finished) _ledger.Credit(std::move(outcome));
-    const std::scoped_lock lock(_trayLock);
+    const MutexLock lock(_trayLock);
     _unbooked -= finished.size();
 }
 

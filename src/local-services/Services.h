@@ -6,25 +6,27 @@
 #include "local-services/backend/MatchLedger.h"
 #include "local-services/match-server/MatchJournal.h"
 #include "local-services/match-server/MatchServer.h"
-
-#include <mutex>
+#include "local-services/tickets/TicketOffice.h"
 
 namespace vexa::services {
 
 /// The backend, the ticket office and the match server, wired together. It has no thread and opens no socket of its
 /// own: `LocalServices` runs it for the game, and a test may drive it by hand.
 ///
-/// Two turns keep it sound on many threads. The backend's turn covers what writes to the players' store and the
-/// accounts, and goes round the callers that wait for it (`FairTurns`), each of whom has only a few calls in flight;
-/// a call that only reads runs on a reader connection of its own beside it, without the turn. The matches' turn covers
-/// the ticket office and the match server. A backend call takes the matches' turn only for a moment, to visit the
-/// ticket office, and the matches never wait for the backend: a finished match leaves its outcome in a tray that the
-/// backend books before the next call that reads or writes. A request is read and checked before either turn is taken.
+/// The backend's turn covers what writes to the players' store and the accounts, and goes round the callers that wait
+/// for it (`FairTurns`), each of whom has only a few calls in flight; a call that only reads runs on a reader
+/// connection of its own beside it, without the turn, and the readers too are taken in turn. The match server and its
+/// journal belong to the matches' update alone, which never waits for a call. The ticket office has a lock of its own,
+/// held only for the office's own work and never across a disk's sync or a read from the network, so that no call waits
+/// for the journal. What the two sides hand each other goes through small queues: matches formed by the office, to be
+/// opened by the update; outcomes of finished matches, which the backend books before the next call that reads or
+/// writes; matches that the backend has credited, for the server to forget. A request is read and checked, and its
+/// token looked up in memory, before any turn is taken.
 class Services {
 public:
-    /// The game keeps at most three calls open at once, so it never meets the bound of one account (a token, in
-    /// truth, since the token is all that a call shows before it is looked up: one player on two devices holds two).
-    /// An address may be a household's, with a few devices and players behind it.
+    /// The game keeps at most three calls open at once, so it never meets the bound of one account (a live token, in
+    /// truth: one player on two devices holds two; a token that no player holds is refused before it counts). An
+    /// address may be a household's, with a few devices and players behind it.
     static constexpr FairTurns::Bounds CallBounds{.PerAccount = 4, .PerAddress = 16};
 
     /// Opens again every match that was running when they last stopped. Throws `std::runtime_error` if the players'
@@ -46,18 +48,19 @@ public:
     /// The backend's side of `Update`: credits finished matches, and tries again those that the store refused.
     void UpdateBackend();
 
-    uint16_t Port() const { return _matches.Port(); }
+    uint16_t Port() const { return _port; }
 
     /// For a test that drives the services from one thread.
     PlayerStore& Players() { return _context.Players; }
 
 private:
+    /// On the matches' update, with no lock held.
     void Settle(const MatchOutcome& outcome);
 
-    bool HasWinningsToBook();
+    bool HasWinningsToBook() EXCLUDES(_trayLock);
 
     /// Called with the backend's turn held.
-    void BookWinnings();
+    void BookWinnings() EXCLUDES(_trayLock);
 
     std::string _listenAddress;
     Chances _chances;
@@ -67,23 +70,29 @@ private:
     ReaderConnections _readers;
 
     FairTurns _backendTurn{CallBounds};
-    std::mutex _matchTurn;
 
-    TicketOffice _tickets;
-    TicketCounter _ticketCounter{_tickets, _matchTurn};
-    Backend _backend{_context, _ticketCounter};
+    TicketCounter _tickets;
+    Backend _backend{_context, _tickets};
     MatchLedger _ledger{_context};
-    /// Only the matches' turn writes to it. None without a data directory.
+    /// Only the matches' update writes to it. None without a data directory.
     std::unique_ptr<MatchJournal> _journal;
+    /// Only the matches' update touches it, once it has been opened.
     MatchServer _matches;
+    const uint16_t _port;
     Subscriptions _subscriptions;
 
+    /// What the matches' update is to hand to the server: sessions formed during a visit to the ticket office, and
+    /// matches whose outcomes the backend has credited.
+    Mutex _handoverLock;
+    std::vector<GameSessionInfo> _formed GUARDED_BY(_handoverLock);
+    std::vector<std::string> _credited GUARDED_BY(_handoverLock);
+
     /// Outcomes of finished matches on their way from the matches to the backend.
-    std::mutex _trayLock;
-    std::vector<MatchOutcome> _tray;
+    Mutex _trayLock;
+    std::vector<MatchOutcome> _tray GUARDED_BY(_trayLock);
     /// Those in the tray and those taken out of it that are still being booked: a reader that came while the backend's
     /// own round was booking them would read the player's data from before.
-    size_t _unbooked = 0;
+    size_t _unbooked GUARDED_BY(_trayLock) = 0;
 };
 
 } // namespace vexa::services

@@ -1,11 +1,13 @@
 #include "local-services/backend/Accounts.h"
 #include "platform/backend/BackendJson.h"
 #include "platform/backend/BackendProtocol.h"
+#include "tests/core/CapturedLog.h"
 #include "tests/local-services/ServicesTest.h"
 #include "tests/platform/storage/TemporaryFolder.h"
 #include "tests/support/storage/FaultyDisk.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <numeric>
 
@@ -122,6 +124,41 @@ TEST_F(AccountTest, NewAccountsAreCountedPerAddressAndLoginsToThoseThatExistNeve
     EXPECT_EQ(status(knownSecret), Ok);
     _clock.Advance(std::chrono::days(1));
     EXPECT_EQ(status(from(newSecret(), "127.0.0.2")), Ok);
+}
+
+TEST_F(AccountTest, RefusalsOfACrowdAreLoggedAsCountsNotALineEach) {
+    constexpr int Addresses = 40, TriesEach = Accounts::MaxNewAccountsPerAddressAMinute + 2;
+    int secrets = 0;
+    const auto newAccount = [&](int address) {
+        return ServiceRequest{
+            std::string(BackendProtocol::LoginWithGooglePlayGamesServices),
+            {},
+            PrintJson(LoginWithGooglePlayGamesServicesRequest{fmt::format("{:032}", ++secrets), true}),
+            fmt::format("127.1.0.{}", 1 + address)};
+    };
+    const CapturedLog log;
+    int refused = 0;
+    for (int address = 0; address < Addresses; ++address) {
+        for (int tries = 0; tries < TriesEach; ++tries) {
+            if (_services.Answer(newAccount(address)).Status == HttpStatus::Forbidden) ++refused;
+        }
+    }
+    ASSERT_EQ(refused, Addresses * 2);
+
+    // The first is said at once, and the rest in one line once the next report is due.
+    _clock.Advance(RefusalTally::Interval);
+    _services.Update();
+    const auto lines = [&] {
+        std::vector<std::string> all = log.Infos;
+        all.insert(all.end(), log.Warnings.begin(), log.Warnings.end());
+        std::erase_if(all,
+                      [](const std::string& line) { return line.find("Too many new accounts") == std::string::npos; });
+        return all;
+    }();
+    ASSERT_EQ(lines.size(), 2U) << fmt::format("{}", fmt::join(lines, "\n"));
+    EXPECT_THAT(lines[0], testing::HasSubstr("127.1.0.1"));
+    EXPECT_THAT(lines[1], testing::HasSubstr(fmt::format("{} times since the last report, from {} addresses",
+                                                         refused - 1, Addresses)));
 }
 
 TEST(NewAccounts, OneThatTheStoreCouldNotSaveIsNotCountedAgainstItsAddress) {

@@ -256,12 +256,14 @@ TEST_F(BatchTest, OneCallTakesOnlySoManyActionsAndLogsItsRefusalsInOneLine) {
     const CapturedLog log;
     EXPECT_EQ(refusal(InventoryActionRequestPiece::MaxActions + 1), DorvoError::InvalidArgument);
     EXPECT_EQ(_ann.Data().Currencies, before);
-    EXPECT_TRUE(log.Warnings.empty());
+    // Said as the first of its kind, to be counted with any that follow.
+    EXPECT_THAT(log.Warnings, ElementsAre(HasSubstr("InvalidArgument")));
 
     EXPECT_EQ(refusal(InventoryActionRequestPiece::MaxActions), std::nullopt);
     EXPECT_EQ(_ann.Data().Currencies[1], before[1] % 40);
     const int refused = static_cast<int>(InventoryActionRequestPiece::MaxActions) - before[1] / 40;
-    EXPECT_THAT(log.Warnings, ElementsAre(HasSubstr(fmt::format("{} InsufficientFunds", refused))));
+    EXPECT_THAT(log.Warnings,
+                ElementsAre(HasSubstr("InvalidArgument"), HasSubstr(fmt::format("{} InsufficientFunds", refused))));
 }
 
 } // namespace

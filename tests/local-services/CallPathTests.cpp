@@ -1,4 +1,5 @@
 #include "local-services/match-server/HostedMatch.h"
+#include "match-listener/MatchListenerClient.h"
 #include "platform/backend/BackendJson.h"
 #include "platform/backend/BackendProtocol.h"
 #include "shared/functions/BackendKeys.h"
@@ -7,11 +8,14 @@
 #include "tests/local-services/support/MatchGuest.h"
 #include "tests/match-listener/TicketWatcher.h"
 #include "tests/platform/storage/TemporaryFolder.h"
+#include "tests/support/storage/FaultyDisk.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <chrono>
 #include <future>
+#include <random>
 #include <thread>
 
 namespace vexa {
@@ -19,6 +23,29 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace services;
+
+/// Waits, a bounded while, for other threads to get where they are going.
+bool WaitUntil(const std::function<bool()>& isDone) {
+    const auto giveUpAt = std::chrono::steady_clock::now() + 10s;
+    while (!isDone() && std::chrono::steady_clock::now() < giveUpAt) std::this_thread::sleep_for(1ms);
+    return isDone();
+}
+
+ServiceRequest FunctionCall(const std::string& token, FunctionName function, const std::string& parameter,
+                            const std::string& address = "127.0.0.2") {
+    return {std::string(BackendProtocol::ExecuteFunction),
+            {{std::string(BackendProtocol::TokenHeader), token}},
+            PrintJson(ExecuteFunctionRequest{std::string(ToString(function)), parameter}),
+            address};
+}
+
+ServiceRequest WatchCall(const BackendCaller& player, const std::string& ticketId) {
+    return {std::string(MatchListenerClient::Path),
+            {{std::string(MatchListenerClient::TicketIdHeader), ticketId},
+             {std::string(MatchListenerClient::EntityIdHeader), player.EntityId}},
+            "",
+            "127.0.0.3"};
+}
 
 /// The services on a players' store on disk, where calls that only read have connections of their own.
 class CallPathTest : public testing::Test {
@@ -189,6 +216,98 @@ TEST_F(CallPathTest, EachCallIsHeldToWhatTheGameCouldNeedOfIt) {
               std::pair(std::optional<DorvoError>(), Ids{ben.EntityId, _ann.EntityId, ben.EntityId}));
     EXPECT_EQ(snapshots(Ids(256, _ann.EntityId)).second.size(), 256U);
     EXPECT_EQ(snapshots(Ids(257, _ann.EntityId)), std::pair(std::optional(DorvoError::InvalidArgument), Ids{}));
+}
+
+TEST(CallPathBesideASlowJournal, NoCallWaitsForTheMatchJournalsSync) {
+    const TemporaryFolder folder;
+    ManualClock clock;
+    FaultyDisk disk;
+    InMemoryServices services(clock, {.DataDirectory = folder.Path(), .BotAfter = 0s});
+    BackendCaller ann(services, "services", [&] { services.Update(); }, "ann");
+    BackendCaller ben(services, "services", [&] { services.Update(); }, "ben");
+    // Ben's data has nothing left to write when he looks at it again.
+    ben.Data();
+
+    const std::string bensTicket =
+        ToJson(InitialCreateTicketRequest{"mode", {}, {EditableProfile{.Teams = ben.Data().Teams}}});
+
+    // Ann watches her ticket, so that the next update pairs her with the AI opponent and writes her match down.
+    const ServiceResponse annsStream = services.Answer(WatchCall(ann, ann.NewTicket()));
+    ASSERT_TRUE(annsStream.Stream);
+    // The journal's syncs stall until the disk is healed; the players' store is untouched.
+    disk.Slow(DiskCall::Sync, 20s, "matches.sqlite-wal");
+    disk.Slow(DiskCall::Sync, 20s, "matches.sqlite");
+    auto updating = std::async(std::launch::async, [&] { services.Update(); });
+    ASSERT_TRUE(WaitUntil([&] { return disk.Slowing(DiskCall::Sync) > 0; }));
+
+    // Each answer comes while the sync is still under way: no call waits for it.
+    std::vector<std::future<void>> calls;
+    const auto answered = [&](const std::function<void()>& call) {
+        calls.push_back(std::async(std::launch::async, call));
+        const bool isAnswered = calls.back().wait_for(10s) == std::future_status::ready;
+        return isAnswered && updating.wait_for(0s) == std::future_status::timeout;
+    };
+    ServiceResponse data, ticket, bensStream;
+    EXPECT_TRUE(answered([&] { data = services.Answer(FunctionCall(ben.Token, FunctionName::GetData, "{}")); }));
+    EXPECT_TRUE(answered(
+        [&] { ticket = services.Answer(FunctionCall(ben.Token, FunctionName::CreateMatchmakingTicket, bensTicket)); }));
+    std::optional<std::string> news;
+    EXPECT_TRUE(answered([&] {
+        const auto result = FromJson<InitialCreateTicketResult>(
+            ParseForeignJson(ticket.Body).at("data").get<ExecuteFunctionResult>().FunctionResult);
+        bensStream = services.Answer(WatchCall(ben, result.TicketResponse.value().TicketId));
+        if (bensStream.Stream) news = bensStream.Stream->Read();
+    }));
+    EXPECT_GT(disk.Slowing(DiskCall::Sync), 0);
+
+    disk.Heal();
+    updating.get();
+    for (auto& call : calls) call.get();
+    EXPECT_EQ(data.Status, HttpStatus::Ok) << data.Body;
+    EXPECT_EQ(ticket.Status, HttpStatus::Ok) << ticket.Body;
+    // Still searching.
+    EXPECT_EQ(news, "");
+}
+
+TEST(CallPathBesideASlowStore, MadeUpTokensAreRefusedAtOnceWithoutWaitingForTheTurnThatAPlayerHolds) {
+    const TemporaryFolder folder;
+    ManualClock clock;
+    FaultyDisk disk;
+    InMemoryServices services(clock, {.DataDirectory = folder.Path()});
+    BackendCaller ann(services, "services", [&] { services.Update(); }, "ann");
+
+    // Ann's write holds the backend's turn while the players' store syncs, which stalls until the disk is healed.
+    disk.Slow(DiskCall::Sync, 20s, "players.sqlite-wal");
+    auto annsWrite = std::async(std::launch::async, [&] {
+        return services.Answer(
+            FunctionCall(ann.Token, FunctionName::RunInventoryActions, ToJson(RunInventoryActionsRequest{})));
+    });
+    ASSERT_TRUE(WaitUntil([&] { return disk.Slowing(DiskCall::Sync) > 0; }));
+
+    // A crowd writes and reads with tokens of its own making, some from Ann's address.
+    std::mt19937_64 random(29);
+    std::vector<std::future<ServiceResponse>> crowd;
+    for (int call = 0; call < 64; ++call) {
+        const std::string token = fmt::format("{:016x}{:016x}", random(), random());
+        const auto function = call % 4 == 0 ? FunctionName::GetData : FunctionName::RunInventoryActions;
+        const std::string address = call % 8 == 0 ? "127.0.0.2" : fmt::format("127.1.0.{}", 1 + call % 16);
+        crowd.push_back(std::async(std::launch::async, [&, token, function, address] {
+            return services.Answer(FunctionCall(token, function, "{}", address));
+        }));
+    }
+    for (auto& answer : crowd) {
+        ASSERT_EQ(answer.wait_for(10s), std::future_status::ready);
+        const ServiceResponse refusal = answer.get();
+        EXPECT_EQ(refusal.Status, HttpStatus::Unauthorized);
+        EXPECT_THAT(refusal.Body, testing::HasSubstr("The token is not known"));
+    }
+    EXPECT_EQ(annsWrite.wait_for(0s), std::future_status::timeout);
+    EXPECT_GT(disk.Slowing(DiskCall::Sync), 0);
+
+    disk.Heal();
+    EXPECT_EQ(annsWrite.get().Status, HttpStatus::Ok);
+    // The player is still known.
+    EXPECT_EQ(services.Answer(FunctionCall(ann.Token, FunctionName::GetData, "{}")).Status, HttpStatus::Ok);
 }
 
 } // namespace

@@ -19,7 +19,29 @@ constexpr size_t MinPasswordLength = 6;
 constexpr size_t MaxUserNameLength = 64;
 constexpr int NameNumberLimit = 10'000;
 
+CallRefused Unauthorized(PlayFabErrorCode code, std::string message) {
+    return CallRefused{HttpStatus::Unauthorized, code, std::move(message)};
+}
+
 } // namespace
+
+Accounts::Accounts(BackendContext& context) : _context(context) {
+    const MutexLock lock(_tokensLock);
+    try {
+        Rows tokens = _context.Store.Query("SELECT token_hash, entity_id, expires_at FROM tokens WHERE expires_at >= ?",
+                                           _context.Now().time_since_epoch().count());
+        while (tokens.Next()) {
+            const std::string hash = tokens.Text(0);
+            LiveToken& token = _liveTokens[hash] = {tokens.Text(1), tokens.Integer(2)};
+            _tokensByOwner[token.EntityId].push_back(hash);
+        }
+        _isScreening = true;
+    } catch (const StoreError&) {
+        // Every call still meets the store, which refuses what it must.
+        _liveTokens.clear();
+        _tokensByOwner.clear();
+    }
+}
 
 LoginResult Accounts::LoginWithSecret(const std::string& secret, bool createAccount, const std::string& callerAddress) {
     if (secret.size() < MinSecretLength) {
@@ -67,17 +89,41 @@ LoginResult Accounts::LoginWithPassword(const std::string& userName, const std::
 }
 
 std::string Accounts::Authenticate(const std::string& token, Database& store) {
-    const auto refusal = [](PlayFabErrorCode code, std::string message) {
-        return CallRefused{HttpStatus::Unauthorized, code, std::move(message)};
-    };
-    if (token.empty()) throw refusal(PlayFabErrorCode::NotAuthenticated, "This call needs a token");
+    if (token.empty()) throw Unauthorized(PlayFabErrorCode::NotAuthenticated, "This call needs a token");
 
     Rows known = store.Query("SELECT entity_id, expires_at FROM tokens WHERE token_hash = ?", Sha256Hex(token));
-    if (!known.Next()) throw refusal(PlayFabErrorCode::EntityTokenInvalid, "The token is not known");
+    if (!known.Next()) throw Unauthorized(PlayFabErrorCode::EntityTokenInvalid, "The token is not known");
     if (known.Integer(1) < _context.Now().time_since_epoch().count()) {
-        throw refusal(PlayFabErrorCode::EntityTokenExpired, "The token has expired");
+        throw Unauthorized(PlayFabErrorCode::EntityTokenExpired, "The token has expired");
     }
     return known.Text(0);
+}
+
+void Accounts::Screen(const std::string& token) const {
+    if (token.empty()) throw Unauthorized(PlayFabErrorCode::NotAuthenticated, "This call needs a token");
+    const std::string hash = Sha256Hex(token);
+    const MutexLock lock(_tokensLock);
+    if (!_isScreening) return;
+    const auto known = _liveTokens.find(hash);
+    if (known == _liveTokens.end()) throw Unauthorized(PlayFabErrorCode::EntityTokenInvalid, "The token is not known");
+    if (known->second.ExpiresAt < _context.Now().time_since_epoch().count()) {
+        throw Unauthorized(PlayFabErrorCode::EntityTokenExpired, "The token has expired");
+    }
+}
+
+void Accounts::Committed() {
+    const auto changed = std::exchange(_changedTokens, {});
+    const MutexLock lock(_tokensLock);
+    for (const auto& [entityId, tokens] : changed) {
+        std::vector<std::string>& owned = _tokensByOwner[entityId];
+        for (const std::string& hash : owned) _liveTokens.erase(hash);
+        owned.clear();
+        for (const auto& [hash, token] : tokens) {
+            _liveTokens[hash] = token;
+            owned.push_back(hash);
+        }
+        if (owned.empty()) _tokensByOwner.erase(entityId);
+    }
 }
 
 GetEntityTokenResponse Accounts::IssueToken(const std::string& entityId) {
@@ -91,6 +137,12 @@ GetEntityTokenResponse Accounts::IssueToken(const std::string& entityId) {
         "DELETE FROM tokens WHERE entity_id = ? AND (expires_at < ? OR token_hash NOT IN "
         "(SELECT token_hash FROM tokens WHERE entity_id = ? ORDER BY expires_at DESC, rowid DESC LIMIT ?))",
         entityId, now.time_since_epoch().count(), entityId, int64_t{MaxLiveTokensPerPlayer});
+
+    // What the player holds once this call is committed.
+    auto& held = _changedTokens[entityId];
+    held.clear();
+    Rows live = _context.Store.Query("SELECT token_hash, expires_at FROM tokens WHERE entity_id = ?", entityId);
+    while (live.Next()) held.push_back({live.Text(0), {entityId, live.Integer(1)}});
     return {{entityId, BuiltInPfTypes::TitlePlayer}, token, expiry};
 }
 
@@ -111,6 +163,8 @@ void Accounts::CountNewAccount(const std::string& callerAddress) {
 }
 
 void Accounts::SettleNewAccount(bool isAnswered) {
+    // Tokens of a call that was not committed were never there.
+    _changedTokens.clear();
     const std::optional<std::string> address = std::exchange(_newAccountFrom, std::nullopt);
     if (!address || isAnswered) return;
     _newAccountsAMinute.Uncount(*address);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/Mutex.h"
 #include "local-services/RateLimit.h"
 #include "local-services/backend/BackendContext.h"
 
 #include <map>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace vexa::services {
 
@@ -29,7 +32,8 @@ public:
     static constexpr int MaxNewAccountsPerAddressAMinute = 5;
     static constexpr int MaxNewAccountsPerAddressADay = 30;
 
-    explicit Accounts(BackendContext& context) : _context(context) {}
+    /// Reads the live tokens of the store into memory.
+    explicit Accounts(BackendContext& context);
 
     /// There is no account service here to vouch for a code, so the code itself is the player's lasting secret.
     /// `callerAddress` is empty where no socket carried the call.
@@ -41,6 +45,15 @@ public:
 
     /// The entity id of the token's owner, looked up through `store`, which may be a reader.
     std::string Authenticate(const std::string& token, Database& store);
+
+    /// Throws the refusal that `Authenticate` would, for a token that is missing, unknown or expired, as far as the
+    /// tokens in memory show: from any thread, with no store and no turn, so that made-up tokens cost nothing but the
+    /// look. A token that memory knows is still checked against the store by `Authenticate`.
+    void Screen(const std::string& token) const EXCLUDES(_tokensLock);
+
+    /// Called by the writer once the call's transaction is committed: the tokens that it issued or ended count from
+    /// now.
+    void Committed() EXCLUDES(_tokensLock);
 
     /// Called by the writer at the end of each call: a new account that the call counted stays counted only if the
     /// call was answered as done. One that the store could not save made nothing, and its client sends it again.
@@ -71,6 +84,11 @@ private:
         Clock::TimePoint _nextSweep;
     };
 
+    struct LiveToken {
+        std::string EntityId;
+        int64_t ExpiresAt;
+    };
+
     /// Throws `CallRefused` if the address has made as many accounts as it may for now.
     void CountNewAccount(const std::string& callerAddress);
     std::string CreatePlayer();
@@ -83,6 +101,15 @@ private:
     RateLimits _newAccountsADay{MaxNewAccountsPerAddressADay, std::chrono::days(1)};
     /// The address that the call under way has counted a new account against, until the call is settled.
     std::optional<std::string> _newAccountFrom;
+
+    /// Every live token as the store holds it after its last commit, by the hash of the token, and by owner. Without
+    /// them, as when the store could not be read as the services started, nothing is screened.
+    mutable Mutex _tokensLock;
+    bool _isScreening GUARDED_BY(_tokensLock) = false;
+    std::unordered_map<std::string, LiveToken> _liveTokens GUARDED_BY(_tokensLock);
+    std::unordered_map<std::string, std::vector<std::string>> _tokensByOwner GUARDED_BY(_tokensLock);
+    /// The tokens that each player whose tokens the call under way has changed holds now, by hash; the writer's alone.
+    std::map<std::string, std::vector<std::pair<std::string, LiveToken>>> _changedTokens;
 };
 
 } // namespace vexa::services

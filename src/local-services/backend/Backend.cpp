@@ -33,10 +33,12 @@ std::string NameOf(const PreparedCall& call) {
     }
 }
 
-/// One line a call, and never what the caller proved itself with: the reasons are our own texts.
-void LogRefusal(const PreparedCall& call, std::string_view reason) {
+/// Counted by the call and its reason, and said with the callers' addresses every few seconds; never what the caller
+/// proved itself with: the reasons are our own texts.
+void CountRefusal(BackendContext& context, const PreparedCall& call, std::string_view reason) {
     const std::string& address = call.PeerAddress();
-    GameLog::Info("Refused {} from {}: {}", NameOf(call), address.empty() ? "within the process" : address, reason);
+    context.Refusals.Count(fmt::format("Refused {}: {}", NameOf(call), reason),
+                           address.empty() ? "within the process" : address);
 }
 
 /// A store that cannot be written is a fault of the disk, which may pass. The client keeps what it sent and sends it
@@ -78,6 +80,19 @@ ServiceResponse Backend::Answer(const PreparedCall& call, const std::string& own
     return response;
 }
 
+std::optional<ServiceResponse> Backend::Screen(const PreparedCall& call) {
+    if (call.IsLogin()) return std::nullopt;
+    try {
+        // In the order in which the call itself would refuse.
+        call.CheckSize();
+        _accounts.Screen(call.Token());
+        return std::nullopt;
+    } catch (const CallRefused& refusal) {
+        CountRefusal(_context, call, refusal.Message);
+        return Failure(refusal);
+    }
+}
+
 ServiceResponse Backend::AnswerReading(const PreparedCall& call, const std::string& ownAddress,
                                        ReaderConnections::Reader& reader) {
     if (!call.OnlyReads()) throw WriterNeeded{};
@@ -93,16 +108,17 @@ ServiceResponse Backend::Answer(const PreparedCall& call, const std::string& own
         const std::string data = Serve(call, ownAddress, connection);
         const bool hasWritten = ChangesSoFar(connection.Store) != changesBefore;
         transaction.Commit();
+        if (!connection.IsReader) _accounts.Committed();
         if (hasWritten) Written();
         return Success(data);
     } catch (const CallRefused& refusal) {
-        LogRefusal(call, refusal.Message);
+        CountRefusal(_context, call, refusal.Message);
         return Failure(refusal);
     } catch (const FunctionRefused& refusal) {
-        LogRefusal(call, ToString(refusal.Code));
+        CountRefusal(_context, call, ToString(refusal.Code));
         return Success(PrintJson(ExecuteFunctionResult{ToJson(FunctionResultBase{refusal.Code})}));
     } catch (const RecordError& error) {
-        LogRefusal(call, error.what());
+        CountRefusal(_context, call, error.what());
         return Failure({HttpStatus::BadRequest, PlayFabErrorCode::InvalidParams, error.what()});
     } catch (const DamagedPlayer& error) {
         GameLog::Error("{} failed: {}", NameOf(call), error.what());

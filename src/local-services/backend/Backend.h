@@ -17,6 +17,10 @@ public:
     /// `ownAddress` is "host:port" as this caller reaches the services. The caller holds the backend's turn.
     ServiceResponse Answer(const PreparedCall& call, const std::string& ownAddress);
 
+    /// The answer to a call whose token is missing, unknown or expired, from what is in memory, with no turn and no
+    /// store; nothing for a login or a call whose token is live, which may go on.
+    std::optional<ServiceResponse> Screen(const PreparedCall& call);
+
     /// A call that only reads, on a reader of its own and without the turn, in one read transaction. Throws
     /// `WriterNeeded` if it turns out to need a write; nothing has been written or drawn then.
     ServiceResponse AnswerReading(const PreparedCall& call, const std::string& ownAddress,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "core/RefusalTally.h"
 #include "local-services/Luck.h"
 #include "local-services/backend/PlayerStore.h"
 #include "local-services/backend/TitleContent.h"
@@ -34,6 +35,9 @@ struct BackendContext {
     bool IsFailingToWrite() const {
         return UnwrittenCalls > 0 && Now().time_since_epoch().count() - LastUnwritten < WriteRetryInterval.count();
     }
+
+    /// Refused calls, said in the log as counts of each kind: a crowd that is turned away cannot fill the disk.
+    RefusalTally Refusals{Time};
 
     /// Calls that the store has failed to write since it last wrote one; zero while it takes writes. Counted by
     /// callers on readers too, without the backend's turn.

@@ -104,9 +104,12 @@ bool PreparedCall::OnlyReads() const {
         return false;
     }
     // Logins make players and issue tokens. Any other path, known or not, reads the token and no more.
-    return _path != BackendProtocol::LoginWithGooglePlayGamesServices &&
-           _path != BackendProtocol::LoginWithGameCenter && _path != BackendProtocol::LoginWithPlayFab &&
-           _path != BackendProtocol::GetEntityToken;
+    return !IsLogin() && _path != BackendProtocol::GetEntityToken;
+}
+
+bool PreparedCall::IsLogin() const {
+    return _path == BackendProtocol::LoginWithGooglePlayGamesServices ||
+           _path == BackendProtocol::LoginWithGameCenter || _path == BackendProtocol::LoginWithPlayFab;
 }
 
 void PreparedCall::CheckSize() const {

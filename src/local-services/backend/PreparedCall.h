@@ -35,6 +35,9 @@ public:
     /// call that is to be refused reads at most the caller's token on its way.
     bool OnlyReads() const;
 
+    /// Whether the call is a login, which is the only kind that needs no token.
+    bool IsLogin() const;
+
     /// Throws the call's refusal if its body is too large to be read at all.
     void CheckSize() const;
 

@@ -37,9 +37,10 @@ constexpr size_t MaxHeadBytes = 4 * 1024;
 /// One byte more than the services take, so that they can tell.
 constexpr size_t KeptBodyBytes = ServiceRequest::MaxBodySize + 1;
 
-/// What is thrown away of a body that was refused before it was read, and for how long at most.
-constexpr size_t MaxDrainedBytes = 1024 * 1024;
-constexpr auto DrainTime = 1s;
+/// What is thrown away of a body that was refused before it was read, and for how long at most: enough for a caller
+/// that overshoots the limit a little to finish sending and read why, and little beside what a crowd would send.
+constexpr size_t MaxDrainedBytes = 4 * 1024 * 1024;
+constexpr auto DrainTime = 2s;
 
 /// Between chunks, the library keeps a line of any length; this bounds the chunks' framing too.
 constexpr size_t MaxChunkedBytes = 2 * ServiceRequest::MaxBodySize;

@@ -80,4 +80,34 @@ void TicketOffice::CloseIf(const std::function<bool(const Ticket&)>& isDue) {
     std::erase_if(_open, [](const auto& ticket) { return ticket->IsClosed; });
 }
 
+/// Lets a connection's thread read and drop a ticket stream only with the counter's lock held.
+class TicketCounter::GuardedStream final : public IResponseStream {
+public:
+    GuardedStream(std::unique_ptr<IResponseStream> stream, Mutex& lock) : _lock(lock), _stream(std::move(stream)) {}
+
+    GuardedStream(const GuardedStream&) = delete;
+    GuardedStream& operator=(const GuardedStream&) = delete;
+
+    ~GuardedStream() override {
+        const MutexLock lock(_lock);
+        _stream.reset();
+    }
+
+    std::optional<std::string> Read() override {
+        const MutexLock lock(_lock);
+        return _stream->Read();
+    }
+
+private:
+    Mutex& _lock;
+    std::unique_ptr<IResponseStream> _stream GUARDED_BY(_lock) PT_GUARDED_BY(_lock);
+};
+
+ServiceResponse TicketCounter::Watch(const ServiceRequest& request, std::string serverAddress) {
+    const MutexLock lock(_lock);
+    ServiceResponse response = _office.Watch(request, std::move(serverAddress));
+    if (response.Stream) response.Stream = std::make_unique<GuardedStream>(std::move(response.Stream), _lock);
+    return response;
+}
+
 } // namespace vexa::services

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/Event.h"
+#include "core/Mutex.h"
 #include "local-services/ServiceRequest.h"
 #include "local-services/tickets/Ticket.h"
 
-#include <mutex>
 #include <vector>
 
 namespace vexa::services {
@@ -49,21 +49,28 @@ private:
     std::vector<std::shared_ptr<Ticket>> _open;
 };
 
-/// The office as the backend reaches it, from calls that run beside the matches. A visit holds the matches' turn for
-/// its whole length, so that what it finds cannot change under it; it must not wait for anything else.
+/// The ticket office and the lock of its own that every thread takes to reach it: the backend's calls, the ticket
+/// streams and the matches' update. A visit holds the lock for its whole length, so that what it finds cannot change
+/// under it; it must not wait for anything else, nor read the network, nor write to a disk. The office raises
+/// `MatchFormed` during a visit, so whoever hears it only takes note, and opens the match after the visit.
 class TicketCounter {
 public:
-    TicketCounter(TicketOffice& office, std::mutex& matchTurn) : _office(office), _matchTurn(matchTurn) {}
+    TicketCounter(const Clock& clock, std::chrono::milliseconds botAfter) : _office(clock, botAfter) {}
 
     template <class Errand>
-    decltype(auto) Visit(Errand&& errand) {
-        const std::scoped_lock lock(_matchTurn);
+    decltype(auto) Visit(Errand&& errand) EXCLUDES(_lock) {
+        const MutexLock lock(_lock);
         return std::forward<Errand>(errand)(_office);
     }
 
+    /// Answers a request to listen to a ticket. Its stream reads the ticket only with the lock held.
+    ServiceResponse Watch(const ServiceRequest& request, std::string serverAddress) EXCLUDES(_lock);
+
 private:
-    TicketOffice& _office;
-    std::mutex& _matchTurn;
+    class GuardedStream;
+
+    Mutex _lock;
+    TicketOffice _office GUARDED_BY(_lock);
 };
 
 } // namespace vexa::services

@@ -96,7 +96,7 @@ StoreError::StoreError(StoreFault fault, int code, const std::filesystem::path& 
 
 Rows::Rows(Database& database, Sql sql) : _database(&database), _statement(nullptr, sqlite3_finalize) {
     sqlite3_stmt* statement = nullptr;
-    const int status = sqlite3_prepare_v2(_database->_handle.get(), sql.Text(), -1, &statement, nullptr);
+    const int status = sqlite3_prepare_v2(_database->Handle(), sql.Text(), -1, &statement, nullptr);
     _statement.reset(statement);
     _database->Check(status);
 }
@@ -142,7 +142,7 @@ void Rows::Reset() {
 }
 
 Database::Database(const std::filesystem::path& file, DatabaseAccess access, std::chrono::milliseconds busyWait)
-    : _file(file), _handle(nullptr, sqlite3_close) {
+    : _file(file), _access(access), _busyWait(busyWait), _handle(nullptr, sqlite3_close_v2) {
     const bool isWriter = access == DatabaseAccess::ReadWrite;
     const bool isMade = !file.empty() && isWriter && MakeForOwnerOnly(file);
     try {
@@ -180,7 +180,29 @@ void Database::Open(DatabaseAccess access, std::chrono::milliseconds busyWait) {
 }
 
 void Database::ExecuteScript(Sql script) {
-    Check(sqlite3_exec(_handle.get(), script.Text(), nullptr, nullptr, nullptr));
+    Check(sqlite3_exec(Handle(), script.Text(), nullptr, nullptr, nullptr));
+}
+
+sqlite3* Database::Handle() {
+    if (!_handle) {
+        try {
+            Open(_access, _busyWait);
+        } catch (const StoreError&) {
+            _handle.reset();
+            throw;
+        }
+    }
+    return _handle.get();
+}
+
+void Database::Reopen() noexcept {
+    if (_file.empty()) return;
+    _handle.reset();
+    try {
+        Open(_access, _busyWait);
+    } catch (const StoreError&) {
+        _handle.reset();
+    }
 }
 
 void Database::CheckIntegrity(Integrity depth) {
@@ -242,6 +264,8 @@ void Database::Check(int status) const {
 }
 
 Transaction::Transaction(Database& database, Kind kind) : _database(database) {
+    // Only a database in memory is still inside a transaction that could not be undone: it is undone now.
+    if (sqlite3_get_autocommit(_database.Handle()) == 0) _database.ExecuteScript("ROLLBACK");
     if (kind == Kind::Write) {
         _database.ExecuteScript("BEGIN IMMEDIATE");
     } else {
@@ -250,8 +274,12 @@ Transaction::Transaction(Database& database, Kind kind) : _database(database) {
 }
 
 Transaction::~Transaction() {
+    sqlite3* handle = _database._handle.get();
+    if (_isCommitted || !handle) return;
     // Some failures have rolled back already, so that this one fails too; there is nothing left to undo then.
-    if (!_isCommitted) sqlite3_exec(_database._handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK || sqlite3_get_autocommit(handle) != 0)
+        return;
+    _database.Reopen();
 }
 
 void Transaction::Commit() {

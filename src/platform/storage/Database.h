@@ -170,11 +170,23 @@ private:
 
     void Open(DatabaseAccess access, std::chrono::milliseconds busyWait);
 
+    /// The connection, opened again if it had to be closed. Throws `StoreError` if it cannot be.
+    sqlite3* Handle();
+
+    /// Closes the connection and opens it again, which undoes whatever transaction it was left in and lets go of the
+    /// file's locks. If it cannot be opened now, the next use tries again. A database in memory is kept as it is:
+    /// closing it would lose it.
+    void Reopen() noexcept;
+
     std::filesystem::path _file;
+    DatabaseAccess _access;
+    std::chrono::milliseconds _busyWait;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _handle;
 };
 
-/// Undoes everything done to the database during its life, unless it was committed.
+/// Undoes everything done to the database during its life, unless it was committed. A connection that the undoing
+/// leaves inside the transaction is closed and opened again, so that it neither refuses every transaction after this
+/// one nor holds the file's lock.
 class Transaction {
 public:
     enum class Kind {

@@ -4,6 +4,7 @@
 #include "tests/support/storage/FaultyDisk.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <optional>
 
@@ -84,6 +85,32 @@ TEST(Database, ADamagedFileIsSaidInOneShortLine) {
             EXPECT_NE(said.find("tree page"), std::string::npos) << said;
         }
     }
+}
+
+TEST(Database, AWriterThatCannotUndoATransactionIsOpenedAgainAndTakesTheNextOne) {
+    const TemporaryFolder folder;
+    Database writer(folder / "store.sqlite");
+    writer.ExecuteScript("CREATE TABLE numbers (n INTEGER)");
+    {
+        Transaction transaction(writer);
+        writer.Execute("INSERT INTO numbers VALUES (1)");
+        // No memory is left for SQLite to undo it with.
+        sqlite3_hard_heap_limit64(sqlite3_memory_used());
+    }
+    sqlite3_hard_heap_limit64(0);
+
+    // The file's lock has been let go, and the writer takes a transaction again.
+    Database other(folder / "store.sqlite", DatabaseAccess::ReadWrite, std::chrono::milliseconds(0));
+    Transaction othersTransaction(other);
+    other.Execute("INSERT INTO numbers VALUES (2)");
+    othersTransaction.Commit();
+    Transaction next(writer);
+    writer.Execute("INSERT INTO numbers VALUES (3)");
+    next.Commit();
+
+    std::vector<int64_t> numbers;
+    for (Rows rows = writer.Query("SELECT n FROM numbers ORDER BY n"); rows.Next();) numbers.push_back(rows.Integer(0));
+    EXPECT_EQ(numbers, (std::vector<int64_t>{2, 3}));
 }
 
 } // namespace

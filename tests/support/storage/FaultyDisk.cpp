@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <stdexcept>
@@ -23,14 +26,25 @@ struct Fault {
     int seen = 0;
 };
 
+struct Slowness {
+    DiskCall call;
+    std::chrono::milliseconds delay;
+    std::string fileSuffix;
+};
+
 /// What every file of the disk shares. It outlives every holder, so that a connection opened under one may close
 /// after it is gone.
 struct DiskState {
     std::mutex mutex;
     bool isHeld = false;
     std::vector<Fault> faults;
+    std::vector<Slowness> slowness;
+    /// Counts the heals, so that a call being slowed knows when to stop waiting.
+    int heals = 0;
+    std::condition_variable healed;
     std::array<int, CallKinds> failed{};
     std::array<int, CallKinds> seen{};
+    std::array<int, CallKinds> slowing{};
 };
 
 DiskState& State() {
@@ -63,7 +77,7 @@ int FailureCode(DiskCall call, DiskError error) {
 /// The failure that this call meets, or `SQLITE_OK` if it may go through.
 int Meet(DiskCall call, std::string_view file, int failureOnIoError = 0) {
     auto& state = State();
-    const std::lock_guard lock(state.mutex);
+    std::unique_lock lock(state.mutex);
     const auto kind = static_cast<size_t>(call);
     ++state.seen[kind];
     for (auto& fault : state.faults) {
@@ -73,6 +87,16 @@ int Meet(DiskCall call, std::string_view file, int failureOnIoError = 0) {
         errno = fault.error == DiskError::Full ? ENOSPC : fault.error == DiskError::ReadOnly ? EACCES : EIO;
         if (fault.error == DiskError::IoError && failureOnIoError != 0) return failureOnIoError;
         return FailureCode(call, fault.error);
+    }
+    std::chrono::milliseconds delay{0};
+    for (const auto& slowness : state.slowness) {
+        if (slowness.call == call && file.ends_with(slowness.fileSuffix)) delay = std::max(delay, slowness.delay);
+    }
+    if (delay.count() > 0) {
+        const int heals = state.heals;
+        ++state.slowing[kind];
+        state.healed.wait_for(lock, delay, [&] { return state.heals != heals; });
+        --state.slowing[kind];
     }
     return SQLITE_OK;
 }
@@ -312,6 +336,7 @@ FaultyDisk::FaultyDisk() {
         if (state.isHeld) throw std::logic_error("Only one faulty disk may be held at a time");
         state.isHeld = true;
         state.faults.clear();
+        state.slowness.clear();
         state.failed = {};
         state.seen = {};
     }
@@ -324,6 +349,9 @@ FaultyDisk::~FaultyDisk() {
     auto& state = State();
     const std::lock_guard lock(state.mutex);
     state.faults.clear();
+    state.slowness.clear();
+    ++state.heals;
+    state.healed.notify_all();
     state.isHeld = false;
 }
 
@@ -333,10 +361,25 @@ void FaultyDisk::Fail(DiskCall call, DiskError error, std::string fileSuffix, in
     state.faults.push_back({call, error, std::move(fileSuffix), fromCall});
 }
 
+void FaultyDisk::Slow(DiskCall call, std::chrono::milliseconds delay, std::string fileSuffix) {
+    auto& state = State();
+    const std::lock_guard lock(state.mutex);
+    state.slowness.push_back({call, delay, std::move(fileSuffix)});
+}
+
 void FaultyDisk::Heal() {
     auto& state = State();
     const std::lock_guard lock(state.mutex);
     state.faults.clear();
+    state.slowness.clear();
+    ++state.heals;
+    state.healed.notify_all();
+}
+
+int FaultyDisk::Slowing(DiskCall call) const {
+    auto& state = State();
+    const std::lock_guard lock(state.mutex);
+    return state.slowing[static_cast<size_t>(call)];
 }
 
 int FaultyDisk::Failed(DiskCall call) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 namespace vexa {
@@ -24,6 +25,7 @@ enum class DiskError {
 ///     disk.Fail(DiskCall::Write, DiskError::Full, "-wal");    // every write of a WAL file fails: no room
 ///     disk.Fail(DiskCall::Sync, DiskError::IoError, "", 3);   // the third sync of any file and all after it fail
 ///     ...
+///     disk.Slow(DiskCall::Sync, 300ms, "-wal");               // every sync of a WAL file takes 300 ms longer
 ///     disk.Heal();                                            // room again: every call goes through
 ///
 /// A full disk fails with `SQLITE_FULL`, a failing one with `SQLITE_IOERR` (`_READ`, `_WRITE`, `_FSYNC`, `_TRUNCATE`,
@@ -43,8 +45,15 @@ public:
     /// alone, "-wal", "-shm"), from the `fromCall`th such call on, counted from now (1: the very next), until `Heal`.
     void Fail(DiskCall call, DiskError error, std::string fileSuffix = "", int fromCall = 1);
 
-    /// Lets every call through again, as when room is made; the counts stay.
+    /// Holds every `call` on a file whose name ends with `fileSuffix` for `delay` before it goes through, as a slow or
+    /// stalled disk would, until `Heal`. Calls that fail do so at once.
+    void Slow(DiskCall call, std::chrono::milliseconds delay, std::string fileSuffix = "");
+
+    /// Lets every call through again, as when room is made, and at once those that are being slowed; the counts stay.
     void Heal();
+
+    /// How many calls of that kind are being slowed at this moment.
+    int Slowing(DiskCall call) const;
 
     /// How many calls of that kind it has failed since it was made.
     int Failed(DiskCall call) const;

@@ -1,0 +1,231 @@
+#include "local-services/LocalServices.h"
+#include "platform/http/HttpsClient.h"
+#include "shared/functions/DataFunctions.h"
+#include "shared/functions/FriendFunctions.h"
+#include "tests/local-services/RealTimeLoop.h"
+#include "tests/local-services/support/BackendCaller.h"
+#include "tests/local-services/support/BoundCaller.h"
+#include "tests/local-services/support/BoundedThreads.h"
+#include "tests/local-services/support/WatchedMatch.h"
+#include "tests/match-listener/TicketWatcher.h"
+#include "tests/platform/storage/TemporaryFolder.h"
+#include "tests/support/storage/FaultyDisk.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace vexa {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace services;
+using Steady = std::chrono::steady_clock;
+
+constexpr const char* ServicesAddress = "127.0.0.9";
+constexpr const char* OtherAddress = "127.0.0.20";
+constexpr int OtherCalls = 20;
+constexpr auto OtherCallPause = 50ms;
+
+double MillisecondsSince(Steady::time_point start) {
+    return std::chrono::duration<double, std::milli>(Steady::now() - start).count();
+}
+
+void ReportWaits(benchmark::State& state, std::vector<double> milliseconds, const std::string& prefix = "") {
+    std::ranges::sort(milliseconds);
+    state.counters[prefix + "answered"] = static_cast<double>(milliseconds.size());
+    state.counters[prefix + "median ms"] = milliseconds.empty() ? 0 : milliseconds[milliseconds.size() / 2];
+    state.counters[prefix + "longest ms"] = milliseconds.empty() ? 0 : milliseconds.back();
+}
+
+size_t OpenDescriptors() {
+    return static_cast<size_t>(
+        std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator()));
+}
+
+/// A line of /proc/self/status, such as "Threads" or "VmRSS" (in kB).
+size_t StatusOf(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(key + ":")) return std::stoul(line.substr(key.size() + 1));
+    }
+    return 0;
+}
+
+/// The services on an address of their own, and a player on 127.0.0.1 who plays a match against the AI opponent on a
+/// thread of its own, whose ticks are watched.
+struct ServicesWithAMatch {
+    explicit ServicesWithAMatch(const std::filesystem::path& folder)
+        : Services({.DataDirectory = folder, .ListenAddress = ServicesAddress, .BotAfter = 0ms}, Loop.Time) {}
+
+    /// The match lasts a few minutes, so it is begun just before what it is to be watched beside.
+    void StartMatch() {
+        BackendCaller bea(Http, Services.Domain(), [&] { Loop.Frame(); }, "bea");
+        const std::string ticket = bea.NewTicket();
+        std::string server;
+        TicketWatcher watcher(Http, Services.Domain(), bea.EntityId, ticket);
+        watcher.Listener.ServerDeployed.Subscribe([&](auto&, const std::string& address) { server = address; })
+            .Detach();
+        Loop.Await(std::move(watcher.Listening));
+        Match.emplace(server, ticket, bea.Data().EntityItems, 120s);
+        Loop.RunUntil([&] { return Match->IsPlaying.load(); });
+    }
+
+    RealTimeLoop Loop;
+    LocalServices Services;
+    HttpsClient Http{Loop.Frames.MainThread(), Services.Certificate()};
+    std::optional<WatchedMatch> Match;
+};
+
+/// Another player's "GetData" calls from an address of their own, one after another with a short pause; the time of
+/// each that was answered. A login that fails is tried again, as the game would, and counts as a failed try.
+std::vector<double> OtherPlayersCalls(const ServicesWithAMatch& services, int& failed) {
+    std::vector<double> taken;
+    std::optional<BoundCaller> other;
+    for (int call = 0; call < OtherCalls; ++call) {
+        const auto start = Steady::now();
+        try {
+            if (!other)
+                other.emplace(OtherAddress, services.Services.Domain(), services.Services.Certificate(), "other");
+            if (FromJson<GetDataResult>(other->Call(GetDataRequest{})).IsError()) throw std::runtime_error("refused");
+            taken.push_back(MillisecondsSince(start));
+        } catch (const std::exception&) {
+            ++failed;
+        }
+        std::this_thread::sleep_for(OtherCallPause);
+    }
+    return taken;
+}
+
+/// 200 addresses, 127.1.0.1 to .200, with five accounts each (as many as an address may make in a minute), ask for
+/// 256 profiles a call over 16 connections each, as fast as they are answered, while another player calls "GetData"
+/// 20 times and a match runs. Descriptors, threads and memory are those of the whole process, the callers' included;
+/// "fds after" is counted 10 s after the crowd has stopped and let go of its connections.
+void GetDataWhileACrowdOfAccountsReads(benchmark::State& state) {
+    constexpr int Addresses = 200, AccountsEach = 5, ConnectionsEach = 16;
+    for (auto _ : state) {
+        const TemporaryFolder folder;
+        ServicesWithAMatch services(folder.Path());
+        const std::string& domain = services.Services.Domain();
+        const std::string& certificate = services.Services.Certificate();
+        const size_t idleDescriptors = OpenDescriptors();
+
+        std::vector<std::unique_ptr<BoundCaller>> accounts(Addresses * AccountsEach);
+        {
+            BoundedThreads logins(120s);
+            std::atomic<int> next = 0;
+            for (int thread = 0; thread < 16; ++thread) {
+                logins.Start([&] {
+                    for (int account = next++; account < static_cast<int>(accounts.size()) && !logins.IsDone();
+                         account = next++) {
+                        const std::string address = fmt::format("127.1.0.{}", 1 + account / AccountsEach);
+                        try {
+                            accounts[account] = std::make_unique<BoundCaller>(address, domain, certificate,
+                                                                              fmt::format("crowd {}", account));
+                        } catch (const std::exception&) {
+                        }
+                    }
+                });
+            }
+        }
+        std::erase(accounts, nullptr);
+        GetProfileSnapshotsRequest snapshots;
+        for (size_t id = 0; id < 256 && id < accounts.size(); ++id)
+            snapshots.EntityIds.push_back(accounts[id]->EntityId);
+
+        services.StartMatch();
+        std::atomic<int> heavyCalls = 0, heavyFailed = 0;
+        std::atomic<size_t> mostDescriptors = 0, mostThreads = 0, mostKilobytes = 0;
+        const auto attackStart = Steady::now();
+        std::vector<double> taken;
+        int otherFailed = 0;
+        {
+            BoundedThreads crowd(180s);
+            for (int connection = 0; connection < Addresses * ConnectionsEach; ++connection) {
+                const size_t account =
+                    static_cast<size_t>(connection / ConnectionsEach * AccountsEach + connection % AccountsEach) %
+                    accounts.size();
+                const std::string address = fmt::format("127.1.0.{}", 1 + connection / ConnectionsEach);
+                crowd.Start([&, account, address] {
+                    std::optional<BoundCaller> caller;
+                    while (!crowd.IsDone()) {
+                        try {
+                            if (!caller) caller.emplace(address, *accounts[account]);
+                            if (FromJson<GetProfileSnapshotsResult>(caller->Call(snapshots)).IsError())
+                                throw std::runtime_error("refused");
+                            ++heavyCalls;
+                        } catch (const std::exception&) {
+                            ++heavyFailed;
+                            caller.reset();
+                            std::this_thread::sleep_for(10ms);
+                        }
+                    }
+                });
+            }
+            crowd.Start([&] {
+                while (!crowd.IsDone()) {
+                    mostDescriptors = std::max(mostDescriptors.load(), OpenDescriptors());
+                    mostThreads = std::max(mostThreads.load(), StatusOf("Threads"));
+                    mostKilobytes = std::max(mostKilobytes.load(), StatusOf("VmRSS"));
+                    std::this_thread::sleep_for(100ms);
+                }
+            });
+            // Once the crowd is in full flow.
+            std::this_thread::sleep_for(5s);
+            taken = OtherPlayersCalls(services, otherFailed);
+            state.counters["longest tick gap ms"] = services.Match->LongestGapSince(attackStart);
+            state.counters["tick arrays"] = services.Match->ArraysSince(attackStart);
+            state.counters["heavy calls/s"] =
+                heavyCalls / std::chrono::duration<double>(Steady::now() - attackStart).count();
+        }
+        accounts.clear();
+        std::this_thread::sleep_for(10s);
+
+        ReportWaits(state, taken);
+        state.counters["failed"] = otherFailed;
+        state.counters["heavy failed"] = heavyFailed.load();
+        state.counters["fds idle"] = static_cast<double>(idleDescriptors);
+        state.counters["fds most"] = static_cast<double>(mostDescriptors.load());
+        state.counters["fds after"] = static_cast<double>(OpenDescriptors());
+        state.counters["threads most"] = static_cast<double>(mostThreads.load());
+        state.counters["MB most"] = static_cast<double>(mostKilobytes.load()) / 1024;
+    }
+}
+BENCHMARK(GetDataWhileACrowdOfAccountsReads)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Another player calls "GetData" 20 times while a match runs and every sync of the match journal takes the first
+/// argument's milliseconds longer (its players' store untouched), as on a slow disk.
+void GetDataWhileTheJournalSyncsSlowly(benchmark::State& state) {
+    for (auto _ : state) {
+        const TemporaryFolder folder;
+        FaultyDisk disk;
+        ServicesWithAMatch services(folder.Path());
+        services.StartMatch();
+        const std::chrono::milliseconds delay(state.range(0));
+        for (const char* file : {"matches.sqlite-wal", "matches.sqlite"}) disk.Slow(DiskCall::Sync, delay, file);
+        const int syncsBefore = disk.Seen(DiskCall::Sync);
+        const auto start = Steady::now();
+
+        int failed = 0;
+        ReportWaits(state, OtherPlayersCalls(services, failed));
+        state.counters["failed"] = failed;
+        state.counters["longest tick gap ms"] = services.Match->LongestGapSince(start);
+        state.counters["syncs"] = disk.Seen(DiskCall::Sync) - syncsBefore;
+        disk.Heal();
+    }
+}
+BENCHMARK(GetDataWhileTheJournalSyncsSlowly)
+    ->ArgName("slower ms")
+    ->Arg(0)
+    ->Arg(100)
+    ->Arg(300)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace vexa

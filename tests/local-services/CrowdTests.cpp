@@ -91,8 +91,11 @@ TEST_F(HttpsCrowdTest, IdleConnectionsStreamsOnOneTicketAndHandshakesLeaveRoomFo
     const auto reports = std::ranges::count_if(Warnings(), [](const std::string& line) {
         return line.starts_with("Turned away") && line.find("127.0.0.") != std::string::npos;
     });
+    // Each kind of refusal (over an address's share, every place held) has a line of its own every few seconds, and
+    // one more for the last of it.
+    constexpr int Kinds = 2;
     EXPECT_GE(reports, 1);
-    EXPECT_LE(reports, 1 + took / 5s);
+    EXPECT_LE(reports, Kinds * (2 + took / 5s));
 }
 
 TEST_F(UdpCrowdTest, APlayerGetsIntoTheirMatchWhileOneAddressChurnsPeers) {

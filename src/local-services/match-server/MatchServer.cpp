@@ -36,11 +36,16 @@ MatchServer::MatchServer(INetwork& network, const std::string& host, uint16_t po
 
 MatchServer::~MatchServer() = default;
 
-std::vector<Seat> MatchServer::Reopen() {
+std::vector<Seat> MatchServer::Reopen(const std::function<bool(const std::string& matchId)>& isSettled) {
     std::vector<Seat> seats;
     if (!_journal) return seats;
 
     for (MatchJournal::Entry& entry : _journal->ReadAll()) {
+        if (isSettled && isSettled(entry.MatchId)) {
+            GameLog::Info("Match {} is in its players' accounts already, and is not played again", entry.MatchId);
+            _journal->Remove(entry.MatchId);
+            continue;
+        }
         GameLog::Info("Match {} goes on from tick {}", entry.MatchId, entry.LastTick);
         Host(std::make_unique<HostedMatch>(std::move(entry), _server, _clock, _journal));
         const HostedMatch& match = *_matches.back();

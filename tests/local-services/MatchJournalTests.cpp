@@ -262,27 +262,37 @@ TEST(MatchJournal, AReopenedMatchStandsStillUntilItsPlayerIsBackAndEndsForNothin
     }
 }
 
-TEST(MatchJournal, AMatchAlreadyInItsPlayersAccountsIsNotPlayedAgain) {
+TEST(MatchJournal, AMatchCalledOffThatIsInItsPlayersAccountsIsNotPlayedAgain) {
     const TemporaryFolder folder;
-    PlayAndKill(folder, 2, {"kept"});
+    JournaledMatches first(folder / "first");
+    first.Open(1);
+    const int seconds = TitleContent::Parse(TitleContent::BuiltInText()).Matches.Seconds;
+    first.Run(HostedMatch::ArrivalTime + std::chrono::seconds(seconds) + 2s);
+    first.Open(2);
+    first.Run(HostedMatch::ArrivalTime + 5s);
+    CopyAsKilled(folder / "first", folder / "kept");
     const auto entries = Read(folder / "kept");
-    ASSERT_THAT(entries, SizeIs(2));
-    const std::string settled = entries[0].MatchId;
+    ASSERT_THAT(entries, SizeIs(3));
+    // As the ledger would say of the ended match, and of one of the running ones, which was called off.
+    const std::string ended = entries[0].MatchId;
+    const std::string calledOff = entries[1].MatchId;
+    const auto isSettled = [&](const std::string& matchId) { return matchId == ended || matchId == calledOff; };
 
     {
         JournaledMatches again(folder / "kept");
-        int finished = 0;
-        const Subscription counted = again.Server().MatchFinished.Subscribe([&](const MatchOutcome&) { ++finished; });
-        const auto seats =
-            again.Reopen(/*playersReturn*/ true, [&](const std::string& matchId) { return matchId == settled; });
-        ASSERT_THAT(seats, SizeIs(1)) << "its ticket is let in again";
-        EXPECT_EQ(seats[0].TicketId, entries[1].Setup.Seats.at(0).TicketId);
+        std::vector<std::string> finished;
+        const Subscription counted = again.Server().MatchFinished.Subscribe(
+            [&](const MatchOutcome& outcome) { finished.push_back(outcome.MatchId); });
+        const auto seats = again.Reopen(/*playersReturn*/ true, isSettled);
+        ASSERT_THAT(seats, SizeIs(1)) << "only the running match that was never settled lets its ticket in";
+        EXPECT_EQ(seats[0].TicketId, entries[2].Setup.Seats.at(0).TicketId);
         again.Run(1s);
-        EXPECT_EQ(finished, 0) << "it is handed to the backend again";
+        EXPECT_THAT(finished, ElementsAre(ended)) << "the ended match still lingers for its players";
     }
     const auto left = Read(folder / "kept");
-    ASSERT_THAT(left, SizeIs(1)) << "the journal keeps it";
-    EXPECT_NE(left[0].MatchId, settled);
+    ASSERT_THAT(left, SizeIs(2));
+    EXPECT_EQ(left[0].MatchId, ended);
+    EXPECT_EQ(left[1].MatchId, entries[2].MatchId);
 }
 
 TEST(MatchJournal, TheAiOpponentGoesOnAsIfItHadNotStopped) {

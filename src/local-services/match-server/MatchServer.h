@@ -48,8 +48,9 @@ public:
                 MatchRules rules, MatchJournal* journal = nullptr, size_t seats = DefaultSeats);
     ~MatchServer();
 
-    /// Opens every match of the journal again, where it was left, but for those that `isSettled` says are in their
-    /// players' accounts already: one called off while its end could not be written is over, and is not played again.
+    /// Opens every match of the journal again, where it was left, but for one that had not ended there and that
+    /// `isSettled` says is in its players' accounts: it was called off while its end could not be written, and is not
+    /// played again.
     /// Gives the seats of those that go on, whose tickets are to be let in again: a match that had ended before has
     /// closed its tickets, and a player who starts their game again is not led back into it.
     std::vector<Seat> Reopen(const std::function<bool(const std::string& matchId)>& isSettled = {});

@@ -110,6 +110,13 @@ TEST_F(AccountTest, NewAccountsAreCountedPerAddressAndLoginsToThoseThatExistNeve
     };
     for (const auto& [request, expected] : cases) EXPECT_EQ(status(request), expected) << request.Body;
 
+    // Any address of one IPv6 /64 is the same household's.
+    for (int more = 0; more < Accounts::MaxNewAccountsPerAddressAMinute; ++more) {
+        ASSERT_EQ(status(from(newSecret(), fmt::format("2001:db8::{}", more + 1))), Ok) << more;
+    }
+    EXPECT_EQ(status(from(newSecret(), "2001:db8::ff")), Forbidden);
+    EXPECT_EQ(status(from(newSecret(), "2001:db8:0:1::1")), Ok);
+
     // A minute later a few more, and no more than a day's worth in a day.
     int made = Accounts::MaxNewAccountsPerAddressAMinute;
     for (int minute = 0; made < Accounts::MaxNewAccountsPerAddressADay; ++minute) {

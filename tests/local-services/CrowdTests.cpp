@@ -20,6 +20,8 @@
 #include <cerrno>
 #include <mutex>
 #include <regex>
+#include <stop_token>
+#include <thread>
 
 namespace vexa {
 namespace {
@@ -292,9 +294,21 @@ TEST(HttpsRefusals, AreAllToldOfThoughTheFloodStopsBetweenReports) {
     const int callers = perAddress + 12;
     const int refused = callers - perAddress;
 
-    // The first is told of at once, the rest once the interval is over, though nobody else comes.
-    const SilentCallers first("127.0.0.3", Address, port, callers);
-    EXPECT_TRUE(WaitUntil([&] { return told() == refused; }, 8s)) << told();
+    // The first is told of at once, the rest once the interval is over, though nobody else is turned away: another
+    // address keeps the services busy meanwhile, one connection after another, each let in.
+    {
+        const SilentCallers first("127.0.0.3", Address, port, callers);
+        const std::jthread busy([&](const std::stop_token& stop) {
+            for (int opened = 0; opened < 2'000 && !stop.stop_requested(); ++opened) {
+                try {
+                    const SilentCallers one("127.0.0.5", Address, port, 1);
+                } catch (const std::runtime_error&) {
+                }
+                std::this_thread::sleep_for(5ms);
+            }
+        });
+        EXPECT_TRUE(WaitUntil([&] { return told() == refused; }, 8s)) << told();
+    }
 
     // Those turned away since the last report are told of as the services stop.
     const SilentCallers last("127.0.0.4", Address, port, callers);

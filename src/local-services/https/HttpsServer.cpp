@@ -230,10 +230,11 @@ public:
         const ScopedLogSinks sinks(_log);
         SpareDescriptor spare;
         while (!_isStopping) {
+            // The last of a flood is told of too, once the wait is over, though nobody is turned away after it and
+            // others keep coming.
+            _refusals.Report();
             pollfd waiting{svr_sock_, POLLIN, 0};
             if (poll(&waiting, 1, AcceptPollMilliseconds) <= 0) {
-                // The last of a flood is told of too, once the wait is over, though nobody comes after it.
-                _refusals.Report();
                 std::erase_if(_connections, IsOver);
                 continue;
             }

@@ -168,6 +168,19 @@ TEST_F(AccountTest, RefusalsOfACrowdAreLoggedAsCountsNotALineEach) {
                                                          refused - 1, Addresses)));
 }
 
+TEST_F(AccountTest, CallsToPathsThatNameNoCallAreCountedAsOneKindOfRefusal) {
+    const CapturedLog log;
+    constexpr int Paths = 50;
+    for (int path = 0; path < Paths; ++path) {
+        const ServiceRequest call{fmt::format("/Client/Nothing{}", path), {}, "{}", "127.1.0.1"};
+        EXPECT_EQ(_services.Answer(call).Status, HttpStatus::Unauthorized) << path;
+    }
+    _clock.Advance(RefusalTally::Interval);
+    _services.Update();
+    EXPECT_THAT(log.Warnings, testing::ElementsAre(testing::HasSubstr("unknown path"),
+                                                   testing::HasSubstr(fmt::format("{} times", Paths - 1))));
+}
+
 TEST(NewAccounts, OneThatTheStoreCouldNotSaveIsNotCountedAgainstItsAddress) {
     const TemporaryFolder folder;
     ManualClock clock;

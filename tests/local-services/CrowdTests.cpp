@@ -1,5 +1,7 @@
 #include "local-services/LocalServices.h"
+#include "local-services/backend/Accounts.h"
 #include "platform/http/HttpsClient.h"
+#include "tests/local-services/support/BoundCaller.h"
 #include "tests/local-services/support/DatagramFlood.h"
 #include "tests/local-services/support/HeavyBatches.h"
 #include "tests/local-services/support/HeavyReads.h"
@@ -315,6 +317,47 @@ TEST(HttpsRefusals, AreAllToldOfThoughTheFloodStopsBetweenReports) {
     ASSERT_TRUE(WaitUntil([&] { return last.HungUp() == refused; }, 5s));
     services.reset();
     EXPECT_EQ(told(), 2 * refused);
+}
+
+TEST(BackendRefusals, AreAllToldOfAsTheServicesStop) {
+    constexpr const char* Address = "127.0.0.9";
+    std::mutex linesMutex;
+    std::vector<std::string> lines;
+    const TemporaryFolder folder;
+    const SystemClock clock;
+    std::optional<LocalServices> services(std::in_place,
+                                          ServicesSettings{.DataDirectory = folder.Path(), .ListenAddress = Address},
+                                          clock, LogSinks{.Warning = [&](std::string_view line) {
+                                              const std::scoped_lock lock(linesMutex);
+                                              lines.emplace_back(line);
+                                          }});
+    const auto told = [&] {
+        const std::scoped_lock lock(linesMutex);
+        int count = 0;
+        const std::regex times(": ([0-9]+) times since the last report");
+        for (const std::string& line : lines) {
+            if (line.find("Too many new accounts") == std::string::npos) continue;
+            std::smatch match;
+            count += std::regex_search(line, match, times) ? std::stoi(match[1]) : 1;
+        }
+        return count;
+    };
+
+    // The first refusal is told at once; those after it would be told when the next report is due.
+    constexpr int Refused = 3;
+    int refused = 0;
+    for (int account = 0; account < Accounts::MaxNewAccountsPerAddressAMinute + Refused; ++account) {
+        try {
+            const BoundCaller player("127.1.4.1", services->Domain(), services->Certificate(),
+                                     fmt::format("newcomer {}", account));
+        } catch (const std::exception&) {
+            ++refused;
+        }
+    }
+    ASSERT_EQ(refused, Refused);
+    EXPECT_EQ(told(), 1);
+    services.reset();
+    EXPECT_EQ(told(), Refused);
 }
 
 } // namespace

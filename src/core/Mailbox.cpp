@@ -25,7 +25,6 @@ void Mailbox::Deliver() const {
         const MutexLock lock(_queue->Lock);
         posted = std::exchange(_queue->Work, {});
     }
-
     for (const auto& work : posted) work();
 }
 

@@ -185,7 +185,7 @@ TEST(HttpsFront, AnotherAddressIsServedWhileACrowdWatchesATicketOnEveryConnectio
 
     BoundCaller ann("127.0.0.1", small.Services->Domain(), small.Services->Certificate(), "ann");
     for (int call = 0; call < 3; ++call) EXPECT_NO_THROW(ann.Call(GetDataRequest{}));
-    EXPECT_GE(small.Log.Counted("Cut connections"), 1);
+    EXPECT_TRUE(WaitUntil([&] { return small.Log.Counted("Cut connections") >= 1; }));
 }
 
 TEST(HttpsFront, ABodyOverTheLimitIsRefusedAsSoonAsItIsKnownToBeSo) {

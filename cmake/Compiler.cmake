@@ -10,15 +10,21 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Wimplic
                     -Wno-missing-field-initializers -fsigned-char -pthread)
 add_link_options(-pthread)
 
-# Locks say what they guard (core/Mutex.h), and the compiler checks it.
+# Locks say what they guard and which of them come first (core/Mutex.h), and the compiler checks it. The order
+# (ACQUIRED_BEFORE, ACQUIRED_AFTER) is checked only by the beta part of the analysis.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    add_compile_options(-Wthread-safety)
+    add_compile_options(-Wthread-safety -Wthread-safety-beta)
 endif()
 
 if(VEXA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(VEXA_SANITIZE_THREAD)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
 endif()
 
 if(VEXA_SIMULATION_ONLY)

@@ -42,7 +42,8 @@ Services::Services(const ServicesSettings& settings, const Clock& clock, INetwor
     });
 
     // Their players find the ticket and the new address in their data, and come back through the way they know.
-    const std::vector<Seat> seats = _matches.Reopen();
+    const std::vector<Seat> seats =
+        _matches.Reopen([this](const std::string& matchId) { return _ledger.HasCredited(matchId); });
     _tickets.Visit([&](TicketOffice& office) {
         for (const Seat& seat : seats) office.Readmit(seat.TicketId, seat.EntityId);
     });

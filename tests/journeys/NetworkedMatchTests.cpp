@@ -570,5 +570,31 @@ TEST_F(FillingDisk, AMatchThatStandsStillForLongerThanAPlayerMayBeAwayIsCalledOf
     EXPECT_EQ(Bottom.Data().Profile.CurrentTrophies, bottomTrophies);
 }
 
+TEST_F(FillingDisk, AMatchCalledOffIsNotPlayedAgainWhenTheServicesStartAgainBeforeTheDiskHeals) {
+    ASSERT_NO_FATAL_FAILURE(Meet());
+    BothPlay(6);
+    const int topTrophies = Top.Data().Profile.CurrentTrophies;
+    const int bottomTrophies = Bottom.Data().Profile.CurrentTrophies;
+    const std::string bottomId = Bottom.Data().Profile.EntityId;
+
+    Fill();
+    ASSERT_TRUE(Top.WaitFor([&] { return Top.IsShown("Result/CalledOff") && Bottom.IsShown("Result/CalledOff"); },
+                            std::chrono::duration<double>(services::HostedMatch::LongestStandStill).count() + 5));
+    // Both go home, and the services start again on a disk that still cannot take the journal's writes.
+    for (OnlinePlayer* player : {&Top, &Bottom}) player->Kill();
+    auto& services = dynamic_cast<LoopbackServices&>(Bottom.Services());
+    services.Stop();
+    services.Restart();
+    Top.Open();
+    EXPECT_EQ(Top.Scene(), SceneState::HomeMenu) << "led back into the match that was called off";
+    Top.Wait(std::chrono::duration<double>(services::HostedMatch::ReturnTime).count() + 2);
+
+    Disk.Heal();
+    Top.Wait(1);
+    EXPECT_EQ(StoredTrophies(Top), topTrophies);
+    EXPECT_EQ(services.Players().Load(bottomId).Data.CurrentTrophies, bottomTrophies);
+    EXPECT_THAT(Top.Data().History.MatchHistory.Matches, IsEmpty());
+}
+
 } // namespace
 } // namespace vexa

@@ -10,6 +10,7 @@
 #include "tests/local-services/support/WatchedMatch.h"
 #include "tests/match-listener/TicketWatcher.h"
 #include "tests/platform/storage/TemporaryFolder.h"
+#include "tests/support/ThreadSanitizer.h"
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
@@ -90,8 +91,11 @@ TEST_F(HttpsCrowdTest, IdleConnectionsStreamsOnOneTicketAndHandshakesLeaveRoomFo
     const auto reports = std::ranges::count_if(Warnings(), [](const std::string& line) {
         return line.starts_with("Turned away") && line.find("127.0.0.") != std::string::npos;
     });
+    // Each kind of refusal (over an address's share, every place held) has a line of its own every few seconds, and
+    // one more for the last of it.
+    constexpr int Kinds = 2;
     EXPECT_GE(reports, 1);
-    EXPECT_LE(reports, 1 + took / 5s);
+    EXPECT_LE(reports, Kinds * (2 + took / 5s));
 }
 
 TEST_F(UdpCrowdTest, APlayerGetsIntoTheirMatchWhileOneAddressChurnsPeers) {
@@ -163,14 +167,14 @@ TEST_F(UdpCrowdTest, PlayersGetInAndTicksFlowWhileOneAddressFloodsTheServer) {
 }
 
 /// Junk from sixty thousand addresses, each far under its own share, 600,000 a second in all (as near to that as four
-/// threads come) for ten seconds at most; empty if the system does not let a socket send from the addresses it
-/// chooses.
+/// threads come; a quarter of it under ThreadSanitizer) for ten seconds at most; empty if the system does not let a
+/// socket send from the addresses it chooses.
 std::unique_ptr<DatagramFlood> ForgedFlood(uint16_t port) {
     auto flood = std::make_unique<DatagramFlood>(DatagramFlood::Plan{.From = "127.1.0.1",
                                                                      .Addresses = 60'000,
                                                                      .Host = "127.0.0.9",
                                                                      .Port = port,
-                                                                     .PerSecond = 600'000,
+                                                                     .PerSecond = LighterUnderThreadSanitizer(600'000),
                                                                      .Count = 20'000'000,
                                                                      .Seed = 29,
                                                                      .TimeLimit = 10s,

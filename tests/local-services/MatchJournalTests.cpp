@@ -46,12 +46,22 @@ public:
     }
 
     /// With `playersReturn`, the players of the matches that go on are back before any time passes.
-    std::vector<Seat> Reopen(bool playersReturn = true) {
-        auto seats = _server.Reopen();
+    std::vector<Seat> Reopen(bool playersReturn = true, const std::function<bool(const std::string&)>& isSettled = {}) {
+        auto seats = _server.Reopen(isSettled);
         if (playersReturn) {
             for (const Seat& seat : seats) Arrive(seat.TicketId);
         }
         return seats;
+    }
+
+    /// A player connects, without any time passing.
+    void Arrive(const std::string& ticketId) {
+        MatchGuest& watcher = _watchers.emplace_back(_network, _clock, std::vector<EntityItemInstance>{});
+        watcher.Connect(Address(), ticketId);
+        for (int round = 0; round < 3; ++round) {
+            _server.Update();
+            watcher.Update();
+        }
     }
 
     MatchServer& Server() { return _server; }
@@ -76,16 +86,6 @@ private:
     static const std::filesystem::path& Made(const std::filesystem::path& folder) {
         std::filesystem::create_directories(folder);
         return folder;
-    }
-
-    /// A player connects, without any time passing.
-    void Arrive(const std::string& ticketId) {
-        MatchGuest& watcher = _watchers.emplace_back(_network, _clock, std::vector<EntityItemInstance>{});
-        watcher.Connect(Address(), ticketId);
-        for (int round = 0; round < 3; ++round) {
-            _server.Update();
-            watcher.Update();
-        }
     }
 
     int _opened = 0;
@@ -226,20 +226,73 @@ TEST(MatchJournal, AMatchThatCannotBeReadEndsWithoutRewardAndTheOthersGoOn) {
     EXPECT_EQ(log.Errors.size(), 2u);
 }
 
-TEST(MatchJournal, AReopenedMatchStandsStillUntilItsPlayerIsBackOrHasStayedAwayTooLong) {
+TEST(MatchJournal, AReopenedMatchStandsStillUntilItsPlayerIsBackAndEndsForNothingIfNobodyCameBackInTime) {
+    struct Case {
+        const char* name;
+        bool comesBack;
+    };
+    for (const Case& row : {Case{"back just in time", true}, Case{"never back", false}}) {
+        SCOPED_TRACE(row.name);
+        const TemporaryFolder folder;
+        PlayAndKill(folder, 1, {"kept"});
+        // As if the player had come before the kill.
+        Change(folder / "kept", "UPDATE matches SET arrived = 1");
+        const int lastTick = Read(folder / "kept").at(0).LastTick;
+
+        JournaledMatches again(folder / "kept");
+        std::vector<MatchOutcome> finished;
+        const Subscription counted =
+            again.Server().MatchFinished.Subscribe([&](const MatchOutcome& outcome) { finished.push_back(outcome); });
+        const auto seats = again.Reopen(/*playersReturn*/ false);
+        ASSERT_THAT(seats, SizeIs(1));
+        again.Run(HostedMatch::ReturnTime - 1s);
+        EXPECT_EQ(Read(folder / "kept").at(0).LastTick, lastTick) << "the AI opponent played on alone";
+        if (row.comesBack) again.Arrive(seats[0].TicketId);
+
+        again.Run(2s);
+        if (row.comesBack) {
+            EXPECT_GT(Read(folder / "kept").at(0).LastTick, lastTick);
+            EXPECT_THAT(finished, IsEmpty());
+        } else {
+            // The player may have been told that it was called off, and gone home.
+            EXPECT_EQ(Read(folder / "kept").at(0).LastTick, lastTick) << "it was played on without anyone";
+            ASSERT_THAT(finished, SizeIs(1));
+            EXPECT_TRUE(std::ranges::all_of(finished[0].Players, &PlayerOutcome::ChangesNothing));
+        }
+    }
+}
+
+TEST(MatchJournal, AMatchCalledOffThatIsInItsPlayersAccountsIsNotPlayedAgain) {
     const TemporaryFolder folder;
-    PlayAndKill(folder, 1, {"kept"});
-    // As if the player had come before the kill.
-    Change(folder / "kept", "UPDATE matches SET arrived = 1");
-    const int lastTick = Read(folder / "kept").at(0).LastTick;
+    JournaledMatches first(folder / "first");
+    first.Open(1);
+    const int seconds = TitleContent::Parse(TitleContent::BuiltInText()).Matches.Seconds;
+    first.Run(HostedMatch::ArrivalTime + std::chrono::seconds(seconds) + 2s);
+    first.Open(2);
+    first.Run(HostedMatch::ArrivalTime + 5s);
+    CopyAsKilled(folder / "first", folder / "kept");
+    const auto entries = Read(folder / "kept");
+    ASSERT_THAT(entries, SizeIs(3));
+    // As the ledger would say of the ended match, and of one of the running ones, which was called off.
+    const std::string ended = entries[0].MatchId;
+    const std::string calledOff = entries[1].MatchId;
+    const auto isSettled = [&](const std::string& matchId) { return matchId == ended || matchId == calledOff; };
 
-    JournaledMatches again(folder / "kept");
-    ASSERT_THAT(again.Reopen(/*playersReturn*/ false), SizeIs(1));
-    again.Run(HostedMatch::ReturnTime - 1s);
-    EXPECT_EQ(Read(folder / "kept").at(0).LastTick, lastTick) << "the AI opponent played on alone";
-
-    again.Run(2s);
-    EXPECT_GT(Read(folder / "kept").at(0).LastTick, lastTick);
+    {
+        JournaledMatches again(folder / "kept");
+        std::vector<std::string> finished;
+        const Subscription counted = again.Server().MatchFinished.Subscribe(
+            [&](const MatchOutcome& outcome) { finished.push_back(outcome.MatchId); });
+        const auto seats = again.Reopen(/*playersReturn*/ true, isSettled);
+        ASSERT_THAT(seats, SizeIs(1)) << "only the running match that was never settled lets its ticket in";
+        EXPECT_EQ(seats[0].TicketId, entries[2].Setup.Seats.at(0).TicketId);
+        again.Run(1s);
+        EXPECT_THAT(finished, ElementsAre(ended)) << "the ended match still lingers for its players";
+    }
+    const auto left = Read(folder / "kept");
+    ASSERT_THAT(left, SizeIs(2));
+    EXPECT_EQ(left[0].MatchId, ended);
+    EXPECT_EQ(left[1].MatchId, entries[2].MatchId);
 }
 
 TEST(MatchJournal, TheAiOpponentGoesOnAsIfItHadNotStopped) {

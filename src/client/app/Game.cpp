@@ -40,9 +40,9 @@ NoticeWord FirstWordFor(const InstallationSignIn& signIn, const DataContext& dat
     if (DataManager::ShowsPlayBeyondTheTutorial(data)) {
         // Somebody who has played is no new player: the services know them again, and it is the player of the runs
         // in between who is gone.
-        std::string text = "You are back as the player you were before on this device, and the new player that the "
-                           "game's services had started you as since then is gone.";
-        if (!kept.empty()) text += fmt::format(" Its match history is kept as {}.", kept);
+        std::string text = "You are back as the player you were before on this device. The new player that the "
+                           "game's services made for you in between is gone";
+        text += kept.empty() ? "." : fmt::format(", and its match history is kept as {}.", kept);
         return {"Welcome back", text};
     }
     std::string text = "The game's services no longer know the player you were on this device (their store of players "

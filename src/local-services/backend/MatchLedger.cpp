@@ -47,6 +47,14 @@ void MatchLedger::Update() {
     }
 }
 
+bool MatchLedger::HasCredited(const std::string& matchId) {
+    try {
+        return _context.Store.Query("SELECT 1 FROM credited_matches WHERE match_id = ?", matchId).Next();
+    } catch (const StoreError&) {
+        return false;
+    }
+}
+
 void MatchLedger::Book(const MatchOutcome& outcome) {
     Transaction transaction(_context.Store);
     if (_context.Store.Query("SELECT 1 FROM credited_matches WHERE match_id = ?", outcome.MatchId).Next()) return;

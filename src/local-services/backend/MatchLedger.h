@@ -22,6 +22,9 @@ public:
     void Credit(MatchOutcome outcome);
     void Update();
 
+    /// The match is in its players' accounts. False while the store cannot tell.
+    bool HasCredited(const std::string& matchId);
+
     /// The match is in its players' accounts, whether now or before.
     Event<const std::string&> Credited;
 

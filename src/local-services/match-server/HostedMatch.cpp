@@ -63,7 +63,8 @@ HostedMatch::HostedMatch(MatchJournal::Entry entry, MessagingServer& server, con
         if (entry.Arrived.at(seat)) _seats[seat].ArrivedAt = _clock.Now();
     }
     Replay(entry);
-    if (_run.IsStarted() && !_ending) _heldUntil = _clock.Now() + ReturnTime;
+    if (!_ending && std::ranges::find(entry.Arrived, true) != entry.Arrived.end())
+        _heldUntil = _clock.Now() + ReturnTime;
 }
 
 HostedMatch::~HostedMatch() = default;
@@ -96,17 +97,20 @@ void HostedMatch::Lose(ConnectionId connection) {
 
 void HostedMatch::Update() {
     if (_isClosed) return;
-    if (!_run.IsStarted()) {
-        // Nobody would see it, and whoever had a ticket for it has long been told that no match was found.
-        if (IsNobodyComing()) return EndForNothing(/*nobodyCame*/ true);
-        if (IsEveryoneReady()) Start();
-    }
 
     // A player whose game was closed comes back to the tick at which they left, not to a match played on without them.
     if (_heldUntil) {
         if (!IsEveryoneBack() && _clock.Now() < *_heldUntil) return;
         _heldUntil.reset();
+        // Nobody would see it; and a player who was told before the restart that it was called off has gone.
+        if (IsNobodyBack()) return EndForNothing(/*nobodyCame*/ true);
         _nextTick = std::max(_nextTick, OnTheBeat(_clock.Now()));
+    }
+
+    if (!_run.IsStarted()) {
+        // Nobody would see it, and whoever had a ticket for it has long been told that no match was found.
+        if (IsNobodyComing()) return EndForNothing(/*nobodyCame*/ true);
+        if (IsEveryoneReady()) Start();
     }
 
     // The ticks go on after the end, repeating the last array: it may be lost, and a client asks for a patch only
@@ -253,6 +257,10 @@ bool HostedMatch::IsNobodyComing() const {
 
 bool HostedMatch::IsEveryoneBack() const {
     return std::ranges::all_of(_seats, [](const Seat& seat) { return !seat.ArrivedAt || seat.Connection; });
+}
+
+bool HostedMatch::IsNobodyBack() const {
+    return std::ranges::none_of(_seats, [](const Seat& seat) { return seat.ConnectionCount > 0; });
 }
 
 void HostedMatch::Start() {

@@ -23,7 +23,8 @@ public:
     static constexpr std::chrono::seconds ArrivalTime{20};
 
     /// A match opened again from the journal stands still until everyone who had come is back, or until this has
-    /// passed, after which it goes on without whoever has not.
+    /// passed, after which it goes on without whoever has not. One that none of them came back to ends for nothing,
+    /// as a match does that nobody reached: a player told that it was called off may have gone home.
     static constexpr std::chrono::seconds ReturnTime = ArrivalTime;
 
     /// How long a finished match still serves its ticks, to a client that lags or has to connect again.
@@ -80,7 +81,7 @@ public:
     Event<const MatchOutcome&> Finished;
 
     /// Raised once, after `Finished`, for a match that ends for nothing: true if none of its players came by the
-    /// arrival time, false if it was called off.
+    /// arrival time (or, opened from the journal, came back by the return time), false if it was called off.
     Event<bool> EndedForNothing;
 
 private:
@@ -95,6 +96,7 @@ private:
     bool IsEveryoneReady() const;
     bool IsNobodyComing() const;
     bool IsEveryoneBack() const;
+    bool IsNobodyBack() const;
     void Start();
     void Tick();
     void SendTicksUpTo(const Seat& seat, int permittedTick);

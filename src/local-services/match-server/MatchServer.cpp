@@ -36,15 +36,24 @@ MatchServer::MatchServer(INetwork& network, const std::string& host, uint16_t po
 
 MatchServer::~MatchServer() = default;
 
-std::vector<Seat> MatchServer::Reopen() {
+std::vector<Seat> MatchServer::Reopen(const std::function<bool(const std::string& matchId)>& isSettled) {
     std::vector<Seat> seats;
     if (!_journal) return seats;
 
     for (MatchJournal::Entry& entry : _journal->ReadAll()) {
-        GameLog::Info("Match {} goes on from tick {}", entry.MatchId, entry.LastTick);
-        Host(std::make_unique<HostedMatch>(std::move(entry), _server, _clock, _journal));
-        const HostedMatch& match = *_matches.back();
-        if (!match.HasEnded()) seats.insert(seats.end(), match.Seats().begin(), match.Seats().end());
+        const std::string matchId = entry.MatchId;
+        const int lastTick = entry.LastTick;
+        auto match = std::make_unique<HostedMatch>(std::move(entry), _server, _clock, _journal);
+        // The journal holds no end of it, yet its players' accounts do: it was called off while nothing could be
+        // written down, and its players have been told so.
+        if (!match->HasEnded() && isSettled && isSettled(matchId)) {
+            GameLog::Info("Match {} was called off before, and is not played again", matchId);
+            _journal->Remove(matchId);
+            continue;
+        }
+        GameLog::Info("Match {} goes on from tick {}", matchId, lastTick);
+        if (!match->HasEnded()) seats.insert(seats.end(), match->Seats().begin(), match->Seats().end());
+        Host(std::move(match));
     }
     _journal->Commit();
     return seats;

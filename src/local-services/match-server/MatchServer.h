@@ -9,6 +9,7 @@
 #include "platform/messaging/MessagingServer.h"
 #include "shared/functions/GameSessionInfo.h"
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -47,10 +48,12 @@ public:
                 MatchRules rules, MatchJournal* journal = nullptr, size_t seats = DefaultSeats);
     ~MatchServer();
 
-    /// Opens every match of the journal again, where it was left. Gives the seats of those that go on, whose tickets
-    /// are to be let in again: a match that had ended before has closed its tickets, and a player who starts their
-    /// game again is not led back into it.
-    std::vector<Seat> Reopen();
+    /// Opens every match of the journal again, where it was left, but for one that had not ended there and that
+    /// `isSettled` says is in its players' accounts: it was called off while its end could not be written, and is not
+    /// played again.
+    /// Gives the seats of those that go on, whose tickets are to be let in again: a match that had ended before has
+    /// closed its tickets, and a player who starts their game again is not led back into it.
+    std::vector<Seat> Reopen(const std::function<bool(const std::string& matchId)>& isSettled = {});
 
     /// From now on the session's tickets are let in.
     void Open(const GameSessionInfo& session);

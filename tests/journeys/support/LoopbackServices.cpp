@@ -1,12 +1,12 @@
 #include "tests/journeys/support/LoopbackServices.h"
 
+#include "core/Mutex.h"
 #include "platform/storage/Files.h"
 #include "tests/journeys/support/LoopbackLine.h"
 
 #include <fmt/core.h>
 
 #include <future>
-#include <mutex>
 
 namespace vexa {
 namespace {
@@ -20,21 +20,21 @@ constexpr int TriesForAFreePort = 100;
 class Pipe {
 public:
     void Write(const std::optional<std::string>& bytes) {
-        const std::scoped_lock lock(_mutex);
+        const MutexLock lock(_mutex);
         _bytes += bytes.value_or("");
         _hasEnded = !bytes;
     }
 
     std::optional<std::string> Read() {
-        const std::scoped_lock lock(_mutex);
+        const MutexLock lock(_mutex);
         if (_hasEnded && _bytes.empty()) return std::nullopt;
         return std::exchange(_bytes, {});
     }
 
 private:
-    std::mutex _mutex;
-    std::string _bytes;
-    bool _hasEnded = false;
+    Mutex _mutex;
+    std::string _bytes GUARDED_BY(_mutex);
+    bool _hasEnded GUARDED_BY(_mutex) = false;
 };
 
 class PipedStream final : public services::IResponseStream {

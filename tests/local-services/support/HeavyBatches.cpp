@@ -1,5 +1,6 @@
 #include "tests/local-services/support/HeavyBatches.h"
 
+#include "core/Mutex.h"
 #include "local-services/LocalServices.h"
 #include "platform/http/HttpsClient.h"
 #include "platform/messaging/UdpNetwork.h"
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <mutex>
 #include <thread>
 
 namespace vexa {
@@ -43,25 +43,25 @@ class LogLines {
 public:
     LogSinks Sinks() {
         const auto keep = [this](std::string_view line) {
-            const std::scoped_lock lock(_mutex);
+            const MutexLock lock(_mutex);
             _lines.emplace_back(line);
         };
         return {keep, keep, keep};
     }
 
     std::vector<std::string> Since(size_t first) {
-        const std::scoped_lock lock(_mutex);
+        const MutexLock lock(_mutex);
         return {_lines.begin() + static_cast<ptrdiff_t>(std::min(first, _lines.size())), _lines.end()};
     }
 
     size_t Count() {
-        const std::scoped_lock lock(_mutex);
+        const MutexLock lock(_mutex);
         return _lines.size();
     }
 
 private:
-    std::mutex _mutex;
-    std::vector<std::string> _lines;
+    Mutex _mutex;
+    std::vector<std::string> _lines GUARDED_BY(_mutex);
 };
 
 /// Each refused, for one reason or another.

@@ -17,12 +17,12 @@ WatchedMatch::WatchedMatch(std::string address, std::string ticketId, std::vecto
 }
 
 int WatchedMatch::ArraysSince(TimePoint since) const {
-    const std::scoped_lock lock(_arrivalsMutex);
+    const MutexLock lock(_arrivalsMutex);
     return static_cast<int>(_arrivals.end() - std::ranges::upper_bound(_arrivals, since));
 }
 
 double WatchedMatch::LongestGapSince(TimePoint since) const {
-    const std::scoped_lock lock(_arrivalsMutex);
+    const MutexLock lock(_arrivalsMutex);
     TimePoint last = since;
     std::chrono::steady_clock::duration longest{};
     for (auto arrival = std::ranges::upper_bound(_arrivals, since); arrival != _arrivals.end(); ++arrival) {
@@ -40,7 +40,7 @@ void WatchedMatch::Play(const std::string& address, const std::string& ticketId,
     MatchGuest guest(network, clock, std::move(cards));
     const auto noted = guest.Client.MessageReceived.Subscribe([this](const Message& message) {
         if (static_cast<ServerToClientId>(message.Id()) != ServerToClientId::GameTickArray) return;
-        const std::scoped_lock lock(_arrivalsMutex);
+        const MutexLock lock(_arrivalsMutex);
         _arrivals.push_back(std::chrono::steady_clock::now());
     });
     guest.Connect(address, ticketId);

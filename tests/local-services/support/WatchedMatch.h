@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/Mutex.h"
 #include "shared/records/EntityItemInstance.h"
 #include "tests/local-services/support/BoundedThreads.h"
 
 #include <atomic>
 #include <chrono>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -35,8 +35,8 @@ public:
 private:
     void Play(const std::string& address, const std::string& ticketId, std::vector<EntityItemInstance> cards);
 
-    mutable std::mutex _arrivalsMutex;
-    std::vector<TimePoint> _arrivals;
+    mutable Mutex _arrivalsMutex;
+    std::vector<TimePoint> _arrivals GUARDED_BY(_arrivalsMutex);
     BoundedThreads _threads;
 };
 

@@ -1,5 +1,7 @@
 #include "tests/support/storage/FaultyDisk.h"
 
+#include "core/Mutex.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
-#include <mutex>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -35,16 +36,16 @@ struct Slowness {
 /// What every file of the disk shares. It outlives every holder, so that a connection opened under one may close
 /// after it is gone.
 struct DiskState {
-    std::mutex mutex;
-    bool isHeld = false;
-    std::vector<Fault> faults;
-    std::vector<Slowness> slowness;
+    Mutex mutex;
+    bool isHeld GUARDED_BY(mutex) = false;
+    std::vector<Fault> faults GUARDED_BY(mutex);
+    std::vector<Slowness> slowness GUARDED_BY(mutex);
     /// Counts the heals, so that a call being slowed knows when to stop waiting.
-    int heals = 0;
-    std::condition_variable healed;
-    std::array<int, CallKinds> failed{};
-    std::array<int, CallKinds> seen{};
-    std::array<int, CallKinds> slowing{};
+    int heals GUARDED_BY(mutex) = 0;
+    std::condition_variable_any healed;
+    std::array<int, CallKinds> failed GUARDED_BY(mutex) = {};
+    std::array<int, CallKinds> seen GUARDED_BY(mutex) = {};
+    std::array<int, CallKinds> slowing GUARDED_BY(mutex) = {};
 };
 
 DiskState& State() {
@@ -77,7 +78,7 @@ int FailureCode(DiskCall call, DiskError error) {
 /// The failure that this call meets, or `SQLITE_OK` if it may go through.
 int Meet(DiskCall call, std::string_view file, int failureOnIoError = 0) {
     auto& state = State();
-    std::unique_lock lock(state.mutex);
+    MutexLock lock(state.mutex);
     const auto kind = static_cast<size_t>(call);
     ++state.seen[kind];
     for (auto& fault : state.faults) {
@@ -94,8 +95,9 @@ int Meet(DiskCall call, std::string_view file, int failureOnIoError = 0) {
     }
     if (delay.count() > 0) {
         const int heals = state.heals;
+        const auto until = std::chrono::steady_clock::now() + delay;
         ++state.slowing[kind];
-        state.healed.wait_for(lock, delay, [&] { return state.heals != heals; });
+        while (state.heals == heals && std::chrono::steady_clock::now() < until) state.healed.wait_until(lock, until);
         --state.slowing[kind];
     }
     return SQLITE_OK;
@@ -332,7 +334,7 @@ sqlite3_vfs& Disk() {
 FaultyDisk::FaultyDisk() {
     auto& state = State();
     {
-        const std::lock_guard lock(state.mutex);
+        const MutexLock lock(state.mutex);
         if (state.isHeld) throw std::logic_error("Only one faulty disk may be held at a time");
         state.isHeld = true;
         state.faults.clear();
@@ -347,7 +349,7 @@ FaultyDisk::~FaultyDisk() {
     // Whatever connections are left go on without faults.
     sqlite3_vfs_unregister(&Disk());
     auto& state = State();
-    const std::lock_guard lock(state.mutex);
+    const MutexLock lock(state.mutex);
     state.faults.clear();
     state.slowness.clear();
     ++state.heals;
@@ -357,19 +359,19 @@ FaultyDisk::~FaultyDisk() {
 
 void FaultyDisk::Fail(DiskCall call, DiskError error, std::string fileSuffix, int fromCall) {
     auto& state = State();
-    const std::lock_guard lock(state.mutex);
+    const MutexLock lock(state.mutex);
     state.faults.push_back({call, error, std::move(fileSuffix), fromCall});
 }
 
 void FaultyDisk::Slow(DiskCall call, std::chrono::milliseconds delay, std::string fileSuffix) {
     auto& state = State();
-    const std::lock_guard lock(state.mutex);
+    const MutexLock lock(state.mutex);
     state.slowness.push_back({call, delay, std::move(fileSuffix)});
 }
 
 void FaultyDisk::Heal() {
     auto& state = State();
-    const std::lock_guard lock(state.mutex);
+    const MutexLock lock(state.mutex);
     state.faults.clear();
     state.slowness.clear();
     ++state.heals;
@@ -378,19 +380,19 @@ void FaultyDisk::Heal() {
 
 int FaultyDisk::Slowing(DiskCall call) const {
     auto& state = State();
-    const std::lock_guard lock(state.mutex);
+    const MutexLock lock(state.mutex);
     return state.slowing[static_cast<size_t>(call)];
 }
 
 int FaultyDisk::Failed(DiskCall call) const {
     auto& state = State();
-    const std::lock_guard lock(state.mutex);
+    const MutexLock lock(state.mutex);
     return state.failed[static_cast<size_t>(call)];
 }
 
 int FaultyDisk::Seen(DiskCall call) const {
     auto& state = State();
-    const std::lock_guard lock(state.mutex);
+    const MutexLock lock(state.mutex);
     return state.seen[static_cast<size_t>(call)];
 }
 

@@ -8,11 +8,17 @@ namespace {
 /// However many addresses a crowd has, the line stays short.
 constexpr size_t MaxAddressesCounted = 4096;
 
+/// However many kinds a caller's words could make of its refusals, the log hears of only so many apart; the rest are
+/// counted together.
+constexpr size_t MaxKinds = 256;
+constexpr std::string_view OtherKind = "Refused calls of other kinds";
+
 } // namespace
 
 void RefusalTally::Count(std::string_view kind, std::string_view address) {
     const MutexLock lock(_mutex);
     auto entry = _kinds.find(kind);
+    if (entry == _kinds.end() && _kinds.size() >= MaxKinds) entry = _kinds.find(kind = OtherKind);
     if (entry == _kinds.end()) entry = _kinds.emplace(std::string(kind), Kind{}).first;
     Kind& counts = entry->second;
     ++counts.Total;

@@ -23,7 +23,8 @@ public:
         : _clock(clock), _interval(interval) {}
 
     /// `kind` says what was refused and why, as the start of a sentence ("Refused a new account: too many from one
-    /// address"); `address` is the caller's, or empty where there is none.
+    /// address"); `address` is the caller's, or empty where there is none. Past a few hundred kinds, a new one is
+    /// counted with the other newcomers, as "Refused calls of other kinds".
     void Count(std::string_view kind, std::string_view address) EXCLUDES(_mutex);
 
     /// Says what is due; an update loop calls it, so that the last of a flood is said though nothing comes after it.

@@ -1,6 +1,16 @@
 #include "local-services/FairTurns.h"
 
+#include "core/SharedTotal.h"
+
 namespace vexa::services {
+namespace {
+
+/// Counted by the address as every shared total counts it: a crowd of one IPv6 /64 is one address.
+FairTurns::Caller Grouped(const FairTurns::Caller& caller) {
+    return {caller.Account, SharedTotal::GroupOf(caller.Address)};
+}
+
+} // namespace
 
 FairTurns::Turn::~Turn() {
     if (!_turns) return;
@@ -12,7 +22,8 @@ FairTurns::Pass::~Pass() {
     if (_turns) _turns->Leave(_caller);
 }
 
-FairTurns::Pass FairTurns::Enter(const Caller& caller) {
+FairTurns::Pass FairTurns::Enter(const Caller& who) {
+    const Caller caller = Grouped(who);
     MutexLock lock(_mutex);
     if (HasRoom(caller)) {
         Count(caller);
@@ -25,7 +36,8 @@ FairTurns::Pass FairTurns::Enter(const Caller& caller) {
     return Pass(*this, caller);
 }
 
-FairTurns::Turn FairTurns::TakeTurn(const Caller& caller) {
+FairTurns::Turn FairTurns::TakeTurn(const Caller& who) {
+    const Caller caller = Grouped(who);
     MutexLock lock(_mutex);
     if (!_isTurnTaken) {
         _isTurnTaken = true;

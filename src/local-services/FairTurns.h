@@ -66,11 +66,12 @@ public:
 
     explicit FairTurns(Bounds bounds) : _bounds(bounds) {}
 
-    /// Waits while the caller's account or address has as many calls in flight as it may.
-    Pass Enter(const Caller& caller) EXCLUDES(_mutex);
+    /// Waits while the caller's account or address has as many calls in flight as it may. Addresses are counted as
+    /// `SharedTotal` counts them, an IPv6 address by its /64.
+    Pass Enter(const Caller& who) EXCLUDES(_mutex);
 
     /// The turn for work that is no caller's call, such as booking finished matches; it waits like any caller.
-    Turn TakeTurn(const Caller& caller) EXCLUDES(_mutex);
+    Turn TakeTurn(const Caller& who) EXCLUDES(_mutex);
 
     /// How many calls wait at the bounds, and how many for the turn; for tests.
     size_t WaitingToEnter() EXCLUDES(_mutex);

@@ -84,9 +84,10 @@ LocalServices::~LocalServices() {
     _matchThread.join();
     _backendThread.join();
 
-    // What the last match won is not left behind.
+    // What the last match won is not left behind, nor the last refusals, which the log would not hear of otherwise.
     const ScopedLogSinks sinks(_log);
     _services->UpdateBackend();
+    _services->ReportAllRefusals();
 }
 
 void LocalServices::Listen(const ServicesSettings& settings, const CertificateFiles& identity) {

@@ -104,6 +104,11 @@ void Services::UpdateBackend() {
     _context.Refusals.Report();
 }
 
+void Services::ReportAllRefusals() {
+    _context.Refusals.ReportAll();
+    _matches.ReportAllRefusals();
+}
+
 void Services::Settle(const MatchOutcome& outcome) {
     {
         const MutexLock lock(_trayLock);

@@ -50,6 +50,9 @@ public:
 
     uint16_t Port() const { return _port; }
 
+    /// Says every refusal that has not been said yet, due or not; as the services stop, with no update running.
+    void ReportAllRefusals();
+
     /// For a test that drives the services from one thread.
     PlayerStore& Players() { return _context.Players; }
 

@@ -110,6 +110,13 @@ TEST_F(AccountTest, NewAccountsAreCountedPerAddressAndLoginsToThoseThatExistNeve
     };
     for (const auto& [request, expected] : cases) EXPECT_EQ(status(request), expected) << request.Body;
 
+    // Any address of one IPv6 /64 is the same household's.
+    for (int more = 0; more < Accounts::MaxNewAccountsPerAddressAMinute; ++more) {
+        ASSERT_EQ(status(from(newSecret(), fmt::format("2001:db8::{}", more + 1))), Ok) << more;
+    }
+    EXPECT_EQ(status(from(newSecret(), "2001:db8::ff")), Forbidden);
+    EXPECT_EQ(status(from(newSecret(), "2001:db8:0:1::1")), Ok);
+
     // A minute later a few more, and no more than a day's worth in a day.
     int made = Accounts::MaxNewAccountsPerAddressAMinute;
     for (int minute = 0; made < Accounts::MaxNewAccountsPerAddressADay; ++minute) {
@@ -159,6 +166,19 @@ TEST_F(AccountTest, RefusalsOfACrowdAreLoggedAsCountsNotALineEach) {
     EXPECT_THAT(lines[0], testing::HasSubstr("127.1.0.1"));
     EXPECT_THAT(lines[1], testing::HasSubstr(fmt::format("{} times since the last report, from {} addresses",
                                                          refused - 1, Addresses)));
+}
+
+TEST_F(AccountTest, CallsToPathsThatNameNoCallAreCountedAsOneKindOfRefusal) {
+    const CapturedLog log;
+    constexpr int Paths = 50;
+    for (int path = 0; path < Paths; ++path) {
+        const ServiceRequest call{fmt::format("/Client/Nothing{}", path), {}, "{}", "127.1.0.1"};
+        EXPECT_EQ(_services.Answer(call).Status, HttpStatus::Unauthorized) << path;
+    }
+    _clock.Advance(RefusalTally::Interval);
+    _services.Update();
+    EXPECT_THAT(log.Warnings, testing::ElementsAre(testing::HasSubstr("unknown path"),
+                                                   testing::HasSubstr(fmt::format("{} times", Paths - 1))));
 }
 
 TEST(NewAccounts, OneThatTheStoreCouldNotSaveIsNotCountedAgainstItsAddress) {

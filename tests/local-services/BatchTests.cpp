@@ -247,7 +247,7 @@ TEST(BatchStoreTest, ARunWhoseKeptCrushesCannotBeReadFailsItsCallAsDamageNamingT
     EXPECT_EQ(ann.Data().Currencies, holdings);
 }
 
-TEST_F(BatchTest, OneCallTakesOnlySoManyActionsAndLogsItsRefusalsInOneLine) {
+TEST_F(BatchTest, OneCallTakesOnlySoManyActionsAndItsRefusalsAreCountedInTheLogNotALineEach) {
     const auto before = _ann.Data().Currencies;
     const auto refusal = [&](size_t count) {
         return _ann.Call(RunInventoryActionsRequest{{std::vector(count, CoinPack)}}).DorvoError;
@@ -261,9 +261,16 @@ TEST_F(BatchTest, OneCallTakesOnlySoManyActionsAndLogsItsRefusalsInOneLine) {
 
     EXPECT_EQ(refusal(InventoryActionRequestPiece::MaxActions), std::nullopt);
     EXPECT_EQ(_ann.Data().Currencies[1], before[1] % 40);
-    const int refused = static_cast<int>(InventoryActionRequestPiece::MaxActions) - before[1] / 40;
-    EXPECT_THAT(log.Warnings,
-                ElementsAre(HasSubstr("InvalidArgument"), HasSubstr(fmt::format("{} InsufficientFunds", refused))));
+    EXPECT_THAT(log.Warnings, ElementsAre(HasSubstr("InvalidArgument"), HasSubstr("InsufficientFunds")));
+
+    // Calls that follow, each with a refusal, are said together once the next report is due.
+    constexpr int More = 5;
+    for (int call = 0; call < More; ++call) EXPECT_EQ(refusal(1), std::nullopt);
+    EXPECT_EQ(log.Warnings.size(), 2U);
+    _clock.Advance(RefusalTally::Interval);
+    _services.Update();
+    EXPECT_THAT(log.Warnings, ElementsAre(HasSubstr("InvalidArgument"), HasSubstr("InsufficientFunds"),
+                                          HasSubstr(fmt::format("InsufficientFunds: {} times", More))));
 }
 
 } // namespace

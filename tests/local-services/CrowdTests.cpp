@@ -1,5 +1,7 @@
 #include "local-services/LocalServices.h"
+#include "local-services/backend/Accounts.h"
 #include "platform/http/HttpsClient.h"
+#include "tests/local-services/support/BoundCaller.h"
 #include "tests/local-services/support/DatagramFlood.h"
 #include "tests/local-services/support/HeavyBatches.h"
 #include "tests/local-services/support/HeavyReads.h"
@@ -21,6 +23,8 @@
 #include <cerrno>
 #include <mutex>
 #include <regex>
+#include <stop_token>
+#include <thread>
 
 namespace vexa {
 namespace {
@@ -296,15 +300,68 @@ TEST(HttpsRefusals, AreAllToldOfThoughTheFloodStopsBetweenReports) {
     const int callers = perAddress + 12;
     const int refused = callers - perAddress;
 
-    // The first is told of at once, the rest once the interval is over, though nobody else comes.
-    const SilentCallers first("127.0.0.3", Address, port, callers);
-    EXPECT_TRUE(WaitUntil([&] { return told() == refused; }, 8s)) << told();
+    // The first is told of at once, the rest once the interval is over, though nobody else is turned away: another
+    // address keeps the services busy meanwhile, one connection after another, each let in.
+    {
+        const SilentCallers first("127.0.0.3", Address, port, callers);
+        const std::jthread busy([&](const std::stop_token& stop) {
+            for (int opened = 0; opened < 2'000 && !stop.stop_requested(); ++opened) {
+                try {
+                    const SilentCallers one("127.0.0.5", Address, port, 1);
+                } catch (const std::runtime_error&) {
+                }
+                std::this_thread::sleep_for(5ms);
+            }
+        });
+        EXPECT_TRUE(WaitUntil([&] { return told() == refused; }, 8s)) << told();
+    }
 
     // Those turned away since the last report are told of as the services stop.
     const SilentCallers last("127.0.0.4", Address, port, callers);
     ASSERT_TRUE(WaitUntil([&] { return last.HungUp() == refused; }, 5s));
     services.reset();
     EXPECT_EQ(told(), 2 * refused);
+}
+
+TEST(BackendRefusals, AreAllToldOfAsTheServicesStop) {
+    constexpr const char* Address = "127.0.0.9";
+    std::mutex linesMutex;
+    std::vector<std::string> lines;
+    const TemporaryFolder folder;
+    const SystemClock clock;
+    std::optional<LocalServices> services(std::in_place,
+                                          ServicesSettings{.DataDirectory = folder.Path(), .ListenAddress = Address},
+                                          clock, LogSinks{.Warning = [&](std::string_view line) {
+                                              const std::scoped_lock lock(linesMutex);
+                                              lines.emplace_back(line);
+                                          }});
+    const auto told = [&] {
+        const std::scoped_lock lock(linesMutex);
+        int count = 0;
+        const std::regex times(": ([0-9]+) times since the last report");
+        for (const std::string& line : lines) {
+            if (line.find("Too many new accounts") == std::string::npos) continue;
+            std::smatch match;
+            count += std::regex_search(line, match, times) ? std::stoi(match[1]) : 1;
+        }
+        return count;
+    };
+
+    // The first refusal is told at once; those after it would be told when the next report is due.
+    constexpr int Refused = 3;
+    int refused = 0;
+    for (int account = 0; account < Accounts::MaxNewAccountsPerAddressAMinute + Refused; ++account) {
+        try {
+            const BoundCaller player("127.1.4.1", services->Domain(), services->Certificate(),
+                                     fmt::format("newcomer {}", account));
+        } catch (const std::exception&) {
+            ++refused;
+        }
+    }
+    ASSERT_EQ(refused, Refused);
+    EXPECT_EQ(told(), 1);
+    services.reset();
+    EXPECT_EQ(told(), Refused);
 }
 
 } // namespace

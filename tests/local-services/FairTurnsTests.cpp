@@ -40,6 +40,9 @@ TEST(FairTurns, GoRoundTheAddressesThenTheirAccountsThenEachAccountsCallsInOrder
         {"one account from two addresses",
          {{"x1", {"m", ".2"}}, {"x2", {"m", ".2"}}, {"y1", {"m", ".3"}}, {"v", {"v", ".4"}}},
          {"x1", "y1", "v", "x2"}},
+        {"two addresses of one IPv6 /64 are one household",
+         {{"a1", {"a", "2001:db8::1"}}, {"b", {"b", "2001:db8::2"}}, {"a2", {"a", "2001:db8::1"}}, {"v", {"v", ".3"}}},
+         {"a1", "v", "b", "a2"}},
     };
     for (const auto& [what, arrivals, served] : cases) {
         FairTurns turns({.PerAccount = 8, .PerAddress = 8});

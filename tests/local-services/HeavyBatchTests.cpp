@@ -16,10 +16,11 @@ TEST(VexaServices, TheLargestBatchesFromFourSendersHoldNobodyUp) {
     EXPECT_EQ(figures.OtherCallsFailed, 0);
     EXPECT_GT(figures.TickArrays, 25);
 
-    // One line a call at most, naming each reason once.
+    // No more lines than calls: each reason is counted apart, and said when its report is due.
     EXPECT_LE(figures.LogLines.size(), static_cast<size_t>(figures.HeavyCalls));
     for (const std::string& line : figures.LogLines) {
-        EXPECT_THAT(line, testing::MatchesRegex(".*: [0-9]+ [A-Za-z]+, [0-9]+ [A-Za-z]+, [0-9]+ [A-Za-z]+")) << line;
+        EXPECT_THAT(line, testing::MatchesRegex("Skipped actions in calls, which the rules refuse: [A-Za-z]+.*"))
+            << line;
     }
 }
 

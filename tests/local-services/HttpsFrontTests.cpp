@@ -1,6 +1,9 @@
 #include "local-services/LocalServices.h"
 #include "local-services/https/HttpsServer.h"
+#include "match-listener/MatchListenerClient.h"
+#include "platform/backend/BackendJson.h"
 #include "shared/functions/DataFunctions.h"
+#include "shared/functions/TicketFunction.h"
 #include "tests/local-services/ServicesProcess.h"
 #include "tests/local-services/support/BoundCaller.h"
 #include "tests/local-services/support/BoundedThreads.h"
@@ -89,10 +92,12 @@ std::string PostHead(std::string_view framing) {
 struct SmallServices {
     static constexpr ServicesBudget Budget{.Connections = 64, .ConnectionsPerAddress = 8};
 
-    SmallServices()
-        : Services(std::in_place,
-                   ServicesSettings{.DataDirectory = Folder.Path(), .ListenAddress = Address, .Budget = Budget}, Clock,
-                   Log.Sinks()) {}
+    explicit SmallServices(std::chrono::milliseconds botAfter = ServicesSettings{}.BotAfter)
+        : Services(
+              std::in_place,
+              ServicesSettings{
+                  .DataDirectory = Folder.Path(), .ListenAddress = Address, .BotAfter = botAfter, .Budget = Budget},
+              Clock, Log.Sinks()) {}
 
     uint16_t Port() const { return PortOf(Services->Domain()); }
 
@@ -141,6 +146,46 @@ TEST(HttpsFront, AnotherAddressIsServedWhileACrowdHoldsEveryConnectionPlace) {
         if (!sendsHalfABody) EXPECT_GE(small.Log.Counted("Turned away") + small.Log.Counted("Cut"), 100) << what;
         EXPECT_GE(small.Log.Counted("Cut connections"), 1) << what;
     }
+}
+
+TEST(HttpsFront, AnotherAddressIsServedWhileACrowdWatchesATicketOnEveryConnectionPlace) {
+    // Nobody meets the AI opponent, so that every ticket is sought for as long as the test lasts.
+    SmallServices small(24h);
+    constexpr int Addresses = 16, PerAddress = 4;
+    static_assert(Addresses * PerAddress == SmallServices::Budget.Connections);
+
+    // A player of the crowd for each place, each with a ticket of its own, and then the streams, one on each ticket.
+    std::vector<std::pair<std::string, std::string>> tickets;
+    for (int address = 1; address <= Addresses; ++address) {
+        for (int player = 0; player < PerAddress; ++player) {
+            BoundCaller crowd(fmt::format("127.1.3.{}", address), small.Services->Domain(),
+                              small.Services->Certificate(), fmt::format("crowd {} {}", address, player));
+            const auto ticket =
+                FromJson<InitialCreateTicketResult>(crowd.Call(InitialCreateTicketRequest{"mode", {}, {}}));
+            tickets.emplace_back(crowd.EntityId, ticket.TicketResponse.value().TicketId);
+        }
+    }
+    std::list<TlsProbe> streams;
+    std::vector<std::string> heard(tickets.size());
+    for (size_t stream = 0; stream < tickets.size(); ++stream) {
+        const auto& [entityId, ticketId] = tickets[stream];
+        TlsProbe& next =
+            streams.emplace_back(fmt::format("127.1.3.{}", 1 + stream / PerAddress), Address, small.Port());
+        ASSERT_TRUE(next.IsUp() &&
+                    next.Send(fmt::format("GET {} HTTP/1.1\r\nHost: {}\r\n{}: {}\r\n{}: {}\r\n\r\n",
+                                          MatchListenerClient::Path, Address, MatchListenerClient::EntityIdHeader,
+                                          entityId, MatchListenerClient::TicketIdHeader, ticketId)));
+    }
+    // Every stream is answered, and so holds its place.
+    ASSERT_TRUE(WaitUntil([&] {
+        size_t stream = 0;
+        for (TlsProbe& each : streams) heard[stream++] += each.Receive(1ms);
+        return std::ranges::all_of(heard, [](const std::string& bytes) { return bytes.starts_with("HTTP/1.1 200"); });
+    }));
+
+    BoundCaller ann("127.0.0.1", small.Services->Domain(), small.Services->Certificate(), "ann");
+    for (int call = 0; call < 3; ++call) EXPECT_NO_THROW(ann.Call(GetDataRequest{}));
+    EXPECT_GE(small.Log.Counted("Cut connections"), 1);
 }
 
 TEST(HttpsFront, ABodyOverTheLimitIsRefusedAsSoonAsItIsKnownToBeSo) {

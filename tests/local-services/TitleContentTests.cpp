@@ -26,8 +26,8 @@ TEST_F(TitleContentTest, EveryKindOfMarbleCanBringEveryCardOnceAndThenItsPoints)
         client.InitializeData(player.Data);
         client.MarbleStock.clear();
 
-        const auto result = ReplayActions(_context, player,
-                                          {{InventoryAction::CrushMarbleInStock(offer.MarbleType, offer.SecondaryId)}});
+        const auto result = ReplayActions(
+            _context, player, {{InventoryAction::CrushMarbleInStock(offer.MarbleType, offer.SecondaryId)}}, "");
         client.ProcessSuccessfulMarbleOpen(result.MarbleCrushResultPointers.at(0).CrushContents);
 
         Inventory backend;

@@ -1,5 +1,6 @@
 #include "local-services/backend/Accounts.h"
 
+#include "core/SharedTotal.h"
 #include "local-services/backend/Refusals.h"
 #include "platform/storage/Secrets.h"
 #include "shared/functions/BackendKeys.h"
@@ -69,7 +70,8 @@ LoginResult Accounts::LoginWithPassword(const std::string& userName, const std::
     if (userName.empty() || userName.size() > MaxUserNameLength || password.size() < MinPasswordLength) throw refusal;
     // An address that is over its limit is refused before it can use up the name's.
     const Clock::TimePoint now = _context.Time.Now();
-    if (!_passwordLoginsByAddress.TryCount(callerAddress, now) || !_passwordLoginsByName.TryCount(userName, now)) {
+    if (!_passwordLoginsByAddress.TryCount(SharedTotal::GroupOf(callerAddress), now) ||
+        !_passwordLoginsByName.TryCount(userName, now)) {
         throw CallRefused{HttpStatus::Forbidden, PlayFabErrorCode::NotAuthorized, "Too many logins; try again shortly"};
     }
 
@@ -149,17 +151,19 @@ GetEntityTokenResponse Accounts::IssueToken(const std::string& entityId) {
 void Accounts::CountNewAccount(const std::string& callerAddress) {
     // Every call that reaches the services through a socket has an address; only a test drives them without one.
     if (callerAddress.empty()) return;
+    // A household or a rented machine is given a whole IPv6 /64, and may call from any address in it.
+    const std::string household = SharedTotal::GroupOf(callerAddress);
     const Clock::TimePoint now = _context.Time.Now();
     // The game shows the refusal on its boot screen, so it says how long the player is to wait before starting again.
-    if (!_newAccountsAMinute.TryCount(callerAddress, now)) {
+    if (!_newAccountsAMinute.TryCount(household, now)) {
         throw CallRefused{HttpStatus::Forbidden, PlayFabErrorCode::NotAuthorized,
                           "Too many new accounts from this address this minute; try again in a minute"};
     }
-    if (!_newAccountsADay.TryCount(callerAddress, now)) {
+    if (!_newAccountsADay.TryCount(household, now)) {
         throw CallRefused{HttpStatus::Forbidden, PlayFabErrorCode::NotAuthorized,
                           "Too many new accounts from this address today; try again tomorrow"};
     }
-    _newAccountFrom = callerAddress;
+    _newAccountFrom = household;
 }
 
 void Accounts::SettleNewAccount(bool isAnswered) {

@@ -87,31 +87,27 @@ void Keep(Database& store, const std::string& entityId, const AppliedRun& run) {
                   entityId, run.RunId, run.LastNumber, ToJson(crushes));
 }
 
-/// What a call left out and why, for one line of the log.
+/// What a call left out and why. A crowd of players whose calls the rules refuse must not fill the log, so refusals
+/// are counted with the others, by their reason; actions that were applied before are the game's own resends.
 struct Skipped {
     int Repeated = 0;
     std::map<DorvoError, int> Refused;
 
-    void Log(const std::string& entityId, size_t total) const {
-        if (Refused.empty() && Repeated == 0) return;
-        std::string reasons = Repeated > 0 ? fmt::format(" {} applied before", Repeated) : "";
-        int refusedCount = 0;
+    void Tell(BackendContext& context, const std::string& entityId, size_t total, std::string_view address) const {
         for (const auto& [refusal, count] : Refused) {
-            reasons += fmt::format("{} {} {}", reasons.empty() ? "" : ",", count, ToString(refusal));
-            refusedCount += count;
+            context.Refusals.Count(
+                fmt::format("Skipped actions in calls, which the rules refuse: {}", ToString(refusal)),
+                address.empty() ? "within the process" : address);
         }
-        if (refusedCount > 0) {
-            GameLog::Warning("Skipped {} of {} actions by {}:{}", Repeated + refusedCount, total, entityId, reasons);
-        } else {
-            GameLog::Info("Skipped {} of {} actions by {}:{}", Repeated, total, entityId, reasons);
-        }
+        if (Repeated > 0)
+            GameLog::Info("Skipped {} of {} actions by {}: {} applied before", Repeated, total, entityId, Repeated);
     }
 };
 
 } // namespace
 
 InventoryActionResultPiece ReplayActions(BackendContext& context, Player& player,
-                                         const InventoryActionRequestPiece& batch) {
+                                         const InventoryActionRequestPiece& batch, std::string_view callerAddress) {
     const TitleContent& title = context.Title;
     const EconomyRules rules{title.Shops, title.PassRoad, title.TrophyRoad, player.Data.PassPoints,
                              player.Data.HighestTrophies};
@@ -148,7 +144,7 @@ InventoryActionResultPiece ReplayActions(BackendContext& context, Player& player
             if (run) run->Crushes.emplace(number, result.MarbleCrushResultPointers.back().CrushContents);
         }
     }
-    skipped.Log(player.EntityId, batch.InventoryActions.size());
+    skipped.Tell(context, player.EntityId, batch.InventoryActions.size(), callerAddress);
 
     inventory.WriteTo(player.Data);
     if (run) {

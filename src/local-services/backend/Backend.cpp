@@ -23,7 +23,18 @@ ServiceResponse Failure(const CallRefused& refusal) {
 
 /// The call, as the log names it: the function, for a server function that could be read.
 std::string NameOf(const PreparedCall& call) {
-    if (call.Path() != BackendProtocol::ExecuteFunction) return call.Path();
+    // The path is the caller's: one that names none of our calls is not repeated, or a crowd could make every
+    // refusal a kind of its own, said in a line of its own.
+    using namespace BackendProtocol;
+    constexpr std::string_view Known[] = {LoginWithGooglePlayGamesServices,
+                                          LoginWithPlayFab,
+                                          LoginWithGameCenter,
+                                          UnlinkAndroidDeviceID,
+                                          GetTitleNews,
+                                          GetEntityToken,
+                                          GetLeaderboard};
+    if (call.Path() != ExecuteFunction)
+        return std::ranges::find(Known, call.Path()) == std::end(Known) ? "a call to an unknown path" : call.Path();
     try {
         // A body too large to be read has no function to name.
         call.CheckSize();

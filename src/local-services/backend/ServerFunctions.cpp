@@ -68,6 +68,7 @@ bool ServerFunctions::GetDataWrites(const BackendContext& context, const Player&
 }
 
 std::string ServerFunctions::Execute(const PreparedCall& call) {
+    _callerAddress = call.PeerAddress();
     std::string result = std::visit([&](const auto& request) { return ToJson(Run(request)); }, call.Parameter());
     // A call that changes nothing writes nothing, and is answered however the disk is.
     if (_player.LastLogin != _stored.LastLogin || _player.Data != _stored.Data) {
@@ -104,7 +105,8 @@ GetDataResult ServerFunctions::Run(const GetDataRequest&) {
 
 SaveDataResult ServerFunctions::Run(const SaveDataRequest& request) {
     // Actions first: the profile may use a card, skin or picture that one of them brings.
-    return {.InventoryActionResultPiece = ReplayActions(_context, _player, request.InventoryActionRequestPiece),
+    return {.InventoryActionResultPiece =
+                ReplayActions(_context, _player, request.InventoryActionRequestPiece, _callerAddress),
             .SaveProfileResultPiece = ApplyProfileEdits(_player, request.SaveProfileRequestPiece)};
 }
 
@@ -155,7 +157,8 @@ GetProfileSnapshotsResult ServerFunctions::Run(const GetProfileSnapshotsRequest&
 }
 
 RunInventoryActionsResult ServerFunctions::Run(const RunInventoryActionsRequest& request) {
-    return {.InventoryActionResultPiece = ReplayActions(_context, _player, request.InventoryActionRequestPiece)};
+    return {.InventoryActionResultPiece =
+                ReplayActions(_context, _player, request.InventoryActionRequestPiece, _callerAddress)};
 }
 
 void ServerFunctions::RequireWriter() const {

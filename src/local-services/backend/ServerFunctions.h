@@ -53,6 +53,8 @@ private:
     /// The player as stored, to tell whether the call has changed them.
     const Player _stored;
     std::string _ownAddress;
+    /// Of the call under way, by which its refusals are counted.
+    std::string _callerAddress;
 };
 
 } // namespace vexa::services

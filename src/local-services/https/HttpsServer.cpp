@@ -236,10 +236,11 @@ public:
         const ScopedLogSinks sinks(_log);
         SpareDescriptor spare;
         while (!_isStopping) {
+            // The last of a flood is told of too, once the wait is over, though nobody is turned away after it and
+            // others keep coming.
+            _refusals.Report();
             pollfd waiting{svr_sock_, POLLIN, 0};
             if (poll(&waiting, 1, AcceptPollMilliseconds) <= 0) {
-                // The last of a flood is told of too, once the wait is over, though nobody comes after it.
-                _refusals.Report();
                 std::erase_if(_connections, IsOver);
                 continue;
             }
@@ -290,7 +291,8 @@ private:
             if (!caller) return;
             caller->Cut();
             _handshakes.WakeAll();
-            _refusals.Count("Cut connections that had not yet sent a whole request, to make room for other addresses",
+            _refusals.Count("Cut connections that had not yet sent a whole request, or were streams of tickets, to "
+                            "make room for other addresses",
                             caller->Address);
         };
     }
@@ -384,8 +386,8 @@ HttpsServer::HttpsServer(const CertificateFiles& identity, const std::string& ho
       _log(std::move(log)),
       _listener(std::make_unique<Listener>(identity, _isStopping, _log, options)) {
     const std::string anyPath = R"([\s\S]*)";
+    // A GET has no body, so its whole request has come; whether it keeps its place is known once it is answered.
     _listener->Get(anyPath, [this](const httplib::Request& request, httplib::Response& response) {
-        Listener::CallerOf(request).Keep();
         Answer(request, {}, response);
     });
     _listener->Post(anyPath, [this](const httplib::Request& request, httplib::Response& response,
@@ -439,8 +441,20 @@ HttpsServer::~HttpsServer() {
 void HttpsServer::Answer(const httplib::Request& request, std::string body, httplib::Response& response) {
     ServiceResponse answer = _handler(
         {request.path, {request.headers.begin(), request.headers.end()}, std::move(body), request.remote_addr});
+    Listener::Caller& caller = Listener::CallerOf(request);
+    if (!answer.Stream) {
+        caller.Keep();
+        response.status = static_cast<int>(answer.Status);
+        return response.set_content(answer.Body, "application/json");
+    }
+    // A stream holds its connection for as long as its ticket is sought, mostly idle: it may still make room for
+    // another address, as an idle connection does, or a crowd with a ticket for each of its connections would hold
+    // every place for good. Only a GET is streamed, since the place of a request with a body is kept once it is read.
+    if (request.method != "GET") {
+        response.status = static_cast<int>(HttpStatus::MethodNotAllowed);
+        return;
+    }
     response.status = static_cast<int>(answer.Status);
-    if (!answer.Stream) return response.set_content(answer.Body, "application/json");
 
     const std::shared_ptr<IResponseStream> stream = std::move(answer.Stream);
     const int socket = SSL_get_fd(request.ssl);

@@ -30,8 +30,8 @@ struct HttpsOptions {
 /// Carries requests to a handler over TLS. Each connection has a thread of its own, on which the handler is called
 /// and its stream is read and dropped. The connection places, the handshakes under way and the bytes held for
 /// request bodies are shared among the callers' addresses as the budget says: when the places are full, the address
-/// that holds the most gives up its oldest connection that has not yet sent a whole request, so that a newcomer
-/// gets in whatever a crowd of others does.
+/// that holds the most gives up its oldest connection that has not yet sent a whole request, or that streams what
+/// becomes of a ticket, so that a newcomer gets in whatever a crowd of others does.
 class HttpsServer {
 public:
     using Handler = std::function<ServiceResponse(const ServiceRequest&)>;

@@ -70,6 +70,8 @@ public:
 
     const SharedTotal& SeatsTaken() const { return _seats; }
     const RefusalTally& Refusals() const { return _refusals; }
+    /// Says what has not been said yet, due or not, as the server stops.
+    void ReportAllRefusals() { _refusals.ReportAll(); }
 
     Event<const MatchOutcome&> MatchFinished;
 

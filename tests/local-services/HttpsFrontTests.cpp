@@ -250,6 +250,29 @@ TEST(HttpsFront, AConnectionWhoseThreadCannotBeMadeIsRefusedAndTheNextIsServed) 
     EXPECT_THAT(served.Receive(3s), StartsWith("HTTP/1.1 200"));
 }
 
+TEST(HttpsFront, ACallersThreadIsNamedApartFromTheAcceptLoop) {
+    const TemporaryFolder folder;
+    const CertificateFiles identity = EnsureCertificate(folder.Path(), Address, true);
+    const uint16_t port = 41000 + static_cast<uint16_t>(getpid() % 20000);
+    std::mutex mutex;
+    std::string callersName;
+    const HttpsServer server(identity, Address, port,
+                             [&](const ServiceRequest&) {
+                                 char name[16] = {};
+                                 pthread_getname_np(pthread_self(), name, sizeof name);
+                                 const std::scoped_lock lock(mutex);
+                                 callersName = name;
+                                 return ServiceResponse{.Body = "{}"};
+                             },
+                             {});
+
+    TlsProbe caller("127.0.0.1", Address, port);
+    ASSERT_TRUE(caller.IsUp() && caller.Send(fmt::format("GET /Status HTTP/1.1\r\nHost: {}\r\n\r\n", Address)));
+    ASSERT_THAT(caller.Receive(3s), StartsWith("HTTP/1.1 200"));
+    const std::scoped_lock lock(mutex);
+    EXPECT_EQ(callersName, "https-caller");
+}
+
 /// What `ServicesBudget::FromSystem` makes of the descriptor limits, in a child process, which alone changes them.
 struct ChildsBudget {
     rlimit After{};

@@ -90,6 +90,12 @@ void IgnoreBrokenPipesOnThisThread() {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 }
 
+/// A caller's thread would otherwise carry the name of the accept loop that made it, and a list of threads would show
+/// hundreds of accept loops.
+void NameThisCallersThread() {
+    pthread_setname_np(pthread_self(), "https-caller");
+}
+
 std::future<void> StartWithAsync(std::function<void()> work) {
     return std::async(std::launch::async, std::move(work));
 }
@@ -317,6 +323,7 @@ private:
     void ServeOne(Caller& caller) {
         const ScopedLogSinks sinks(_log);
         IgnoreBrokenPipesOnThisThread();
+        NameThisCallersThread();
         {
             TlsConnection connection(caller.Socket(), ssl_context(), _isStopping, caller.Address);
             const auto givesUp = [&] { return caller.IsCut() || _isStopping; };

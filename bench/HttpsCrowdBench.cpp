@@ -8,9 +8,14 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
+#include <sched.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -193,15 +198,16 @@ BENCHMARK(GetDataWhileSlowBodiesCrowd)->Iterations(1)->Unit(benchmark::kMillisec
 /// of them together trying 1,400 a second.
 class Handshakes {
 public:
-    Handshakes(uint16_t port, int addresses, int perAddress, int perSecond) : _start(Steady::now()) {
+    Handshakes(uint16_t port, int addresses, int perAddress, int perSecond, std::atomic<int>& done,
+               const std::atomic<bool>& isStopping) {
         const auto interval =
             std::chrono::duration_cast<Steady::duration>(1s) * addresses * perAddress / std::max(perSecond, 1);
         for (int address = 0; address < addresses; ++address) {
             for (int thread = 0; thread < perAddress; ++thread) {
-                _threads.Start([this, port, address, interval] {
+                _threads.Start([this, port, address, interval, &done, &isStopping] {
                     const std::string from = fmt::format("127.1.{}.{}", 4 + address / 250, 1 + address % 250);
-                    for (auto next = Steady::now(); !_threads.IsDone();) {
-                        if (TlsProbe(from, ServicesAddress, port, 1s).IsUp()) ++Done;
+                    for (auto next = Steady::now(); !_threads.IsDone() && !isStopping;) {
+                        if (TlsProbe(from, ServicesAddress, port, 1s).IsUp()) ++done;
                         // A late handshake is not made up for, so that a slow moment does not end in a burst.
                         next = std::max(next + interval, Steady::now() - interval);
                         std::this_thread::sleep_until(next);
@@ -211,26 +217,90 @@ public:
         }
     }
 
-    ~Handshakes() {
-        _threads.Stop();
-        std::fprintf(stderr, "handshakes done: %.0f a second\n",
-                     Done / std::chrono::duration<double>(Steady::now() - _start).count());
-    }
-
-    std::atomic<int> Done = 0;
-
 private:
-    Steady::time_point _start;
     BoundedThreads _threads{120s};
 };
 
+/// An attacker's handshakes are worked out on machines of its own, not on the services' processor: so the crowd is a
+/// process of its own, on half of the cores that the bench may use, and the services and the player share the other
+/// half. It is made before the services, while the bench has no other thread, and waits to be told their port.
+class HandshakeProcess {
+public:
+    HandshakeProcess(int addresses, int perAddress, int perSecond)
+        : _shared(static_cast<Shared*>(
+              mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0))) {
+        new (_shared) Shared;
+        CPU_ZERO(&_allowed);
+        sched_getaffinity(0, sizeof _allowed, &_allowed);
+        cpu_set_t crowd, services;
+        CPU_ZERO(&crowd);
+        CPU_ZERO(&services);
+        for (int core = 0, seen = 0, count = CPU_COUNT(&_allowed); core < CPU_SETSIZE; ++core) {
+            if (CPU_ISSET(core, &_allowed)) CPU_SET(core, seen++ < count / 2 ? &crowd : &services);
+        }
+
+        int where[2] = {-1, -1};
+        if (pipe(where) != 0) throw std::runtime_error("No pipe for the crowd");
+        _child = fork();
+        if (_child == 0) {
+            // A bench that ends early takes its crowd with it.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            close(where[1]);
+            sched_setaffinity(0, sizeof crowd, &crowd);
+            uint16_t port = 0;
+            if (read(where[0], &port, sizeof port) == sizeof port) {
+                _shared->Start = Steady::now();
+                const Handshakes crowdOf(port, addresses, perAddress, perSecond, _shared->Done, _shared->IsStopping);
+            }
+            _exit(0);
+        }
+        close(where[0]);
+        _where = where[1];
+        sched_setaffinity(0, sizeof services, &services);
+    }
+
+    HandshakeProcess(const HandshakeProcess&) = delete;
+    HandshakeProcess& operator=(const HandshakeProcess&) = delete;
+
+    ~HandshakeProcess() {
+        Stop();
+        munmap(_shared, sizeof(Shared));
+        sched_setaffinity(0, sizeof _allowed, &_allowed);
+    }
+
+    void Go(uint16_t port) {
+        if (write(_where, &port, sizeof port) != sizeof port) throw std::runtime_error("The crowd cannot be told");
+    }
+
+    /// Tells the crowd to stop, and waits until its process has ended and let go of its connections.
+    void Stop() {
+        if (_child <= 0) return;
+        _shared->IsStopping = true;
+        close(std::exchange(_where, -1));
+        waitpid(std::exchange(_child, -1), nullptr, 0);
+        std::fprintf(stderr, "handshakes done: %.0f a second\n",
+                     _shared->Done / std::chrono::duration<double>(Steady::now() - _shared->Start).count());
+    }
+
+private:
+    struct Shared {
+        std::atomic<int> Done = 0;
+        std::atomic<bool> IsStopping = false;
+        Steady::time_point Start;
+    };
+
+    Shared* _shared;
+    cpu_set_t _allowed;
+    pid_t _child = -1;
+    int _where = -1;
+};
+
 void GetDataWhileHandshakesCrowd(benchmark::State& state) {
-    std::weak_ptr<Handshakes> made;
+    HandshakeProcess crowd(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                           static_cast<int>(state.range(2)));
     UnderAttack(state, [&](uint16_t port) -> std::shared_ptr<void> {
-        auto attack = std::make_shared<Handshakes>(port, static_cast<int>(state.range(0)),
-                                                   static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
-        made = attack;
-        return attack;
+        crowd.Go(port);
+        return std::shared_ptr<void>(&crowd, [](HandshakeProcess* stopped) { stopped->Stop(); });
     });
 }
 BENCHMARK(GetDataWhileHandshakesCrowd)

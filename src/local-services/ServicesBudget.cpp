@@ -2,6 +2,7 @@
 
 #include "core/GameLog.h"
 
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -24,6 +25,16 @@ constexpr size_t MostReaders = ServicesBudget{}.Readers;
 /// Each connection has a thread, and threads beyond this would cost more memory than the calls need.
 constexpr size_t MostConnections = ServicesBudget{}.Connections;
 
+/// The cores that this thread may run on, which a process started on a few of them (`taskset`, a container's share)
+/// has fewer of than the machine.
+size_t UsableCores() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0)
+        return static_cast<size_t>(CPU_COUNT(&allowed));
+    return std::max<size_t>(std::thread::hardware_concurrency(), 1);
+}
+
 } // namespace
 
 ServicesBudget ServicesBudget::FromSystem() {
@@ -43,7 +54,7 @@ ServicesBudget ServicesBudget::FromSystem() {
     budget.Connections = std::clamp<size_t>(left - budget.Readers * DescriptorsPerReader, 8, MostConnections);
     budget.ConnectionsPerAddress =
         std::clamp<size_t>(budget.Connections / 4, 1, ServicesBudget{}.ConnectionsPerAddress);
-    budget.Handshakes = std::max<size_t>(std::thread::hardware_concurrency(), 1);
+    budget.Handshakes = UsableCores();
 
     const size_t used = budget.Connections + budget.Readers * DescriptorsPerReader;
     GameLog::Info("The services may hold {} descriptors: {} connections ({} per address, {} in their handshake at "

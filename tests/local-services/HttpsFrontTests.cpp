@@ -13,6 +13,7 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -301,6 +302,22 @@ ChildsBudget BudgetUnder(rlim_t soft, rlim_t hard) {
     waitpid(child, &status, 0);
     if (!isRead || status != 0) throw std::runtime_error("The child did not say its budget");
     return said;
+}
+
+TEST(ServicesBudget, GivesHandshakesOnlyTheCoresItMayRunOn) {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    int first = 0;
+    while (!CPU_ISSET(first, &allowed)) ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    const size_t handshakes = ServicesBudget::FromSystem().Handshakes;
+    sched_setaffinity(0, sizeof allowed, &allowed);
+
+    EXPECT_EQ(handshakes, 1U);
 }
 
 TEST(ServicesBudget, RaisesTheDescriptorLimitAndFitsEveryTotalUnderIt) {

@@ -249,7 +249,6 @@ public:
             sched_setaffinity(0, sizeof crowd, &crowd);
             uint16_t port = 0;
             if (read(where[0], &port, sizeof port) == sizeof port) {
-                _shared->Start = Steady::now();
                 const Handshakes crowdOf(port, addresses, perAddress, perSecond, _shared->Done, _shared->IsStopping);
             }
             _exit(0);
@@ -268,8 +267,15 @@ public:
         sched_setaffinity(0, sizeof _allowed, &_allowed);
     }
 
-    void Go(uint16_t port) {
+    /// Tells the crowd the services' port, and waits until it has shaken hands as often as it has threads, so that
+    /// the player meets the crowd in flow and not while its threads start.
+    void Go(uint16_t port, int threads) {
         if (write(_where, &port, sizeof port) != sizeof port) throw std::runtime_error("The crowd cannot be told");
+        const auto giveUpAt = Steady::now() + 30s;
+        while (_shared->Done < threads && Steady::now() < giveUpAt && waitpid(_child, nullptr, WNOHANG) == 0)
+            std::this_thread::sleep_for(20ms);
+        _inFlow = Steady::now();
+        _doneInFlow = _shared->Done;
     }
 
     /// Tells the crowd to stop, and waits until its process has ended and let go of its connections.
@@ -278,19 +284,20 @@ public:
         _shared->IsStopping = true;
         close(std::exchange(_where, -1));
         waitpid(std::exchange(_child, -1), nullptr, 0);
-        std::fprintf(stderr, "handshakes done: %.0f a second\n",
-                     _shared->Done / std::chrono::duration<double>(Steady::now() - _shared->Start).count());
+        std::fprintf(stderr, "handshakes done once in flow: %.0f a second\n",
+                     (_shared->Done - _doneInFlow) / std::chrono::duration<double>(Steady::now() - _inFlow).count());
     }
 
 private:
     struct Shared {
         std::atomic<int> Done = 0;
         std::atomic<bool> IsStopping = false;
-        Steady::time_point Start;
     };
 
     Shared* _shared;
     cpu_set_t _allowed;
+    Steady::time_point _inFlow;
+    int _doneInFlow = 0;
     pid_t _child = -1;
     int _where = -1;
 };
@@ -299,7 +306,7 @@ void GetDataWhileHandshakesCrowd(benchmark::State& state) {
     HandshakeProcess crowd(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                            static_cast<int>(state.range(2)));
     UnderAttack(state, [&](uint16_t port) -> std::shared_ptr<void> {
-        crowd.Go(port);
+        crowd.Go(port, static_cast<int>(state.range(0) * state.range(1)));
         return std::shared_ptr<void>(&crowd, [](HandshakeProcess* stopped) { stopped->Stop(); });
     });
 }

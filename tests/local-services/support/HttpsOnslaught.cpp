@@ -1,13 +1,11 @@
 #include "tests/local-services/support/HttpsOnslaught.h"
 
 #include "match-listener/MatchListenerClient.h"
+#include "tests/local-services/support/LoopbackSocket.h"
 
-#include <arpa/inet.h>
 #include <fcntl.h>
 #include <fmt/core.h>
-#include <netinet/in.h>
 #include <openssl/ssl.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -21,35 +19,6 @@ using namespace std::chrono_literals;
 constexpr auto RoundPause = 250ms;
 constexpr int HandshakeThreads = 16;
 
-/// A blocking socket from `from` to the target that gives up after a second or two, and hangs up with a reset, so
-/// that thousands of them leave no ports waiting behind.
-int ConnectFrom(const char* from, const std::string& host, uint16_t port) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socket < 0) return -1;
-    const linger abort{1, 0};
-    const timeval limit{2, 0};
-    setsockopt(socket, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
-    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-
-    sockaddr_in near{.sin_family = AF_INET};
-    sockaddr_in far{.sin_family = AF_INET, .sin_port = htons(port)};
-    inet_pton(AF_INET, from, &near.sin_addr);
-    inet_pton(AF_INET, host.c_str(), &far.sin_addr);
-    if (bind(socket, reinterpret_cast<sockaddr*>(&near), sizeof near) != 0 ||
-        connect(socket, reinterpret_cast<sockaddr*>(&far), sizeof far) != 0) {
-        close(socket);
-        return -1;
-    }
-    return socket;
-}
-
-/// The server hung up, or said something that nobody here wants to hear.
-bool HasHungUp(int socket) {
-    pollfd hangUp{socket, POLLRDHUP, 0};
-    return poll(&hangUp, 1, 0) > 0;
-}
-
 std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> NewContext() {
     std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
     SSL_CTX_set_verify(context.get(), SSL_VERIFY_NONE, nullptr);
@@ -62,7 +31,7 @@ std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> NewContext() {
 class HttpsOnslaught::Tls {
 public:
     Tls(SSL_CTX* context, const char* from, const Plan& plan)
-        : _socket(ConnectFrom(from, plan.Host, plan.Port)), _session(SSL_new(context), SSL_free) {
+        : _socket(ConnectFrom(from, plan.Host, plan.Port, 2s)), _session(SSL_new(context), SSL_free) {
         _isUp = _socket >= 0 && SSL_set_fd(_session.get(), _socket) == 1 && SSL_connect(_session.get()) == 1;
     }
     Tls(const Tls&) = delete;
@@ -103,7 +72,7 @@ void HttpsOnslaught::HoldIdle() {
     while (!IsDone()) {
         std::erase_if(open, [](int socket) { return HasHungUp(socket) && close(socket) == 0; });
         while (static_cast<int>(open.size()) < _plan.IdleConnections && !IsDone()) {
-            const int socket = ConnectFrom("127.0.0.2", _plan.Host, _plan.Port);
+            const int socket = ConnectFrom("127.0.0.2", _plan.Host, _plan.Port, 2s);
             if (socket < 0) break;
             open.push_back(socket);
             ++IdleOpened;

@@ -1,9 +1,8 @@
 #include "tests/local-services/support/SilentCrowd.h"
 
-#include <arpa/inet.h>
+#include "tests/local-services/support/LoopbackSocket.h"
+
 #include <fmt/core.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -15,33 +14,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto RoundPause = 20ms;
-
-/// A socket from `from` that gives up connecting after a second, and hangs up with a reset, so that thousands of
-/// them leave no ports waiting behind; -1 if it could not connect.
-int ConnectFrom(const std::string& from, const std::string& host, uint16_t port) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socket < 0) return -1;
-    const linger abort{1, 0};
-    const timeval limit{1, 0};
-    setsockopt(socket, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
-    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-
-    sockaddr_in near{.sin_family = AF_INET};
-    sockaddr_in far{.sin_family = AF_INET, .sin_port = htons(port)};
-    inet_pton(AF_INET, from.c_str(), &near.sin_addr);
-    inet_pton(AF_INET, host.c_str(), &far.sin_addr);
-    if (bind(socket, reinterpret_cast<sockaddr*>(&near), sizeof near) != 0 ||
-        connect(socket, reinterpret_cast<sockaddr*>(&far), sizeof far) != 0) {
-        close(socket);
-        return -1;
-    }
-    return socket;
-}
-
-bool HasHungUp(int socket) {
-    pollfd hangUp{socket, POLLRDHUP, 0};
-    return poll(&hangUp, 1, 0) > 0;
-}
 
 } // namespace
 
@@ -61,7 +33,7 @@ void SilentCrowd::Hold() {
             });
             const std::string from = fmt::format("127.1.{}.{}", _plan.Network, address + 1);
             while (static_cast<int>(open[address].size()) < _plan.PerAddress && !_threads.IsDone()) {
-                const int socket = ConnectFrom(from, _plan.Host, _plan.Port);
+                const int socket = ConnectFrom(from, _plan.Host, _plan.Port, 1s);
                 if (socket < 0) break;
                 open[address].push_back(socket);
                 ++Opened;

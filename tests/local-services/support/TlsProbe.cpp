@@ -1,8 +1,8 @@
 #include "tests/local-services/support/TlsProbe.h"
 
-#include <arpa/inet.h>
+#include "tests/local-services/support/LoopbackSocket.h"
+
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -13,19 +13,8 @@ namespace vexa {
 TlsProbe::TlsProbe(const std::string& from, const std::string& host, uint16_t port, std::chrono::milliseconds limit)
     : _context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free), _session(nullptr, SSL_free) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    _socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (_socket < 0 || !_context) return;
-    const linger abort{1, 0};
-    setsockopt(_socket, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
-    sockaddr_in near{.sin_family = AF_INET};
-    sockaddr_in far{.sin_family = AF_INET, .sin_port = htons(port)};
-    inet_pton(AF_INET, from.c_str(), &near.sin_addr);
-    inet_pton(AF_INET, host.c_str(), &far.sin_addr);
-    if (bind(_socket, reinterpret_cast<sockaddr*>(&near), sizeof near) != 0 ||
-        connect(_socket, reinterpret_cast<sockaddr*>(&far), sizeof far) != 0 ||
-        fcntl(_socket, F_SETFL, O_NONBLOCK) != 0) {
-        return;
-    }
+    _socket = ConnectFrom(from, host, port, limit);
+    if (_socket < 0 || !_context || fcntl(_socket, F_SETFL, O_NONBLOCK) != 0) return;
 
     SSL_CTX_set_verify(_context.get(), SSL_VERIFY_NONE, nullptr);
     _session.reset(SSL_new(_context.get()));

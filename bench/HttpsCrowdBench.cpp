@@ -250,6 +250,9 @@ public:
             uint16_t port = 0;
             if (read(where[0], &port, sizeof port) == sizeof port) {
                 const Handshakes crowdOf(port, addresses, perAddress, perSecond, _shared->Done, _shared->IsStopping);
+                // Its threads stop as it goes, so it stays until it is told to stop or its time is up.
+                const auto giveUpAt = Steady::now() + 120s;
+                while (!_shared->IsStopping && Steady::now() < giveUpAt) std::this_thread::sleep_for(20ms);
             }
             _exit(0);
         }

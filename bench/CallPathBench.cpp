@@ -1,3 +1,4 @@
+#include "bench/CrowdProcess.h"
 #include "local-services/LocalServices.h"
 #include "platform/http/HttpsClient.h"
 #include "shared/functions/DataFunctions.h"
@@ -37,17 +38,6 @@ constexpr const char* ServicesAddress = "127.0.0.9";
 constexpr const char* OtherAddress = "127.0.0.20";
 constexpr int OtherCalls = 20;
 constexpr auto OtherCallPause = 50ms;
-
-double MillisecondsSince(Steady::time_point start) {
-    return std::chrono::duration<double, std::milli>(Steady::now() - start).count();
-}
-
-void ReportWaits(benchmark::State& state, std::vector<double> milliseconds, const std::string& prefix = "") {
-    std::ranges::sort(milliseconds);
-    state.counters[prefix + "answered"] = static_cast<double>(milliseconds.size());
-    state.counters[prefix + "median ms"] = milliseconds.empty() ? 0 : milliseconds[milliseconds.size() / 2];
-    state.counters[prefix + "longest ms"] = milliseconds.empty() ? 0 : milliseconds.back();
-}
 
 size_t OpenDescriptors() {
     return static_cast<size_t>(
@@ -119,96 +109,6 @@ struct CrowdTally {
     std::atomic<int> Failed = 0;
 };
 
-/// An attacker's callers run on machines of their own, not on the services' processor: so the crowd is a process of
-/// its own, on half of the cores that the bench may use, and the services, the watched match and the other player
-/// share the other half. It is made before anything else, while the bench has no other thread, and waits to be told
-/// where the services are.
-class CrowdProcess {
-public:
-    /// `work` is given the services' domain and certificate; it sets `IsLoggedIn`, waits for `IsToGo`, sets `IsReady`
-    /// once the crowd is in flow, and stops when told to or when its time is up.
-    using Work = std::function<void(const std::string& domain, const std::string& certificate, CrowdTally&)>;
-
-    explicit CrowdProcess(const Work& work)
-        : _tally(static_cast<CrowdTally*>(
-              mmap(nullptr, sizeof(CrowdTally), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0))) {
-        new (_tally) CrowdTally;
-        cpu_set_t allowed;
-        CPU_ZERO(&allowed);
-        sched_getaffinity(0, sizeof allowed, &allowed);
-        cpu_set_t crowd, services;
-        CPU_ZERO(&crowd);
-        CPU_ZERO(&services);
-        for (int core = 0, seen = 0, count = CPU_COUNT(&allowed); core < CPU_SETSIZE; ++core) {
-            if (CPU_ISSET(core, &allowed)) CPU_SET(core, seen++ < count / 2 ? &crowd : &services);
-        }
-
-        int where[2] = {-1, -1};
-        if (pipe(where) != 0) throw std::runtime_error("No pipe for the crowd");
-        _child = fork();
-        if (_child == 0) {
-            // A bench that ends early takes its crowd with it.
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            close(where[1]);
-            sched_setaffinity(0, sizeof crowd, &crowd);
-            const std::string domain = ReadLine(where[0]), certificate = ReadLine(where[0], '\0');
-            if (!domain.empty()) work(domain, certificate, *_tally);
-            _exit(0);
-        }
-        close(where[0]);
-        _where = where[1];
-        sched_setaffinity(0, sizeof services, &services);
-    }
-
-    CrowdProcess(const CrowdProcess&) = delete;
-    CrowdProcess& operator=(const CrowdProcess&) = delete;
-
-    ~CrowdProcess() {
-        Stop();
-        munmap(_tally, sizeof(CrowdTally));
-    }
-
-    /// Tells the crowd where to call, and waits until its accounts are logged in (or it has given up).
-    void LogIn(const std::string& domain, const std::string& certificate) {
-        const std::string message = domain + '\n' + certificate + '\0';
-        if (write(_where, message.data(), message.size()) != static_cast<ssize_t>(message.size()))
-            throw std::runtime_error("The crowd cannot be told where to call");
-        WaitFor(_tally->IsLoggedIn);
-    }
-
-    /// Lets the crowd call, and waits until it is in flow.
-    void Go() {
-        _tally->IsToGo = true;
-        WaitFor(_tally->IsReady);
-    }
-
-    const CrowdTally& Tally() const { return *_tally; }
-
-    /// Tells the crowd to stop, and waits until its process has ended and let go of its connections.
-    void Stop() {
-        _tally->IsStopping = true;
-        if (_where >= 0) close(std::exchange(_where, -1));
-        if (_child > 0) waitpid(std::exchange(_child, -1), nullptr, 0);
-    }
-
-private:
-    void WaitFor(const std::atomic<bool>& flag) const {
-        const auto giveUpAt = Steady::now() + 150s;
-        while (!flag && Steady::now() < giveUpAt && waitpid(_child, nullptr, WNOHANG) == 0)
-            std::this_thread::sleep_for(50ms);
-    }
-
-    static std::string ReadLine(int file, char end = '\n') {
-        std::string line;
-        for (char next = 0; read(file, &next, 1) == 1 && next != end;) line += next;
-        return line;
-    }
-
-    CrowdTally* _tally;
-    pid_t _child = -1;
-    int _where = -1;
-};
-
 /// 200 addresses, 127.1.0.1 to .200, with five accounts each (as many as an address may make in a minute), ask for
 /// 256 profiles a call over 16 connections each, as fast as they are answered, while another player calls "GetData"
 /// 20 times and a match runs. The crowd is a process of its own (`CrowdProcess`); descriptors, threads and memory are
@@ -217,7 +117,9 @@ private:
 void GetDataWhileACrowdOfAccountsReads(benchmark::State& state) {
     constexpr int Addresses = 200, AccountsEach = 5, ConnectionsEach = 16;
     for (auto _ : state) {
-        CrowdProcess crowdProcess([&](const std::string& domain, const std::string& certificate, CrowdTally& tally) {
+        CrowdProcess<CrowdTally> crowdProcess([&](const std::string& where, CrowdTally& tally) {
+            const std::string domain = where.substr(0, where.find('\n')),
+                              certificate = where.substr(where.find('\n') + 1);
             std::vector<std::unique_ptr<BoundCaller>> accounts(Addresses * AccountsEach);
             {
                 BoundedThreads logins(120s);
@@ -290,11 +192,13 @@ void GetDataWhileACrowdOfAccountsReads(benchmark::State& state) {
                     std::this_thread::sleep_for(100ms);
                 }
             });
-            crowdProcess.LogIn(services.Services.Domain(), services.Services.Certificate());
+            crowdProcess.Send(services.Services.Domain() + '\n' + services.Services.Certificate());
+            crowdProcess.WaitUntil([](const CrowdTally& tally) { return tally.IsLoggedIn.load(); }, 150s);
             // The match lasts a few minutes, and is begun just before the crowd reads.
             services.StartMatch();
             const auto attackStart = Steady::now();
-            crowdProcess.Go();
+            crowdProcess.Tally().IsToGo = true;
+            crowdProcess.WaitUntil([](const CrowdTally& tally) { return tally.IsReady.load(); }, 150s);
             const int callsBefore = crowdProcess.Tally().Calls;
             const auto callsStart = Steady::now();
             taken = OtherPlayersCalls(services, otherFailed);

@@ -1,3 +1,4 @@
+#include "bench/CrowdProcess.h"
 #include "local-services/LocalServices.h"
 #include "platform/http/HttpsClient.h"
 #include "tests/local-services/support/DatagramFlood.h"
@@ -40,12 +41,6 @@ struct Crowd {
     LocalServices Services;
     HttpsClient Http{Loop.Frames.MainThread(), Services.Certificate()};
 };
-
-void ReportWaits(benchmark::State& state, std::vector<double> milliseconds) {
-    std::ranges::sort(milliseconds);
-    state.counters["median ms"] = milliseconds.empty() ? 0 : milliseconds[milliseconds.size() / 2];
-    state.counters["longest ms"] = milliseconds.empty() ? 0 : milliseconds.back();
-}
 
 /// The player connects to their match again and again, each time when `waitForTurn` says, and reports how many
 /// attempts were answered and how long they waited.

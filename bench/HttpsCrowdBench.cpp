@@ -1,3 +1,4 @@
+#include "bench/CrowdProcess.h"
 #include "local-services/LocalServices.h"
 #include "shared/functions/DataFunctions.h"
 #include "tests/local-services/support/BoundCaller.h"
@@ -78,10 +79,6 @@ double AcceptingSeconds() {
         seconds += (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
     }
     return seconds;
-}
-
-double MillisecondsSince(Steady::time_point start) {
-    return std::chrono::duration<double, std::milli>(Steady::now() - start).count();
 }
 
 /// The player, from 127.0.0.1, logs in and calls "GetData" `Tries` times, each on a connection of its own, while
@@ -221,96 +218,32 @@ private:
     BoundedThreads _threads{120s};
 };
 
-/// An attacker's handshakes are worked out on machines of its own, not on the services' processor: so the crowd is a
-/// process of its own, on half of the cores that the bench may use, and the services and the player share the other
-/// half. It is made before the services, while the bench has no other thread, and waits to be told their port.
-class HandshakeProcess {
-public:
-    HandshakeProcess(int addresses, int perAddress, int perSecond)
-        : _shared(static_cast<Shared*>(
-              mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0))) {
-        new (_shared) Shared;
-        CPU_ZERO(&_allowed);
-        sched_getaffinity(0, sizeof _allowed, &_allowed);
-        cpu_set_t crowd, services;
-        CPU_ZERO(&crowd);
-        CPU_ZERO(&services);
-        for (int core = 0, seen = 0, count = CPU_COUNT(&_allowed); core < CPU_SETSIZE; ++core) {
-            if (CPU_ISSET(core, &_allowed)) CPU_SET(core, seen++ < count / 2 ? &crowd : &services);
-        }
-
-        int where[2] = {-1, -1};
-        if (pipe(where) != 0) throw std::runtime_error("No pipe for the crowd");
-        _child = fork();
-        if (_child == 0) {
-            // A bench that ends early takes its crowd with it.
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            close(where[1]);
-            sched_setaffinity(0, sizeof crowd, &crowd);
-            uint16_t port = 0;
-            if (read(where[0], &port, sizeof port) == sizeof port) {
-                const Handshakes crowdOf(port, addresses, perAddress, perSecond, _shared->Done, _shared->IsStopping);
-                // Its threads stop as it goes, so it stays until it is told to stop or its time is up.
-                const auto giveUpAt = Steady::now() + 120s;
-                while (!_shared->IsStopping && Steady::now() < giveUpAt) std::this_thread::sleep_for(20ms);
-            }
-            _exit(0);
-        }
-        close(where[0]);
-        _where = where[1];
-        sched_setaffinity(0, sizeof services, &services);
-    }
-
-    HandshakeProcess(const HandshakeProcess&) = delete;
-    HandshakeProcess& operator=(const HandshakeProcess&) = delete;
-
-    ~HandshakeProcess() {
-        Stop();
-        munmap(_shared, sizeof(Shared));
-        sched_setaffinity(0, sizeof _allowed, &_allowed);
-    }
-
-    /// Tells the crowd the services' port, and waits until it has shaken hands as often as it has threads, so that
-    /// the player meets the crowd in flow and not while its threads start.
-    void Go(uint16_t port, int threads) {
-        if (write(_where, &port, sizeof port) != sizeof port) throw std::runtime_error("The crowd cannot be told");
-        const auto giveUpAt = Steady::now() + 30s;
-        while (_shared->Done < threads && Steady::now() < giveUpAt && waitpid(_child, nullptr, WNOHANG) == 0)
-            std::this_thread::sleep_for(20ms);
-        _inFlow = Steady::now();
-        _doneInFlow = _shared->Done;
-    }
-
-    /// Tells the crowd to stop, and waits until its process has ended and let go of its connections.
-    void Stop() {
-        if (_child <= 0) return;
-        _shared->IsStopping = true;
-        close(std::exchange(_where, -1));
-        waitpid(std::exchange(_child, -1), nullptr, 0);
-        std::fprintf(stderr, "handshakes done once in flow: %.0f a second\n",
-                     (_shared->Done - _doneInFlow) / std::chrono::duration<double>(Steady::now() - _inFlow).count());
-    }
-
-private:
-    struct Shared {
-        std::atomic<int> Done = 0;
-        std::atomic<bool> IsStopping = false;
-    };
-
-    Shared* _shared;
-    cpu_set_t _allowed;
-    Steady::time_point _inFlow;
-    int _doneInFlow = 0;
-    pid_t _child = -1;
-    int _where = -1;
+/// What the handshaking crowd's process and the bench both see.
+struct HandshakeTally {
+    std::atomic<int> Done = 0;
+    std::atomic<bool> IsStopping = false;
 };
 
 void GetDataWhileHandshakesCrowd(benchmark::State& state) {
-    HandshakeProcess crowd(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                           static_cast<int>(state.range(2)));
+    const int addresses = static_cast<int>(state.range(0)), perAddress = static_cast<int>(state.range(1));
+    CrowdProcess<HandshakeTally> crowd([&](const std::string& port, HandshakeTally& tally) {
+        const Handshakes crowdOf(static_cast<uint16_t>(std::stoi(port)), addresses, perAddress,
+                                 static_cast<int>(state.range(2)), tally.Done, tally.IsStopping);
+        // Its threads stop as it goes, so it stays until it is told to stop or its time is up.
+        const auto giveUpAt = Steady::now() + 120s;
+        while (!tally.IsStopping && Steady::now() < giveUpAt) std::this_thread::sleep_for(20ms);
+    });
     UnderAttack(state, [&](uint16_t port) -> std::shared_ptr<void> {
-        crowd.Go(port, static_cast<int>(state.range(0) * state.range(1)));
-        return std::shared_ptr<void>(&crowd, [](HandshakeProcess* stopped) { stopped->Stop(); });
+        // The player meets the crowd in flow, not while its threads start.
+        crowd.Send(std::to_string(port));
+        crowd.WaitUntil([&](const HandshakeTally& tally) { return tally.Done >= addresses * perAddress; }, 30s);
+        const auto inFlow = Steady::now();
+        const int doneInFlow = crowd.Tally().Done;
+        return std::shared_ptr<void>(&crowd, [&state, inFlow, doneInFlow](CrowdProcess<HandshakeTally>* stopped) {
+            if (!stopped->Stop()) return;
+            state.counters["handshakes done/s"] =
+                (stopped->Tally().Done - doneInFlow) / std::chrono::duration<double>(Steady::now() - inFlow).count();
+        });
     });
 }
 BENCHMARK(GetDataWhileHandshakesCrowd)

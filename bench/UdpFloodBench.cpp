@@ -1,3 +1,4 @@
+#include "bench/CrowdProcess.h"
 #include "local-services/LocalServices.h"
 #include "platform/http/HttpsClient.h"
 #include "platform/messaging/UdpNetwork.h"
@@ -53,12 +54,6 @@ double ThreadCpuSeconds() {
     return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
 }
 
-void ReportWaits(benchmark::State& state, const std::string& what, std::vector<double> milliseconds) {
-    std::ranges::sort(milliseconds);
-    state.counters[what + " median ms"] = milliseconds.empty() ? 0 : milliseconds[milliseconds.size() / 2];
-    state.counters[what + " longest ms"] = milliseconds.empty() ? 0 : milliseconds.back();
-}
-
 /// A player connects to their match ten times, 300 ms apart, and another, seated in theirs, leaves and comes back
 /// three times, while 60,000 forged addresses send the server junk at the first argument's rate a second (as near to
 /// it as the second argument's threads come). The service's processor time leaves out the senders' own and the
@@ -111,8 +106,8 @@ void MatchJoinsWhileForgedAddressesFlood(benchmark::State& state) {
         const double othersCpu = ProcessCpuSeconds() - ThreadCpuSeconds() - cpuBefore;
         state.counters["service cores"] = (othersCpu - flood.CpuSeconds) / seconds;
         state.counters["sender cores"] = flood.CpuSeconds / seconds;
-        ReportWaits(state, "join", joins);
-        ReportWaits(state, "return", returns);
+        ReportWaits(state, joins, "join");
+        ReportWaits(state, returns, "return");
     }
 }
 BENCHMARK(MatchJoinsWhileForgedAddressesFlood)

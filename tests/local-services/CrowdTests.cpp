@@ -1,3 +1,4 @@
+#include "core/Mutex.h"
 #include "local-services/LocalServices.h"
 #include "local-services/backend/Accounts.h"
 #include "platform/http/HttpsClient.h"
@@ -272,30 +273,45 @@ bool WaitUntil(const std::function<bool()>& isDone, std::chrono::seconds limit) 
     return isDone();
 }
 
-TEST(HttpsRefusals, AreAllToldOfThoughTheFloodStopsBetweenReports) {
-    constexpr const char* Address = "127.0.0.9";
-    std::mutex linesMutex;
-    std::vector<std::string> lines;
-    const auto told = [&] {
-        const std::scoped_lock lock(linesMutex);
+/// The services on an address of their own, whose warnings are kept to count how many refusals of a kind they told
+/// of. `Services` may be reset, to hear what they say as they stop.
+struct ServicesThatWarn {
+    explicit ServicesThatWarn(const char* address)
+        : Services(std::in_place, ServicesSettings{.DataDirectory = Folder.Path(), .ListenAddress = address}, Clock,
+                   LogSinks{.Warning = [this](std::string_view line) {
+                       const MutexLock lock(_mutex);
+                       _lines.emplace_back(line);
+                   }}) {}
+
+    /// Of the refusals in lines that say `kind`, as one line tells of one or counts many.
+    int Told(std::string_view kind) const {
+        const MutexLock lock(_mutex);
         int count = 0;
         const std::regex times(": ([0-9]+) times since the last report");
-        for (const std::string& line : lines) {
-            if (!line.starts_with("Turned away connections")) continue;
+        for (const std::string& line : _lines) {
+            if (line.find(kind) == std::string::npos) continue;
             std::smatch match;
             count += std::regex_search(line, match, times) ? std::stoi(match[1]) : 1;
         }
         return count;
-    };
-    const TemporaryFolder folder;
-    const SystemClock clock;
-    std::optional<LocalServices> services(std::in_place,
-                                          ServicesSettings{.DataDirectory = folder.Path(), .ListenAddress = Address},
-                                          clock, LogSinks{.Warning = [&](std::string_view line) {
-                                              const std::scoped_lock lock(linesMutex);
-                                              lines.emplace_back(line);
-                                          }});
-    const auto port = static_cast<uint16_t>(std::stoi(services->Domain().substr(services->Domain().find(':') + 1)));
+    }
+
+    uint16_t Port() const {
+        return static_cast<uint16_t>(std::stoi(Services->Domain().substr(Services->Domain().find(':') + 1)));
+    }
+
+    const TemporaryFolder Folder;
+    const SystemClock Clock;
+    mutable Mutex _mutex;
+    std::vector<std::string> _lines GUARDED_BY(_mutex);
+    std::optional<LocalServices> Services;
+};
+
+TEST(HttpsRefusals, AreAllToldOfThoughTheFloodStopsBetweenReports) {
+    constexpr const char* Address = "127.0.0.9";
+    ServicesThatWarn services(Address);
+    const auto told = [&] { return services.Told("Turned away connections"); };
+    const uint16_t port = services.Port();
     const int perAddress = static_cast<int>(ServicesBudget{}.ConnectionsPerAddress);
     const int callers = perAddress + 12;
     const int refused = callers - perAddress;
@@ -319,40 +335,20 @@ TEST(HttpsRefusals, AreAllToldOfThoughTheFloodStopsBetweenReports) {
     // Those turned away since the last report are told of as the services stop.
     const SilentCallers last("127.0.0.4", Address, port, callers);
     ASSERT_TRUE(WaitUntil([&] { return last.HungUp() == refused; }, 5s));
-    services.reset();
+    services.Services.reset();
     EXPECT_EQ(told(), 2 * refused);
 }
 
 TEST(BackendRefusals, AreAllToldOfAsTheServicesStop) {
-    constexpr const char* Address = "127.0.0.9";
-    std::mutex linesMutex;
-    std::vector<std::string> lines;
-    const TemporaryFolder folder;
-    const SystemClock clock;
-    std::optional<LocalServices> services(std::in_place,
-                                          ServicesSettings{.DataDirectory = folder.Path(), .ListenAddress = Address},
-                                          clock, LogSinks{.Warning = [&](std::string_view line) {
-                                              const std::scoped_lock lock(linesMutex);
-                                              lines.emplace_back(line);
-                                          }});
-    const auto told = [&] {
-        const std::scoped_lock lock(linesMutex);
-        int count = 0;
-        const std::regex times(": ([0-9]+) times since the last report");
-        for (const std::string& line : lines) {
-            if (line.find("Too many new accounts") == std::string::npos) continue;
-            std::smatch match;
-            count += std::regex_search(line, match, times) ? std::stoi(match[1]) : 1;
-        }
-        return count;
-    };
+    ServicesThatWarn services("127.0.0.9");
+    const auto told = [&] { return services.Told("Too many new accounts"); };
 
     // The first refusal is told at once; those after it would be told when the next report is due.
     constexpr int Refused = 3;
     int refused = 0;
     for (int account = 0; account < Accounts::MaxNewAccountsPerAddressAMinute + Refused; ++account) {
         try {
-            const BoundCaller player("127.1.4.1", services->Domain(), services->Certificate(),
+            const BoundCaller player("127.1.4.1", services.Services->Domain(), services.Services->Certificate(),
                                      fmt::format("newcomer {}", account));
         } catch (const std::exception&) {
             ++refused;
@@ -360,7 +356,7 @@ TEST(BackendRefusals, AreAllToldOfAsTheServicesStop) {
     }
     ASSERT_EQ(refused, Refused);
     EXPECT_EQ(told(), 1);
-    services.reset();
+    services.Services.reset();
     EXPECT_EQ(told(), Refused);
 }
 

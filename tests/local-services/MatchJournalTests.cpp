@@ -262,15 +262,21 @@ TEST(MatchJournal, AReopenedMatchStandsStillUntilItsPlayerIsBackAndEndsForNothin
     }
 }
 
-TEST(MatchJournal, AMatchCalledOffThatIsInItsPlayersAccountsIsNotPlayedAgain) {
-    const TemporaryFolder folder;
+/// A journal in `folder / "kept"`, as a kill leaves it, with a match of `endedPlayers` players that has been played to
+/// its end and one of `runningPlayers` that is still running.
+void KeepAnEndedAndARunningMatch(const std::filesystem::path& folder, int endedPlayers, int runningPlayers) {
     JournaledMatches first(folder / "first");
-    first.Open(1);
+    first.Open(endedPlayers);
     const int seconds = TitleContent::Parse(TitleContent::BuiltInText()).Matches.Seconds;
     first.Run(HostedMatch::ArrivalTime + std::chrono::seconds(seconds) + 2s);
-    first.Open(2);
+    first.Open(runningPlayers);
     first.Run(HostedMatch::ArrivalTime + 5s);
     CopyAsKilled(folder / "first", folder / "kept");
+}
+
+TEST(MatchJournal, AMatchCalledOffThatIsInItsPlayersAccountsIsNotPlayedAgain) {
+    const TemporaryFolder folder;
+    KeepAnEndedAndARunningMatch(folder.Path(), /*endedPlayers=*/1, /*runningPlayers=*/2);
     const auto entries = Read(folder / "kept");
     ASSERT_THAT(entries, SizeIs(3));
     // As the ledger would say of the ended match, and of one of the running ones, which was called off.
@@ -405,13 +411,7 @@ TEST(MatchJournal, AMatchWhoseEndCannotBeWrittenDownStaysUntilItIs) {
 
 TEST(MatchJournal, AMatchThatHadEndedLetsNoTicketInAgain) {
     const TemporaryFolder folder;
-    JournaledMatches first(folder / "first");
-    first.Open(2);
-    const int seconds = TitleContent::Parse(TitleContent::BuiltInText()).Matches.Seconds;
-    first.Run(HostedMatch::ArrivalTime + std::chrono::seconds(seconds) + 2s);
-    first.Open(1);
-    first.Run(HostedMatch::ArrivalTime + 5s);
-    CopyAsKilled(folder / "first", folder / "kept");
+    KeepAnEndedAndARunningMatch(folder.Path(), /*endedPlayers=*/2, /*runningPlayers=*/1);
 
     JournaledMatches again(folder / "kept");
     int finished = 0;

@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <functional>
 #include <numeric>
 #include <thread>
 
@@ -89,6 +90,19 @@ protected:
             _clock.Advance(100ms);
             Step(visitor);
         }
+    }
+
+    /// A visitor asks to come in, and is let in within 3 s; `meanwhile` is done between the steps.
+    bool AVisitorGetsIn(const std::function<void()>& meanwhile = [] {}) {
+        Visitor visitor(_network, _clock);
+        visitor.Client.Connect(_address, 3, Message().AddString("friend"));
+        const auto giveUpAt = std::chrono::steady_clock::now() + 3s;
+        while (!visitor.Client.IsConnected() && std::chrono::steady_clock::now() < giveUpAt) {
+            Step(visitor);
+            meanwhile();
+            std::this_thread::sleep_for(1ms);
+        }
+        return visitor.Client.IsConnected();
     }
 
     void Step(Visitor& visitor) {
@@ -256,14 +270,7 @@ TEST_F(MessagingOverUdp, PeersThatNeverFinishTheirHandshakeTakeOnlyAFewLinks) {
     }
 
     // Long before ENet gives up on them.
-    Visitor visitor(_network, _clock);
-    visitor.Client.Connect(_address, 3, Message().AddString("friend"));
-    const auto giveUpAt = std::chrono::steady_clock::now() + 3s;
-    while (!visitor.Client.IsConnected() && std::chrono::steady_clock::now() < giveUpAt) {
-        Step(visitor);
-        std::this_thread::sleep_for(1ms);
-    }
-    EXPECT_TRUE(visitor.Client.IsConnected());
+    EXPECT_TRUE(AVisitorGetsIn());
 }
 
 TEST_F(MessagingOverUdp, AVisitorFindsALinkThoughACrowdOfAddressesHoldsEveryStrangersPlace) {
@@ -294,15 +301,7 @@ TEST_F(MessagingOverUdp, AVisitorFindsALinkThoughACrowdOfAddressesHoldsEveryStra
         std::this_thread::sleep_for(1ms);
     }
 
-    Visitor visitor(_network, _clock);
-    visitor.Client.Connect(_address, 3, Message().AddString("friend"));
-    const auto giveUpAt = std::chrono::steady_clock::now() + 3s;
-    while (!visitor.Client.IsConnected() && std::chrono::steady_clock::now() < giveUpAt) {
-        Step(visitor);
-        serviceCrowd();
-        std::this_thread::sleep_for(1ms);
-    }
-    EXPECT_TRUE(visitor.Client.IsConnected());
+    EXPECT_TRUE(AVisitorGetsIn(serviceCrowd));
 }
 
 TEST_F(MessagingOverUdp, LetsAVisitorInAtOnceThoughJunkThatENetCannotReadFillsTheQueue) {

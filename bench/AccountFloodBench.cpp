@@ -1,3 +1,4 @@
+#include "bench/ServicesUnderAttack.h"
 #include "local-services/LocalServices.h"
 #include "tests/local-services/RealTimeLoop.h"
 #include "tests/local-services/support/BoundCaller.h"
@@ -15,8 +16,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace services;
-
-constexpr const char* ServicesAddress = "127.0.0.9";
 
 /// Counts what the services write to their log, at every level.
 struct LogMeter {

@@ -1,4 +1,5 @@
 #include "bench/CrowdProcess.h"
+#include "bench/ServicesUnderAttack.h"
 #include "local-services/LocalServices.h"
 #include "platform/http/HttpsClient.h"
 #include "shared/functions/DataFunctions.h"
@@ -34,7 +35,6 @@ using namespace std::chrono_literals;
 using namespace services;
 using Steady = std::chrono::steady_clock;
 
-constexpr const char* ServicesAddress = "127.0.0.9";
 constexpr const char* OtherAddress = "127.0.0.20";
 constexpr int OtherCalls = 20;
 constexpr auto OtherCallPause = 50ms;

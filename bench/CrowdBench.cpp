@@ -1,4 +1,5 @@
 #include "bench/CrowdProcess.h"
+#include "bench/ServicesUnderAttack.h"
 #include "local-services/LocalServices.h"
 #include "platform/http/HttpsClient.h"
 #include "tests/local-services/support/DatagramFlood.h"
@@ -22,25 +23,8 @@ namespace {
 using namespace std::chrono_literals;
 using namespace services;
 
-constexpr const char* ServicesAddress = "127.0.0.9";
 constexpr int Calls = 10;
 constexpr int MatchConnections = 10;
-
-/// The services on an address of their own, for attackers to come from others and a player from 127.0.0.1.
-struct Crowd {
-    explicit Crowd(std::chrono::milliseconds botAfter)
-        : Services({.DataDirectory = Folder.Path(), .ListenAddress = ServicesAddress, .BotAfter = botAfter},
-                   Loop.Time) {}
-
-    uint16_t Port() const {
-        return static_cast<uint16_t>(std::stoi(Services.Domain().substr(Services.Domain().find(':') + 1)));
-    }
-
-    RealTimeLoop Loop;
-    TemporaryFolder Folder;
-    LocalServices Services;
-    HttpsClient Http{Loop.Frames.MainThread(), Services.Certificate()};
-};
 
 /// The player connects to their match again and again, each time when `waitForTurn` says, and reports how many
 /// attempts were answered and how long they waited.
@@ -60,7 +44,7 @@ void ReportJoins(benchmark::State& state, TimedPlayer& player, const std::string
 /// second come from three other addresses.
 void GetDataWhileHttpsIsCrowded(benchmark::State& state) {
     for (auto _ : state) {
-        Crowd crowd(24h);
+        ServicesUnderAttack crowd(24h);
         BackendCaller mallory(crowd.Http, crowd.Services.Domain(), [&] { crowd.Loop.Frame(); }, "mallory");
         const auto start = std::chrono::steady_clock::now();
         HttpsOnslaught onslaught({.Host = ServicesAddress,
@@ -88,7 +72,7 @@ BENCHMARK(GetDataWhileHttpsIsCrowded)->Iterations(1)->Unit(benchmark::kMilliseco
 /// A player connects to their match again and again while another address opens 1,100 fresh ENet peers every 2 s.
 void MatchConnectionWhilePeersChurn(benchmark::State& state) {
     for (auto _ : state) {
-        Crowd crowd(0ms);
+        ServicesUnderAttack crowd(0ms);
         TimedPlayer ann(crowd.Loop, crowd.Http, crowd.Services.Domain(), "ann");
         const std::string server = ann.FindMatch(crowd.Http, crowd.Services.Domain());
         const PeerChurn churn({.Host = ServicesAddress, .Port = crowd.Port(), .TimeLimit = 60s});
@@ -130,7 +114,7 @@ BENCHMARK(GetDataWhileHeavyCallsRead)->ArgName("load")->DenseRange(0, 2)->Iterat
 /// share the rate, as a sender who forges where its datagrams come from could.
 void MatchJoinsWhileOneAddressFloods(benchmark::State& state) {
     for (auto _ : state) {
-        Crowd crowd(0ms);
+        ServicesUnderAttack crowd(0ms);
         TimedPlayer ann(crowd.Loop, crowd.Http, crowd.Services.Domain(), "ann");
         const std::string server = ann.FindMatch(crowd.Http, crowd.Services.Domain());
 

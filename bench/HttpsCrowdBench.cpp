@@ -1,4 +1,5 @@
 #include "bench/CrowdProcess.h"
+#include "bench/ServicesUnderAttack.h"
 #include "local-services/LocalServices.h"
 #include "shared/functions/DataFunctions.h"
 #include "tests/local-services/support/BoundCaller.h"
@@ -31,7 +32,6 @@ using namespace std::chrono_literals;
 using namespace services;
 using Steady = std::chrono::steady_clock;
 
-constexpr const char* ServicesAddress = "127.0.0.9";
 constexpr int Tries = 20;
 
 /// How long the attackers have before the player starts, to fill what they can.

@@ -1,4 +1,5 @@
 #include "bench/CrowdProcess.h"
+#include "bench/ServicesUnderAttack.h"
 #include "local-services/LocalServices.h"
 #include "platform/http/HttpsClient.h"
 #include "platform/messaging/UdpNetwork.h"
@@ -20,24 +21,8 @@ namespace {
 using namespace std::chrono_literals;
 using namespace services;
 
-constexpr const char* ServicesAddress = "127.0.0.9";
 constexpr int Joins = 10;
 constexpr int Returns = 3;
-
-/// The services on an address of their own, for the junk to come from others and the players from 127.0.0.1.
-struct Crowd {
-    Crowd()
-        : Services({.DataDirectory = Folder.Path(), .ListenAddress = ServicesAddress, .BotAfter = 0ms}, Loop.Time) {}
-
-    uint16_t Port() const {
-        return static_cast<uint16_t>(std::stoi(Services.Domain().substr(Services.Domain().find(':') + 1)));
-    }
-
-    RealTimeLoop Loop;
-    TemporaryFolder Folder;
-    LocalServices Services;
-    HttpsClient Http{Loop.Frames.MainThread(), Services.Certificate()};
-};
 
 double ProcessCpuSeconds() {
     rusage usage{};
@@ -60,7 +45,7 @@ double ThreadCpuSeconds() {
 /// players', who play on this thread.
 void MatchJoinsWhileForgedAddressesFlood(benchmark::State& state) {
     for (auto _ : state) {
-        Crowd crowd;
+        ServicesUnderAttack crowd;
         TimedPlayer ann(crowd.Loop, crowd.Http, crowd.Services.Domain(), "ann");
         const std::string server = ann.FindMatch(crowd.Http, crowd.Services.Domain());
         SeatedPlayer bea(crowd.Loop, crowd.Http, crowd.Services.Domain(), "bea");

@@ -6,6 +6,8 @@
 #include "platform/storage/Files.h"
 #include "tests/core/CapturedLog.h"
 #include "tests/journeys/support/GameDriver.h"
+#include "tests/local-services/support/InMemoryServices.h"
+#include "tests/support/storage/FaultyDisk.h"
 
 #include <gmock/gmock.h>
 #include <sys/fsuid.h>
@@ -253,6 +255,80 @@ TEST(Boot, ADataFolderThatTheGameCannotUseIsSaidOnTheBootScreenUntilTheWindowIsC
         EXPECT_LE(error.PreferredHeight(), error.GetNode().Size().y + 0.5f) << "the sentence runs out of its place";
         EXPECT_FALSE(fs::exists(folder / "vexa.log"));
         screen.SavePicture(picture);
+    }
+}
+
+/// The boot screen that says `said` shows all of it, and is saved as `picture`.
+void ExpectTheBootScreenSays(SceneDriver& screen, const std::string& said, std::string_view picture) {
+    screen.Run(5);
+    EXPECT_EQ(screen.TextOf("Boot/State"), StartFailureState);
+    EXPECT_EQ(screen.TextOf("Boot/Error"), said);
+    const auto& error = *screen.Find("Boot/Error").Get<Label>();
+    EXPECT_LE(error.PreferredHeight(), error.GetNode().Size().y + 0.5f) << "the sentence runs out of its place";
+    screen.SavePicture(picture);
+}
+
+TEST(Boot, ANewDataFolderOnAFullDiskIsSaidOnTheBootScreenWithWhereToFreeSpace) {
+    namespace fs = std::filesystem;
+    const struct {
+        std::string picture;
+        // Every write fails, or only the key of the game's files, as when the disk fills just after the folder opened.
+        std::string failingFile;
+        DiskError error;
+        std::string says;
+    } cases[] = {
+        {"boot-folder-disk-full", "", DiskError::Full, "is full, so the game cannot keep your player. Free some space"},
+        {"boot-files-key-disk-full", "files.key", DiskError::Full, "is full"},
+        {"boot-files-key-disk-failing", "files.key", DiskError::IoError, "failed to write. Check the disk"},
+    };
+    for (const auto& [picture, failingFile, error, says] : cases) {
+        SCOPED_TRACE(picture);
+        const CapturedLog log;
+        const TemporaryFolder home;
+        const fs::path folder = home / "vexa";
+        SceneDriver screen({.Width = 540, .Height = 1170});
+        InMemoryServices services(screen.GetClock());
+        FaultyDisk disk;
+        disk.Fail(DiskCall::Write, error, failingFile);
+
+        std::string said;
+        std::optional<Game> game;
+        try {
+            const auto lock = OpenDataFolder(folder);
+            ASSERT_FALSE(OpenGameOrSayWhy(game, screen.GetEngine(), services, services.Network,
+                                          Configuration{.Data = {folder}, .Server = "services"}));
+            said = screen.TextOf("Boot/Error");
+        } catch (const StartFailure& failure) {
+            said = failure.what();
+            ShowStartFailure(screen.GetEngine(), said);
+        }
+        EXPECT_THAT(said,
+                    testing::AllOf(testing::StartsWith("The disk that holds the game's data folder " + folder.string()),
+                                   testing::HasSubstr(says), testing::Not(testing::HasSubstr("--data-dir"))));
+        EXPECT_FALSE(game.has_value());
+        ExpectTheBootScreenSays(screen, said, picture);
+    }
+}
+
+TEST(Boot, ADataFolderUnderAFileSaysThatTheFileIsInTheWay) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder home;
+    const fs::path file = home / "saves";
+    WriteFileAtomically(file, "not a folder");
+    for (const fs::path& folder : {file, file / "vexa"}) {
+        SCOPED_TRACE(folder);
+        SceneDriver screen({.Width = 540, .Height = 1170});
+        std::string said;
+        try {
+            const auto lock = OpenDataFolder(folder);
+        } catch (const StartFailure& failure) {
+            said = failure.what();
+        }
+        EXPECT_THAT(said, testing::AllOf(testing::HasSubstr(file.string() + " is a file, not a folder"),
+                                         testing::HasSubstr("Move that file aside"),
+                                         testing::Not(testing::HasSubstr("writable"))));
+        ShowStartFailure(screen.GetEngine(), said);
+        ExpectTheBootScreenSays(screen, said, folder == file ? "boot-folder-is-a-file" : "boot-folder-under-a-file");
     }
 }
 

@@ -1,9 +1,11 @@
 #include "client/app/Booter.h"
 #include "client/data/login/AuthenticationManager.h"
+#include "client/toolkit/buttons/ButtonBase.h"
 #include "local-services/LocalServices.h"
 #include "local-services/backend/PlayerStore.h"
 #include "platform/engine/canvas/Label.h"
 #include "platform/storage/Files.h"
+#include "tests/client/match-scene/support/HandDriver.h"
 #include "tests/core/CapturedLog.h"
 #include "tests/journeys/support/GameDriver.h"
 #include "tests/journeys/support/LoopbackServices.h"
@@ -306,12 +308,36 @@ TEST(DamagedServices, APlayerTheyKnowAgainIsWelcomedBackAndToldThatTheNewStartIs
     EXPECT_FALSE(game.IsShown("InConstruction/FirstWord")) << "the player is told once";
 }
 
+/// Plays the third tutorial match to its end, as a new player would, and goes back to the home screen.
+void PlayTheLastTutorialMatch(GameDriver& game) {
+    game.Tap("Home/Play");
+    ASSERT_TRUE(
+        game.RunUntil([&] { return game.IsShown("TutorialCard") && game.Find("TutorialCard").Position().x == 0; }));
+    game.Step();
+    game.Tap("TutorialCard");
+    HandDriver hand(game, game.MatchScene());
+    const GameSimulation& simulation = *game.MatchScene().TryGetSimulation();
+    for (int slot = 0; !simulation.IsCompleted(); slot = (slot + 1) % 3) {
+        if (hand.IsReady(slot)) hand.Play(slot, {0.2f, 6});
+        game.Run(0.5);
+    }
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return game.IsShown("Result/OK") && game.Find("Result/OK").Get<ButtonBase>()->IsEnabled(); }));
+    game.Tap("Result/OK");
+    game.Run(2);
+    ASSERT_EQ(game.Kit().TutorialStateManager.GetTutorialState(), TutorialState::Completed);
+    ASSERT_TRUE(game.Data().History.MatchHistory.Matches.empty()) << "a tutorial match is kept";
+    ASSERT_EQ(game.Data().Profile.TotalWins + game.Data().Profile.CurrentTrophies, 0);
+}
+
 TEST(DamagedSettings, CostNoProgressThatThePlayersOwnDataShows) {
     const struct {
         std::string shows;
         void (*play)(GameDriver&);
         bool isBeyondTheTutorial;
+        TutorialState tutorial = TutorialState::Completed;
     } cases[] = {
+        {"the three tutorial matches, and nothing else", PlayTheLastTutorialMatch, true, TutorialState::PartThree},
         {"a match history",
          [](GameDriver& game) {
              game.Data().History.MatchHistory.Matches.push_back(MatchReplayEntry{.EnemyDisplayName = "Before"});
@@ -327,12 +353,13 @@ TEST(DamagedSettings, CostNoProgressThatThePlayersOwnDataShows) {
              game.Services().Players().Save(player);
          },
          true},
-        {"nothing but a name", [](GameDriver& game) { game.Data().Profile.SetDisplayName("Newcomer"); }, false},
+        {"a name, and one of the tutorial matches",
+         [](GameDriver& game) { game.Data().Profile.SetDisplayName("Newcomer"); }, false, TutorialState::PartTwo},
     };
-    for (const auto& [shows, play, isBeyondTheTutorial] : cases) {
+    for (const auto& [shows, play, isBeyondTheTutorial, tutorial] : cases) {
         SCOPED_TRACE(shows);
         const CapturedLog log;
-        GameDriver game;
+        GameDriver game({.Tutorial = tutorial});
         const fs::path settings = game.Data().Files.Path("any").parent_path() / "settings.json";
         play(game);
         game.Restart();

@@ -1,6 +1,7 @@
 #include "client/toolkit/buttons/ButtonBase.h"
 #include "local-services/backend/TitleContent.h"
 #include "local-services/match-server/HostedMatch.h"
+#include "local-services/match-server/MatchServer.h"
 #include "match-protocol/MatchReplaySerializationWizard.h"
 #include "simulation/MatchDigest.h"
 #include "simulation/sources/ReplayReaderGameSimulation.h"
@@ -478,6 +479,64 @@ TEST_F(RestartedServices, APlayerWhoPlaysAgainAtOnceRejoinsTheNewMatchAfterTheGa
     ASSERT_TRUE(player.WaitFor([&] { return player.IsPlaying(); }, 10));
     EXPECT_FALSE(player.Match().IsCompleted());
     EXPECT_GE(player.Match().LastSimulatedGameTickIndex(), tick);
+}
+
+/// The services are killed in the middle of a match and started again; both games give up on it and ask to be
+/// started again, and their players do so `away` seconds later.
+class ReopenedMatch : public RestartedServices {
+protected:
+    void KillTheServicesAndWaitForBothToGiveUp() {
+        ASSERT_NO_FATAL_FAILURE(Meet());
+        BothPlay(4);
+        Kill({&Bottom, &Top});
+        ASSERT_TRUE(
+            Top.WaitFor([&] { return Top.IsShown("Connection/Failure") && Bottom.IsShown("Connection/Failure"); }, 90));
+        Services().Restart();
+    }
+
+    /// As `Open`, but leaves the notice on the screen.
+    static void OpenAndKeepTheNotice(OnlinePlayer& player) {
+        player.Kill();
+        player.GameDriver::Launch();
+        ASSERT_TRUE(player.RunUntil([&] { return player.GetGame().GetCoordinator() != nullptr; }));
+        player.Step(2);
+    }
+};
+
+TEST_F(ReopenedMatch, WaitsForPlayersWhoStartTheirGamesAgainHalfAMinuteLater) {
+    ASSERT_NO_FATAL_FAILURE(KillTheServicesAndWaitForBothToGiveUp());
+    Top.SavePicture("reopened-match-restart-to-rejoin");
+    Top.Wait(30);
+    RestartBoth();
+    ASSERT_TRUE(Top.WaitFor([&] { return HasCaughtUp(Bottom) && HasCaughtUp(Top); }, 30));
+    ASSERT_NO_FATAL_FAILURE(PlayToTheSameResult());
+    ExpectBothKeepTheMatch();
+    for (const auto* lines : {&Log.Infos, &Log.Warnings})
+        EXPECT_THAT(*lines, testing::Not(Contains(HasSubstr(services::MatchServer::NobodyCame))));
+}
+
+TEST_F(ReopenedMatch, ThatNobodyCameBackToInTimeIsSaidOnceOnTheNextHomeScreen) {
+    ASSERT_NO_FATAL_FAILURE(KillTheServicesAndWaitForBothToGiveUp());
+    const int topTrophies = Top.Data().Profile.CurrentTrophies;
+    Top.Wait(std::chrono::duration<double>(services::HostedMatch::ReturnTime).count() + 2);
+
+    for (OnlinePlayer* player : {&Top, &Bottom}) {
+        ASSERT_NO_FATAL_FAILURE(OpenAndKeepTheNotice(*player));
+        EXPECT_EQ(player->Scene(), SceneState::HomeMenu);
+        ASSERT_TRUE(player->IsShown("InConstruction/FirstWord"));
+        EXPECT_EQ(player->TextOf("InConstruction/FirstWord/Heading"), "A match ended for nothing");
+        EXPECT_THAT(player->TextOf("InConstruction/FirstWord/Text"), HasSubstr("nobody won or lost trophies"));
+    }
+    Top.SavePicture("reopened-match-ended-for-nothing");
+    EXPECT_EQ(Top.Data().Profile.CurrentTrophies, topTrophies);
+
+    // Told once, also after the game is closed; a game killed before it could say that it told is told again.
+    Top.Tap("InConstruction/Ok");
+    Top.Restart();
+    EXPECT_FALSE(Top.IsShown("InConstruction/FirstWord"));
+    Bottom.Kill();
+    ASSERT_NO_FATAL_FAILURE(OpenAndKeepTheNotice(Bottom));
+    EXPECT_TRUE(Bottom.IsShown("InConstruction/FirstWord")) << "not told before the kill";
 }
 
 /// Held before the services start, so that their files go through it.

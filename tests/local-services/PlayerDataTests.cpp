@@ -38,7 +38,7 @@ TEST_F(PlayerDataTest, SkipsWhatItRefusesAndGoesOn) {
 
 TEST_F(PlayerDataTest, KeepsOnlyWhatAPlayerMayHaveOfAProfile) {
     const Team owned{{EIT::t_Jade, 0}};
-    const EditableProfile sound{{owned, {}, {}}, 2, ProfilePictureId::Star_Default, "Zoë-名前!"};
+    const EditableProfile sound{{owned, {}, {}}, 2, ProfilePictureId::Star_Default, "Zoë-名前!", false, 0};
     const auto save = [&](const EditableProfile& profile) -> EditableProfile {
         return _ann.Call(SaveDataRequest{{}, {profile}}).SaveProfileResultPiece;
     };
@@ -55,12 +55,25 @@ TEST_F(PlayerDataTest, KeepsOnlyWhatAPlayerMayHaveOfAProfile) {
         [](auto& profile) { profile.DisplayName = "a\\9"; },
         [](auto& profile) { profile.DisplayName = "<b>"; },
         [](auto& profile) { profile.DisplayName = "SeventeenLetters!"; },
+        // Told of matches that did not end for nothing.
+        [](auto& profile) { profile.ToldMatchesEndedForNothing = 1; },
+        [](auto& profile) { profile.ToldMatchesEndedForNothing = -1; },
     };
     for (const auto& cheat : cheats) {
         EditableProfile wanted = sound;
         cheat(wanted);
         EXPECT_EQ(save(wanted), sound) << "row " << &cheat - cheats;
     }
+
+    // A tutorial once played stays played, also for a client that leaves it out.
+    EditableProfile played = sound;
+    played.TutorialFinished = true;
+    EXPECT_EQ(save(played).TutorialFinished, true);
+    for (const std::optional<bool> later : {std::optional(false), std::optional<bool>()})
+        EXPECT_EQ(
+            save({sound.Teams, sound.TeamIndex, sound.ProfilePictureId, sound.DisplayName, later}).TutorialFinished,
+            true);
+    EXPECT_TRUE(_ann.Data().TutorialFinished);
 }
 
 TEST_F(PlayerDataTest, RenewsEachGroupOfOffersAtTheFirstLoginAfterItExpires) {

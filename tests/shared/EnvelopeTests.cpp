@@ -29,7 +29,9 @@ Bytes ClosedStream(const Bytes& data) {
 
 TEST(Envelope, CarriesEveryFieldOfEveryRoot) {
     FlatGetDataResult data = SamplePlayerData();
-    data.PassPurchased = true;
+    data.PassPurchased = data.TutorialFinished = true;
+    data.MatchesEndedForNothing = 3;
+    data.ToldMatchesEndedForNothing = 2;
     const Condition between{ConditionType::TotalWins, OperationType::Between, -3, 9};
 
     ExpectRoundTrips(data, data.EntityItems[0], *data.StandardStore, MarbleStock{data.Marbles},

@@ -21,7 +21,8 @@ TEST(FunctionJson, KeysAreTheFieldNames) {
     const std::string actions = R"("InventoryActionRequestPiece":
         {"InventoryActions": [{"Type": 5, "Val0": -1, "Val1": 2, "Val2": 4294967295}],
          "RunId": "0123456789abcdef0123456789abcdef", "FirstActionNumber": 31})";
-    const std::string profile = R"("Teams": [], "TeamIndex": 2, "ProfilePictureId": 14, "DisplayName": "Zoë")";
+    const std::string profile = R"("Teams": [], "TeamIndex": 2, "ProfilePictureId": 14, "DisplayName": "Zoë",
+        "TutorialFinished": true, "ToldMatchesEndedForNothing": 3)";
     const std::string pieces = actions + R"(, "SaveProfileRequestPiece": {)" + profile + R"(,
         "EntityItemInstancesForTeam": [{"EntityItemType": 5, "Level": 1, "LevelPoints": 2, "TimesUsed": 3, "Skins": [1]},
                                        {"EntityItemType": 6, "Level": 0, "LevelPoints": 0, "TimesUsed": 0, "Skins": null}]})";

@@ -106,7 +106,11 @@ void Coordinator::OnMultiPlayerGameTriggered() {
 void Coordinator::OnGameSceneBackButtonTriggered() {
     // Only a tutorial match moves the tutorial on: a training match or a replay watched halfway through the
     // tutorial would otherwise skip a part that was never played.
-    if (std::exchange(_isTutorialMatch, false)) _parts.Kit.TutorialStateManager.Increment();
+    if (std::exchange(_isTutorialMatch, false)) {
+        TutorialStateManager& tutorial = _parts.Kit.TutorialStateManager;
+        tutorial.Increment();
+        if (tutorial.GetTutorialState() == TutorialState::Completed) _parts.Data.Profile.MarkTutorialFinished();
+    }
     ShowPlayScreen(false);
 }
 

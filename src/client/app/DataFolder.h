@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <system_error>
 
 namespace vexa {
 
@@ -20,6 +21,10 @@ public:
 /// same folder is turned away. Throws `StartFailure` if the folder cannot be made, opened or written, or if another
 /// running game holds it.
 std::unique_ptr<FolderLock> OpenDataFolder(const std::filesystem::path& folder);
+
+/// What the player is told when a file of the data folder cannot be written as the game starts: a full disk, a
+/// failing one, or a folder that they may not write.
+StartFailure CannotWriteDataFolder(const std::filesystem::path& folder, const std::system_error& error);
 
 /// The state line of the boot screen when the game cannot start at all.
 inline constexpr std::string_view StartFailureState = "Failed to start the game";

@@ -2,6 +2,7 @@
 
 #include "client/app/BootMessageDisplay.h"
 #include "client/app/Coordinator.h"
+#include "client/app/DataFolder.h"
 #include "client/data/DataManager.h"
 #include "client/home-menu/HomeMenuOrchestrator.h"
 #include "client/match-scene/GameSceneOrchestrator.h"
@@ -25,6 +26,8 @@ DataSettings DataSettingsOf(const Configuration& config) {
 }
 
 /// What the player must hear when the menu first opens; empty if nothing.
+constexpr std::string_view MatchEndedForNothing = "A match ended for nothing";
+
 NoticeWord FirstWordFor(const InstallationSignIn& signIn, const DataContext& data) {
     constexpr std::string_view NewStart = "A new start on this device";
     const auto history = data.Authentication.FormerPlayerHistory();
@@ -36,7 +39,11 @@ NoticeWord FirstWordFor(const InstallationSignIn& signIn, const DataContext& dat
         if (!kept.empty()) text += fmt::format(" Your old match history is kept as {}.", kept);
         return {std::string(NewStart), text};
     }
-    if (!history) return {};
+    if (!history) {
+        if (data.Profile.UntoldMatchesEndedForNothing() == 0) return {};
+        return {std::string(MatchEndedForNothing),
+                "Your match ended for nothing while you were away, so nobody won or lost trophies."};
+    }
     if (DataManager::ShowsPlayBeyondTheTutorial(data)) {
         // Somebody who has played is no new player: the services know them again, and it is the player of the runs
         // in between who is gone.
@@ -85,11 +92,15 @@ Task<> Game::Save() {
 }
 
 void Game::CatchUpTutorial() {
-    // The tutorial's progress is kept on this device alone, and is lost with a damaged settings file; a player whose
-    // own data shows play that only comes after it is not sent through it again.
+    // The tutorial's progress is kept on this device, and is lost with a damaged settings file; a player whose own
+    // data shows that it is behind them is not sent through it again. A tutorial finished before the services kept
+    // a note of it is told to them now.
     TutorialStateManager& tutorial = _kit.TutorialStateManager;
-    if (tutorial.GetTutorialState() == TutorialState::Completed || !DataManager::ShowsPlayBeyondTheTutorial(_data))
+    if (tutorial.GetTutorialState() == TutorialState::Completed) {
+        if (!_data.Profile.HasFinishedTutorial()) _data.Profile.MarkTutorialFinished();
         return;
+    }
+    if (!DataManager::ShowsPlayBeyondTheTutorial(_data)) return;
     GameLog::Info("The player has played beyond the tutorial, which this device had not kept");
     tutorial.SetTutorialState(TutorialState::Completed);
 }
@@ -102,6 +113,8 @@ void Game::LoadBootScene(BootServices services) {
 }
 
 void Game::LoadGameScene(Node& bootScene) {
+    // Of the player as the services sent them, before this device adds what it knows.
+    NoticeWord firstWord = FirstWordFor(_signIn, _data);
     CatchUpTutorial();
     Node& scene = _engine.Root().AddChild("Game");
     try {
@@ -110,12 +123,15 @@ void Game::LoadGameScene(Node& bootScene) {
         const auto newSeed = [this] { return static_cast<uint32_t>(_engine.GetDice().Roll(1, INT_MAX)); };
         auto& match = scene.AddChild("Match").Add<GameSceneOrchestrator>(
             MatchSceneServices{_kit, _data, ground, memo, _network, newSeed});
+        // A word that waits behind another is said at a later start.
+        const bool tellsOfEndedMatch = firstWord.Heading == MatchEndedForNothing;
         auto& menu = scene.AddChild("Menu").Add<HomeMenuOrchestrator>(
-            HomeMenuServices{_kit, _data, ground, memo, FirstWordFor(_signIn, _data)});
+            HomeMenuServices{_kit, _data, ground, memo, std::move(firstWord)});
         menu.FirstWordSaid
-            .Subscribe([this] {
+            .Subscribe([this, tellsOfEndedMatch] {
                 _signIn.ForgetDamagedSecret();
                 _data.Authentication.ForgetFormerPlayer();
+                if (tellsOfEndedMatch) _data.Profile.MarkMatchesEndedForNothingTold();
             })
             .Detach();
         _coordinator = &scene.Add<Coordinator>(Coordinator::Parts{_kit, _data, menu, match, ground, memo});
@@ -126,6 +142,20 @@ void Game::LoadGameScene(Node& bootScene) {
     }
     bootScene.Destroy();
     _data.Tasks.Start(NoteFirstScreen(_engine.GetScheduler()));
+}
+
+bool OpenGameOrSayWhy(std::optional<Game>& game, Engine& engine, IHttpClient& http, INetwork& network,
+                      const Configuration& config, BootServices services) {
+    try {
+        game.emplace(engine, http, network, config, std::move(services));
+        return true;
+    } catch (const std::system_error& error) {
+        game.reset();
+        const StartFailure failure = CannotWriteDataFolder(config.Data.DataDirectory, error);
+        GameLog::Error("{} ({})", failure.what(), error.what());
+        ShowStartFailure(engine, failure.what());
+        return false;
+    }
 }
 
 } // namespace vexa

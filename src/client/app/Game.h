@@ -8,6 +8,8 @@
 #include "platform/backend/InstallationSignIn.h"
 #include "platform/storage/SettingsStore.h"
 
+#include <optional>
+
 namespace vexa {
 
 class Coordinator;
@@ -50,5 +52,10 @@ private:
     Toolkit _kit;
     Coordinator* _coordinator = nullptr;
 };
+
+/// Makes the game in `game`. When a file of its data folder cannot be written meanwhile (the disk has filled since the
+/// folder was opened, say), the boot screen says so in place of the game, which stays empty, and false is returned.
+bool OpenGameOrSayWhy(std::optional<Game>& game, Engine& engine, IHttpClient& http, INetwork& network,
+                      const Configuration& config, BootServices services = {});
 
 } // namespace vexa

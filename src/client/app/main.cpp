@@ -108,10 +108,14 @@ int Play(Configuration config) {
 
     HttpsClient http(engine.GetScheduler().MainThread(), certificate);
     UdpNetwork network;
-    Game game(engine, http, network, config, std::move(boot));
+    std::optional<Game> game;
+    if (!OpenGameOrSayWhy(game, engine, http, network, config, std::move(boot))) {
+        engine.Run();
+        return EXIT_FAILURE;
+    }
 
     engine.Run();
-    SaveBeforeClosing(game, engine);
+    SaveBeforeClosing(*game, engine);
     return EXIT_SUCCESS;
 }
 

@@ -54,9 +54,9 @@ Task<LoadResult<>> DataManager::InitializePlayerData(DataContext& context) {
 
 bool DataManager::ShowsPlayBeyondTheTutorial(const DataContext& context) {
     const PlayerProfile& profile = context.Profile;
-    return !context.History.MatchHistory.Matches.empty() || !context.LoginMatch.TicketId.empty() ||
-           profile.HighestTrophies > 0 || profile.CurrentTrophies > 0 || profile.TotalWins > 0 ||
-           profile.ExperiencePoints > 0 || profile.PassPoints > 0;
+    return profile.HasFinishedTutorial() || !context.History.MatchHistory.Matches.empty() ||
+           !context.LoginMatch.TicketId.empty() || profile.HighestTrophies > 0 || profile.CurrentTrophies > 0 ||
+           profile.TotalWins > 0 || profile.ExperiencePoints > 0 || profile.PassPoints > 0;
 }
 
 } // namespace vexa

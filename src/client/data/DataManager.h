@@ -12,8 +12,9 @@ namespace DataManager {
 /// were. Road rewards that cannot be had are no failure: the roads are empty then.
 Task<LoadResult<>> InitializePlayerData(DataContext& context);
 
-/// Whether the loaded player's own data shows play that only comes after the tutorial: a networked match kept on
-/// this device or still running, trophies, wins, experience or pass points. A new player's shows none.
+/// Whether the loaded player's own data shows that the tutorial is behind them: the services' note that it was
+/// played, a networked match kept on this device or still running, trophies, wins, experience or pass points. A new
+/// player's shows none.
 bool ShowsPlayBeyondTheTutorial(const DataContext& context);
 
 } // namespace DataManager

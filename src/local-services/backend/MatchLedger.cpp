@@ -11,6 +11,7 @@ void Apply(const PlayerOutcome& outcome, FlatGetDataResult& player) {
     player.PassPoints += outcome.PassPoints;
     player.Currencies.at(static_cast<size_t>(CurrencyType::Coin)) += outcome.Coins;
     if (outcome.Result == MatchResult::Win) ++player.TotalWins;
+    if (outcome.MissedItsEnd) ++player.MatchesEndedForNothing;
 
     for (const EIT launched : outcome.LaunchedCards) {
         if (EntityItemInstance* card = FindEntityItem(player.EntityItems, launched)) ++card->TimesUsed;
@@ -60,8 +61,9 @@ void MatchLedger::Book(const MatchOutcome& outcome) {
     if (_context.Store.Query("SELECT 1 FROM credited_matches WHERE match_id = ?", outcome.MatchId).Next()) return;
 
     for (const PlayerOutcome& share : outcome.Players) {
-        // A match that ended for nothing, or one that a player never came to, leaves their data as it was.
-        if (share.ChangesNothing()) continue;
+        // A match that ended for nothing, or one that a player never came to, leaves their data as it was, but for
+        // a note that it ended so, for one who was away then and is to be told.
+        if (share.ChangesNothing() && !share.MissedItsEnd) continue;
 
         std::optional<Player> player;
         try {

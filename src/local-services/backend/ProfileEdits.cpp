@@ -19,8 +19,15 @@ SaveProfileResultPiece ApplyProfileEdits(Player& player, EditableProfile wanted)
         data.ProfilePictureId = wanted.ProfilePictureId;
     }
     if (IsAllowedDisplayName(wanted.DisplayName)) data.DisplayName = std::move(wanted.DisplayName);
+    // A tutorial once played stays played, and the player can only have been told of matches that there were.
+    if (wanted.TutorialFinished.value_or(false)) data.TutorialFinished = true;
+    if (const auto told = wanted.ToldMatchesEndedForNothing) {
+        data.ToldMatchesEndedForNothing =
+            std::clamp(*told, data.ToldMatchesEndedForNothing, data.MatchesEndedForNothing);
+    }
 
-    return {{data.Teams, data.TeamIndex, data.ProfilePictureId, player.DisplayName()}};
+    return {{data.Teams, data.TeamIndex, data.ProfilePictureId, player.DisplayName(), data.TutorialFinished,
+             data.ToldMatchesEndedForNothing}};
 }
 
 } // namespace vexa::services

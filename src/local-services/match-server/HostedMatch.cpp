@@ -326,7 +326,7 @@ void HostedMatch::EndForNothing(bool nobodyCame) {
     MatchOutcome outcome{.MatchId = _matchId};
     for (const Seat& seat : _seats) {
         outcome.TicketIds.push_back(seat.TicketId);
-        outcome.Players.push_back({.EntityId = seat.EntityId});
+        outcome.Players.push_back({.EntityId = seat.EntityId, .MissedItsEnd = seat.ArrivedAt && !seat.Connection});
     }
     if (!nobodyCame) Notify(MatchNotice::CalledOff);
     Finished.Raise(outcome);

@@ -24,8 +24,10 @@ public:
 
     /// A match opened again from the journal stands still until everyone who had come is back, or until this has
     /// passed, after which it goes on without whoever has not. One that none of them came back to ends for nothing,
-    /// as a match does that nobody reached: a player told that it was called off may have gone home.
-    static constexpr std::chrono::seconds ReturnTime = ArrivalTime;
+    /// as a match does that nobody reached: a player told that it was called off may have gone home. Its players
+    /// must first see that the services are gone and start their games again, so they are given longer than one who
+    /// steps away from a running match.
+    static constexpr std::chrono::seconds ReturnTime{120};
 
     /// How long a finished match still serves its ticks, to a client that lags or has to connect again.
     static constexpr std::chrono::seconds LingerTime{60};
@@ -35,7 +37,7 @@ public:
 
     /// A match that cannot go on for longer than a player may be away is called off: nobody is kept waiting longer for
     /// the server than for the other player.
-    static constexpr std::chrono::seconds LongestStandStill = ReturnTime;
+    static constexpr std::chrono::seconds LongestStandStill = ArrivalTime;
 
     /// A new match. The journal, if any, must outlive it.
     HostedMatch(std::string matchId, MatchSetup setup, MessagingServer& server, const Clock& clock,

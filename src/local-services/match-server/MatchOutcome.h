@@ -19,6 +19,9 @@ struct PlayerOutcome {
     /// One entry for each launch.
     std::vector<EIT> LaunchedCards;
 
+    /// The match ended for nothing while the player, who had come to it, was away: nobody has told them.
+    bool MissedItsEnd = false;
+
     bool ChangesNothing() const {
         return Result != MatchResult::Win && Trophies == 0 && PassPoints == 0 && Coins == 0 && LaunchedCards.empty();
     }

@@ -1,5 +1,7 @@
 #include "platform/storage/Files.h"
 
+#include "platform/storage/DiskFaults.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,7 +52,20 @@ mode_t Permissions(FileReaders readers) {
     return readers == FileReaders::OwnerOnly ? owner : owner | S_IRGRP | S_IROTH;
 }
 
+/// Throws as the write would, if the disk is to fail it.
+void MeetFaults(const std::filesystem::path& path) {
+    if (const int fault = FaultOnWriting(path)) {
+        errno = fault;
+        throw Failure("write", path);
+    }
+}
+
 } // namespace
+
+// Weak, so that a test's disk may take its place.
+[[gnu::weak]] int FaultOnWriting(const std::filesystem::path&) noexcept {
+    return 0;
+}
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
     const OpenFile file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
@@ -69,6 +84,7 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, FileReaders readers) {
     const auto folder = std::filesystem::absolute(path).parent_path();
     std::filesystem::create_directories(folder);
+    MeetFaults(path);
 
     // The draft is born owner-only, so a secret is never readable by others, not even for a moment.
     std::string draftPath = path.string() + ".XXXXXX";
@@ -89,6 +105,8 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 }
 
 bool WriteNewFile(const std::filesystem::path& path, std::string_view bytes, FileReaders readers) {
+    if (std::filesystem::exists(path)) return false;
+    MeetFaults(path);
     const OpenFile file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Permissions(readers)));
     if (!file.IsOpen() && errno == EEXIST) return false;
     if (!file.IsOpen() || !WriteAll(file, bytes) || fsync(file.Descriptor()) != 0) {

@@ -131,6 +131,9 @@ public:
             .LastTrophyRewardUploadTime = Read(data.last_trophy_reward_upload_time()),
             .TicketId = Read(data.ticket_id()),
             .Assignment = Read(data.assignment()),
+            .TutorialFinished = data.tutorial_finished(),
+            .MatchesEndedForNothing = data.matches_ended_for_nothing(),
+            .ToldMatchesEndedForNothing = data.told_matches_ended_for_nothing(),
         };
     }
 

@@ -136,7 +136,8 @@ private:
             Write(data.UnlockedTrophyElements), Write(data.Friends), Write(data.Invitations),
             Flat(data.FavoriteEntityItem), data.EntityCount, Write(data.UnopenedGiftData),
             StructField(data.LastPassRewardUploadTime), StructField(data.LastTrophyRewardUploadTime),
-            Write(data.TicketId), Write(data.Assignment));
+            Write(data.TicketId), Write(data.Assignment), data.TutorialFinished, data.MatchesEndedForNothing,
+            data.ToldMatchesEndedForNothing);
     }
 
     Offset<flat::EntityItemInstance> Write(const EntityItemInstance& card) {

@@ -50,8 +50,9 @@ JSON_FIELDS(InventoryActionRequestPiece, FIELD(InventoryActions), FIELD(RunId), 
 JSON_FIELDS(MarbleCrushResultPointer, FIELD(Index), FIELD(CrushContents));
 JSON_FIELDS(InventoryActionResultPiece, FIELD(MarbleCrushResultPointers));
 JSON_FIELDS(SaveProfileRequestPiece, FIELD(Teams), FIELD(TeamIndex), FIELD(ProfilePictureId), FIELD(DisplayName),
-            FIELD(EntityItemInstancesForTeam));
-JSON_FIELDS(SaveProfileResultPiece, FIELD(Teams), FIELD(TeamIndex), FIELD(ProfilePictureId), FIELD(DisplayName));
+            FIELD(EntityItemInstancesForTeam), FIELD(TutorialFinished), FIELD(ToldMatchesEndedForNothing));
+JSON_FIELDS(SaveProfileResultPiece, FIELD(Teams), FIELD(TeamIndex), FIELD(ProfilePictureId), FIELD(DisplayName),
+            FIELD(TutorialFinished), FIELD(ToldMatchesEndedForNothing));
 
 JSON_FIELDS(GetDataRequest, );
 JSON_FIELDS(GetDataResult, FIELD(Result), FIELD(CommunicatorDomain));

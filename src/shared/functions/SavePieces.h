@@ -45,6 +45,10 @@ struct EditableProfile {
     int32_t TeamIndex = 0;
     vexa::ProfilePictureId ProfilePictureId{};
     std::string DisplayName{};
+    /// Left out by older clients and services. Once true, it stays true.
+    std::optional<bool> TutorialFinished{};
+    /// How many of the matches that ended for nothing the player has been told of (`FlatGetDataResult`).
+    std::optional<int32_t> ToldMatchesEndedForNothing{};
 
     bool operator==(const EditableProfile&) const = default;
 };

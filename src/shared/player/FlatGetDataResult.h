@@ -47,6 +47,13 @@ struct FlatGetDataResult {
     /// The matchmaking ticket that the player is in, and the address of its match server.
     std::optional<std::string> TicketId{};
     std::optional<std::string> Assignment{};
+    /// The player has played all three tutorial matches. Kept with the player, so that a device that lost its own
+    /// note of it does not send them through it again.
+    bool TutorialFinished = false;
+    /// How many matches that the player had come to have ended for nothing while they were away, and how many of
+    /// those they have been told of.
+    int32_t MatchesEndedForNothing = 0;
+    int32_t ToldMatchesEndedForNothing = 0;
 
     bool operator==(const FlatGetDataResult&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "tests/support/storage/FaultyDisk.h"
 
 #include "core/Mutex.h"
+#include "platform/storage/DiskFaults.h"
 
 #include <sqlite3.h>
 
@@ -330,6 +331,16 @@ sqlite3_vfs& Disk() {
 }
 
 } // namespace
+
+// The game's own files: a write of one meets the same faults as a write of a database's file.
+int FaultOnWriting(const std::filesystem::path& file) noexcept {
+    {
+        auto& state = State();
+        const MutexLock lock(state.mutex);
+        if (!state.isHeld) return 0;
+    }
+    return Meet(DiskCall::Write, file.string()) == SQLITE_OK ? 0 : errno;
+}
 
 FaultyDisk::FaultyDisk() {
     auto& state = State();

@@ -33,6 +33,9 @@ enum class DiskError {
 /// connection's shared memory counts as an open of its `-shm` file. Reads bypass memory mapping, so that each one can
 /// be failed.
 ///
+/// The files that the game writes itself (`WriteFileAtomically`, `WriteNewFile`) meet the faults of writes too,
+/// failing with `ENOSPC` or `EIO` before anything is written.
+///
 /// Only one may be held at a time. Connections may outlive it: they go on to the real disk without faults.
 class FaultyDisk {
 public:

@@ -23,7 +23,26 @@ void PlayerProfile::InitializeData(const FlatGetDataResult& data) {
     ExperiencePoints = data.ExperiencePoints;
     TotalWins = static_cast<int>(data.TotalWins);
     PassPoints = data.PassPoints;
+    TutorialFinished = data.TutorialFinished;
+    MatchesEndedForNothing = data.MatchesEndedForNothing;
+    ToldMatchesEndedForNothing = data.ToldMatchesEndedForNothing;
     GameLog::Warning("You might want to pass in the pass id to the GetData result");
+}
+
+bool PlayerProfile::HasFinishedTutorial() const {
+    return TutorialFinished.value_or(false);
+}
+
+void PlayerProfile::MarkTutorialFinished() {
+    TutorialFinished = true;
+}
+
+int PlayerProfile::UntoldMatchesEndedForNothing() const {
+    return std::max(0, MatchesEndedForNothing - ToldMatchesEndedForNothing.value_or(0));
+}
+
+void PlayerProfile::MarkMatchesEndedForNothingTold() {
+    ToldMatchesEndedForNothing = MatchesEndedForNothing;
 }
 
 void PlayerProfile::SetDisplayName(std::string name) {

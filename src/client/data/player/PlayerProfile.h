@@ -23,6 +23,8 @@ public:
     int ExperiencePoints = 0;
     int TotalWins = 0;
     int PassPoints = 0;
+    /// How many matches that the player had come to have ended for nothing while they were away.
+    int MatchesEndedForNothing = 0;
 
     Event<> DisplayNameUpdated;
     Event<> ProfilePictureIdUpdated;
@@ -30,6 +32,15 @@ public:
 
     void SetPlayerIds(std::string entityId, std::string entityToken, std::string playFabId);
     void InitializeData(const FlatGetDataResult& data);
+
+    /// The services keep it, so that a device that loses its own note of the tutorial does not send the player
+    /// through it again.
+    bool HasFinishedTutorial() const;
+    void MarkTutorialFinished();
+
+    /// Matches that ended for nothing while the player was away and that they have not been told of yet.
+    int UntoldMatchesEndedForNothing() const;
+    void MarkMatchesEndedForNothingTold();
 
     void SetDisplayName(std::string name);
     /// Does nothing for a portrait that is not owned.

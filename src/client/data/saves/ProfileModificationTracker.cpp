@@ -11,7 +11,13 @@ ProfileModificationTracker::Changes::Changes(ProfileModificationTracker& tracker
 }
 
 void ProfileModificationTracker::Changes::ReleaseAndSetResult(const LoadResult<SaveProfileResultPiece>& result) {
-    if (result.IsSuccess()) _tracker._saved = *result.Result;
+    if (result.IsSuccess()) {
+        _tracker._saved = *result.Result;
+        // Older services leave out what they do not keep; asking them again would change nothing.
+        if (!_tracker._saved.TutorialFinished) _tracker._saved.TutorialFinished = _request.TutorialFinished;
+        if (!_tracker._saved.ToldMatchesEndedForNothing)
+            _tracker._saved.ToldMatchesEndedForNothing = _request.ToldMatchesEndedForNothing;
+    }
     _guard.reset();
 }
 

@@ -655,5 +655,52 @@ TEST_F(FillingDisk, AMatchCalledOffIsNotPlayedAgainWhenTheServicesStartAgainBefo
     EXPECT_THAT(Top.Data().History.MatchHistory.Matches, IsEmpty());
 }
 
+/// Whether the shown node at `path` lies clear of each shown one of `others`.
+bool IsClearOf(OnlinePlayer& player, std::string_view path, std::initializer_list<std::string_view> others) {
+    const Rect bounds = player.Find(path).WorldBounds();
+    return std::ranges::none_of(others, [&](std::string_view other) {
+        return player.IsShown(other) && !bounds.Intersection(player.Find(other).WorldBounds()).IsEmpty();
+    });
+}
+
+TEST_F(FillingDisk, PanelsWhileTheWholeDiskStaysFullComeWithTheirOkAndOverlapNothing) {
+    ASSERT_NO_FATAL_FAILURE(Meet());
+    BothPlay(6);
+    // The journal, the players' store and the games' own files alike.
+    Disk.Fail(DiskCall::Write, DiskError::Full);
+    for (const bool duringTheIntro : {false, true}) {
+        SCOPED_TRACE(duringTheIntro ? "called off during the intro" : "called off in play");
+        ASSERT_TRUE(Top.WaitFor([&] { return Top.IsShown("Result") && Bottom.IsShown("Result"); },
+                                std::chrono::duration<double>(services::HostedMatch::LongestStandStill).count() + 10));
+        const Clock::TimePoint shown = Top.GetClock().Now();
+        ASSERT_NO_FATAL_FAILURE(Top.AwaitResult());
+        EXPECT_LE(Top.GetClock().Now() - shown, std::chrono::milliseconds(2500)) << "the OK came long after the panel";
+        Top.Wait(3);
+        Top.SavePicture(duringTheIntro ? "full-disk-called-off-during-the-intro" : "full-disk-called-off");
+        for (OnlinePlayer* player : {&Top, &Bottom}) {
+            EXPECT_THAT(player->TextOf("CalledOff/Sentence"), HasSubstr("called off"));
+            EXPECT_FALSE(player->IsShown("Intro")) << "the intro's cards lie under the result";
+            EXPECT_FALSE(player->IsShown("Connection/Waiting"));
+            player->Tap("Result/OK");
+        }
+        Top.Wait(1);
+        EXPECT_TRUE(Top.IsShown("Home/Play") && Bottom.IsShown("Home/Play"));
+        if (duringTheIntro) break;
+
+        // Matchmaking needs no disk, but the new match cannot be kept from its first tick.
+        Search();
+        ASSERT_TRUE(Top.WaitFor([&] { return Top.IsShown("Connection/Waiting") && Top.IsShown("Intro"); }, 30));
+        for (double waited = 0; Top.IsShown("Intro") && waited < 10; waited += 0.5) {
+            for (const std::string_view part : {"Connection/Waiting", "Waiting/Title"}) {
+                ASSERT_TRUE(
+                    IsClearOf(Top, part, {"Intro/MapCard", "Intro/VersusCard/Enemy", "Intro/VersusCard/Player"}))
+                    << part << " after " << waited << " s";
+            }
+            if (waited == 3) Top.SavePicture("full-disk-waiting-during-the-intro");
+            Top.Wait(0.5);
+        }
+    }
+}
+
 } // namespace
 } // namespace vexa

@@ -48,7 +48,8 @@ GameSceneOrchestrator::GameSceneOrchestrator(Node& node, MatchSceneServices serv
       _gameTimelineEventDisplay(_gameStateManager.GetNode().AddChild("Banner").Add<GameTimelineEventDisplay>()),
       _gameIntroManager(node.AddChild("Intro").Add<GameIntroManager>(_context)),
       _gameResultManager(node.AddChild("Result").Add<GameResultManager>(_context, _gameStateManager)),
-      _connectionIssueDisplay(node.AddChild("Connection").Add<ConnectionIssueDisplay>(_context.Kit)) {
+      _connectionIssueDisplay(
+          node.AddChild("Connection").Add<ConnectionIssueDisplay>(_context.Kit, _gameIntroManager.GetNode())) {
     Listen(_gameResultManager.OkButtonClicked, [this] { BackButtonTriggered.Raise(); });
 }
 
@@ -136,6 +137,8 @@ void GameSceneOrchestrator::InitializeMulti(const std::string& address, const st
     auto manager = std::make_unique<GameManagerMulti>(address, ticketId, _services.Network, GetEngine().GetScheduler(),
                                                       _context.Data);
     _connectionIssueDisplay.OnGameManagerInitialized(*manager);
+    _matchSubscriptions +=
+        manager->ConnectionFailure.Subscribe([this](ConnectionFailureReason) { _gameIntroManager.Leave(); });
     PlayFullScreen(std::move(manager));
 }
 
@@ -203,6 +206,7 @@ void GameSceneOrchestrator::OnGameStarted() {
 void GameSceneOrchestrator::OnGameEnded(const GameEndedArgs& args) {
     _gameInputManager.StopListeningToInput();
     _dragTutorialManager.TurnOff();
+    _gameIntroManager.Leave();
     _gameResultManager.OnGameEnded(args);
 }
 

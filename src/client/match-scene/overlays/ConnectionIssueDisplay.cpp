@@ -34,8 +34,8 @@ std::string_view TextOf(ConnectionFailureReason reason) {
 
 } // namespace
 
-ConnectionIssueDisplay::ConnectionIssueDisplay(Node& node, const Toolkit& kit)
-    : Component(node), _layout(ConnectionIssueLayout::Build(node, kit)) {
+ConnectionIssueDisplay::ConnectionIssueDisplay(Node& node, const Toolkit& kit, const Node& intro)
+    : Component(node), _intro(intro), _layout(ConnectionIssueLayout::Build(node, kit)) {
     Disable();
 }
 
@@ -81,12 +81,15 @@ void ConnectionIssueDisplay::ShowWaiting(bool isWaiting) {
         banner.SetActive(false);
         return;
     }
+    // Over the upper half of the field in play; below the intro's cards while they show, as the match has not begun.
+    banner.SetY(_intro.IsActive() ? ConnectionIssueLayout::WaitingBelowIntroY : ConnectionIssueLayout::WaitingY);
     banner.SetActive(true).SetScale(0);
     _waitingAnimation.Replace(Play(ScaleTo(banner, 1, WaitingPopSeconds, Easing::Overshoot(1))));
 }
 
 void ConnectionIssueDisplay::OnConnectionFailure(ConnectionFailureReason reason) {
     _warningAnimation.Complete();
+    ShowWaiting(false);
     _layout.FailureReason.SetText(TextOf(reason));
     _layout.DarkBackdrop.GetNode().SetActive(true);
     _layout.DarkBackdrop.SetAlpha(0);

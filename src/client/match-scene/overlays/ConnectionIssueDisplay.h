@@ -10,10 +10,11 @@ namespace vexa {
 class GameManagerMulti;
 
 /// Warns of a shaky connection with a pulsing icon, says so when it is lost for good, and says why the match stands
-/// still while the server waits.
+/// still while the server waits. One panel at a time: the lost connection's takes the place of the waiting one.
 class ConnectionIssueDisplay final : public Component {
 public:
-    ConnectionIssueDisplay(Node& node, const Toolkit& kit);
+    /// Its panels keep clear of `intro` while it shows.
+    ConnectionIssueDisplay(Node& node, const Toolkit& kit, const Node& intro);
 
     void OnGameManagerInitialized(const GameManagerMulti& manager);
 
@@ -25,6 +26,7 @@ private:
     void OnConnectionFailure(ConnectionFailureReason reason);
     void ShowWaiting(bool isWaiting);
 
+    const Node& _intro;
     ConnectionIssueLayout _layout;
     Tween _warningAnimation;
     Tween _failureAnimation;

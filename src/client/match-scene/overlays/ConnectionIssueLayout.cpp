@@ -13,7 +13,7 @@ ConnectionIssueLayout ConnectionIssueLayout::Build(Node& root, const Toolkit& ki
     warning.SetColor(Colors::Yellow);
 
     // Over the upper half of the field, which stands still meanwhile, clear of the clock and of the hand.
-    Node& waiting = ui.PatternPanel(root, "Waiting", Place::Center({0, 230}, {540, 200})).GetNode();
+    Node& waiting = ui.PatternPanel(root, "Waiting", Place::Center({0, WaitingY}, {540, 200})).GetNode();
     ui.Banner(waiting, "Title", Place::Around(Anchor::CenterTop, {0, -4}, {480, 100}), "Please wait",
               BannerColorIndex::Blue);
     ui.Text(waiting, "Message", Place::Fill(28, 28, 28, 64),

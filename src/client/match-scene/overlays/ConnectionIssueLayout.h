@@ -12,6 +12,10 @@ struct Toolkit;
 struct ConnectionIssueLayout {
     static ConnectionIssueLayout Build(Node& root, const Toolkit& kit);
 
+    /// Where the waiting banner's middle stands: in play, and while the intro's cards show, below them.
+    static constexpr float WaitingY = 230;
+    static constexpr float WaitingBelowIntroY = -290;
+
     Graphic& Warning;
 
     /// A banner over the field while the server holds the match still.

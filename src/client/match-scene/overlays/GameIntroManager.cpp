@@ -83,6 +83,12 @@ void GameIntroManager::Disable() {
     GetNode().SetActive(false);
 }
 
+void GameIntroManager::Leave() {
+    if (!GetNode().IsActive()) return;
+    Disable();
+    _groundMove = _context.Ground.MoveDownwardOffScreen();
+}
+
 void GameIntroManager::Open(std::string_view mapType, std::string_view arenaName) {
     Disable();
     _versusInfoIsReady = false;

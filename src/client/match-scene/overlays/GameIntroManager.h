@@ -25,6 +25,9 @@ public:
 
     /// Ends an intro wherever it has come to.
     void Disable();
+    /// For a match that ends, or whose connection is lost, before it has started: the intro's cards go, and so does
+    /// the ground that it brought up, so that the panel that says why stands alone.
+    void Leave();
 
 private:
     void Open(std::string_view mapType, std::string_view arenaName);

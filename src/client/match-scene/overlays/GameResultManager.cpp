@@ -34,6 +34,9 @@ constexpr float VerdictFontSize = 132;
 constexpr float VerdictRise = 200;
 constexpr float RewardSpacing = RewardComponent::EndSizeDelX + 32;
 constexpr float EarliestOk = 5;
+/// When the sentence of a match called off fades in.
+constexpr float SentenceAt = 1.5f;
+constexpr float SentenceFadeSeconds = 0.5f;
 constexpr float OkPopSeconds = 0.25f;
 constexpr float SkipSpeed = 10;
 
@@ -59,7 +62,9 @@ void GameResultManager::SetPlayerNames(const GameReadyArgs& args) {
 
 void GameResultManager::OnGameEnded(const GameEndedArgs& args) {
     Animation show = Together(Veil(), Verdict(args), Rewards(args));
-    show.Chain(OkButton(show.Duration()));
+    // A match called off has nothing to count, so its OK comes with the sentence that says so.
+    show.Insert(args.IsCalledOff ? SentenceAt + SentenceFadeSeconds : std::max(EarliestOk, show.Duration()),
+                OkButton());
 
     _controls.Disable();
     GetNode().SetActive(true);
@@ -106,7 +111,7 @@ Animation GameResultManager::Verdict(const GameEndedArgs& args) {
     rise(0);
 
     return Together(At(1.5f, FadeTo(text, 1, 0.5f, Ease::InSine)),
-                    At(1.5f, Animate(0, 1, 0.5f, Ease::InSine, showCalledOff)),
+                    At(SentenceAt, Animate(0, 1, SentenceFadeSeconds, Ease::InSine, showCalledOff)),
                     At(1.8f, Animate(BigFontSize, VerdictFontSize, 1, Ease::InQuad, resize)),
                     At(2.2f, Sound(ClipType::Text_Whoosh)), At(2.75f, Animate(0, 1, 1, Ease::OutQuart, burst)),
                     At(2.8f, Sound(ClipType::Text_Land)), At(3.75f, Sound(look.Jingle)),
@@ -139,14 +144,12 @@ Animation GameResultManager::Rewards(const GameEndedArgs& args) {
     return counting;
 }
 
-Animation GameResultManager::OkButton(float start) {
+Animation GameResultManager::OkButton() {
     Node& holder = _layout.OkHolder.SetActive(false).SetScale(0);
     _layout.OkButton.SetEnabled(false);
 
-    return Sequence(
-        Wait(std::max(EarliestOk - start, 0.f)), [&holder] { holder.SetActive(true); },
-        ScaleTo(holder, 1, OkPopSeconds, Easing::Overshoot(1)), [this] { _layout.OkButton.SetEnabled(true); },
-        Sound(ClipType::Click));
+    return Sequence([&holder] { holder.SetActive(true); }, ScaleTo(holder, 1, OkPopSeconds, Easing::Overshoot(1)),
+                    [this] { _layout.OkButton.SetEnabled(true); }, Sound(ClipType::Click));
 }
 
 Animation GameResultManager::Sound(ClipType clip) const {

@@ -29,7 +29,7 @@ private:
     Animation Veil();
     Animation Verdict(const GameEndedArgs& args);
     Animation Rewards(const GameEndedArgs& args);
-    Animation OkButton(float start);
+    Animation OkButton();
 
     Animation Sound(ClipType clip) const;
 

@@ -622,6 +622,8 @@ TEST_F(FillingDisk, AMatchThatStandsStillForLongerThanAPlayerMayBeAwayIsCalledOf
         player->Wait(1);
         EXPECT_TRUE(player->IsShown("Home/Play"));
         EXPECT_THAT(player->Data().History.MatchHistory.Matches, IsEmpty()) << "nothing of it is kept";
+        EXPECT_EQ(Bottom.Services().Players().Load(player->Data().Profile.EntityId).Data.MatchesEndedForNothing, 0)
+            << "to be told again, though the panel said it";
     }
     EXPECT_EQ(StoredTrophies(Top), topTrophies);
     EXPECT_EQ(StoredTrophies(Bottom), bottomTrophies);

@@ -258,6 +258,7 @@ TEST(MatchJournal, AReopenedMatchStandsStillUntilItsPlayerIsBackAndEndsForNothin
             EXPECT_EQ(Read(folder / "kept").at(0).LastTick, lastTick) << "it was played on without anyone";
             ASSERT_THAT(finished, SizeIs(1));
             EXPECT_TRUE(std::ranges::all_of(finished[0].Players, &PlayerOutcome::ChangesNothing));
+            EXPECT_TRUE(finished[0].Players.at(0).MissedItsEnd) << "nobody was there to tell them";
         }
     }
 }

@@ -104,6 +104,8 @@ TEST(GameProgram, ADataFolderThatItCannotUseIsNamedAndStaysOnTheBootScreenUntilT
     const fs::path held = home / "held";
     const FolderLock otherGame(held);
     if (geteuid() == 0) ASSERT_EQ(chown(held.c_str(), Nobody, Nobody), 0);
+    const fs::path file = home / "saves";
+    std::ofstream(file) << "not a folder";
 
     const struct {
         fs::path folder;
@@ -113,6 +115,7 @@ TEST(GameProgram, ADataFolderThatItCannotUseIsNamedAndStaysOnTheBootScreenUntilT
         {shut, true, "The game cannot write in its data folder "},
         {shut / "vexa", true, "The game cannot make or open its data folder "},
         {held, true, "Another running game is using "},
+        {file / "vexa", true, "The game cannot make its data folder "},
         // With nowhere to show it, the terminal line is all, and the game ends.
         {shut, false, "The game cannot write in its data folder "},
     };

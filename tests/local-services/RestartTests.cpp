@@ -16,6 +16,7 @@
 #include <map>
 #include <mutex>
 #include <random>
+#include <thread>
 
 namespace vexa {
 namespace {
@@ -111,61 +112,67 @@ private:
 };
 
 TEST(VexaServices, GoesOnWithARunningMatchAfterAKillAsIfNothingHadHappened) {
-    RealTimeLoop loop;
-    const TemporaryFolder folder;
-    UdpNetwork network;
-    std::optional<ServicesProcess> services(std::in_place, folder / "services");
+    // At once, as a game that reconnects by itself; and as players who must see that the services are gone and
+    // start their games again, longer than a player who steps away from a running match is waited for.
+    for (const std::chrono::seconds away : {std::chrono::seconds(0), std::chrono::seconds(30)}) {
+        SCOPED_TRACE(away.count());
+        RealTimeLoop loop;
+        const TemporaryFolder folder;
+        UdpNetwork network;
+        std::optional<ServicesProcess> services(std::in_place, folder / "services");
 
-    // Both search; once they are matched, their data carries the ticket and the address.
-    std::deque<Installation> players;
-    for (const char* name : {"ann", "ben"}) {
-        players.emplace_back(loop, *services, folder / name).Data.Matchmaker.CreateTicketAndFindMatch();
-    }
-    loop.RunUntil([&] {
-        return std::ranges::all_of(players, [](Installation& player) {
-            return player.Data.Matchmaker.CurrentStep() == MatchmakingStep::ServerIsReady;
-        });
-    });
-    std::deque<Contender> before;
-    for (const char* name : {"ann", "ben"}) {
-        const Installation again(loop, *services, folder / name);
-        before.emplace_back(loop, network, players.front().Data, again.Data.LoginMatch);
-        players.pop_front();
-    }
-
-    std::mt19937 chance(19);
-    const int killedAfter = std::uniform_int_distribution(25, 125)(chance);
-    loop.RunUntil([&] {
-        for (Contender& contender : before) contender.Update();
-        if (before[0].Tick() == 10) before[0].Guest.Launch(0);
-        return before[0].Tick() >= killedAfter && before[1].Tick() >= killedAfter;
-    });
-    ASSERT_EQ(services->Stop(SIGKILL), SIGKILL);
-    const int seen = std::max(before[0].Tick(), before[1].Tick());
-
-    services.emplace(folder / "services");
-    std::deque<Contender> after;
-    for (const char* name : {"ann", "ben"}) {
-        const Installation again(loop, *services, folder / name);
-        ASSERT_EQ(again.Data.LoginMatch.Assignment, services->Domain);
-        after.emplace_back(loop, network, players.emplace_back(loop, *services, folder / name).Data,
-                           again.Data.LoginMatch);
-    }
-    loop.RunUntil([&] {
-        for (Contender& contender : after) contender.Update();
-        return after[0].Tick() > seen + GameTicksPerSecond && after[1].Tick() > seen + GameTicksPerSecond;
-    });
-
-    for (size_t player = 0; player < 2; ++player) {
-        SCOPED_TRACE(player);
-        EXPECT_EQ(after[player].Guest.Infos.at(0).RandomSeed, before[player].Guest.Infos.at(0).RandomSeed);
-        EXPECT_TRUE(after[player].Guest.Infos.at(0).GameStarted);
-        for (const auto& [tick, digest] : before[player].TickDigests) {
-            ASSERT_EQ(after[player].TickDigests.at(tick), digest) << "tick " << tick;
+        // Both search; once they are matched, their data carries the ticket and the address.
+        std::deque<Installation> players;
+        for (const char* name : {"ann", "ben"}) {
+            players.emplace_back(loop, *services, folder / name).Data.Matchmaker.CreateTicketAndFindMatch();
         }
+        loop.RunUntil([&] {
+            return std::ranges::all_of(players, [](Installation& player) {
+                return player.Data.Matchmaker.CurrentStep() == MatchmakingStep::ServerIsReady;
+            });
+        });
+        std::deque<Contender> before;
+        for (const char* name : {"ann", "ben"}) {
+            const Installation again(loop, *services, folder / name);
+            before.emplace_back(loop, network, players.front().Data, again.Data.LoginMatch);
+            players.pop_front();
+        }
+
+        std::mt19937 chance(19);
+        const int killedAfter = std::uniform_int_distribution(25, 125)(chance);
+        loop.RunUntil([&] {
+            for (Contender& contender : before) contender.Update();
+            if (before[0].Tick() == 10) before[0].Guest.Launch(0);
+            return before[0].Tick() >= killedAfter && before[1].Tick() >= killedAfter;
+        });
+        ASSERT_EQ(services->Stop(SIGKILL), SIGKILL);
+        const int seen = std::max(before[0].Tick(), before[1].Tick());
+
+        services.emplace(folder / "services");
+        std::this_thread::sleep_for(away);
+        std::deque<Contender> after;
+        for (const char* name : {"ann", "ben"}) {
+            const Installation again(loop, *services, folder / name);
+            ASSERT_EQ(again.Data.LoginMatch.Assignment, services->Domain);
+            after.emplace_back(loop, network, players.emplace_back(loop, *services, folder / name).Data,
+                               again.Data.LoginMatch);
+        }
+        loop.RunUntil([&] {
+            for (Contender& contender : after) contender.Update();
+            return after[0].Tick() > seen + GameTicksPerSecond && after[1].Tick() > seen + GameTicksPerSecond;
+        });
+
+        for (size_t player = 0; player < 2; ++player) {
+            SCOPED_TRACE(player);
+            EXPECT_EQ(after[player].Guest.Infos.at(0).RandomSeed, before[player].Guest.Infos.at(0).RandomSeed);
+            EXPECT_TRUE(after[player].Guest.Infos.at(0).GameStarted);
+            for (const auto& [tick, digest] : before[player].TickDigests) {
+                ASSERT_EQ(after[player].TickDigests.at(tick), digest) << "tick " << tick;
+            }
+        }
+        EXPECT_THAT(before[0].Guest.Simulation->GetAllSimulatedGameTicks(), testing::Not(testing::IsEmpty()))
+            << "a card was launched before the kill";
     }
-    EXPECT_THAT(before[0].Guest.Simulation->GetAllSimulatedGameTicks(), testing::Not(testing::IsEmpty()))
-        << "a card was launched before the kill";
 }
 
 TEST(VexaServices, OneDataDirectoryServesOneServerAtATimeUntilTheOneThatHoldsItIsKilled) {

@@ -107,7 +107,14 @@ void LocalServices::Run(void (Services::*update)(), std::chrono::milliseconds in
     const ScopedLogSinks sinks(_log);
     while (!_isStopping) {
         std::this_thread::sleep_for(interval);
-        (*_services.*update)();
+        try {
+            (*_services.*update)();
+        } catch (const std::runtime_error& error) {
+            // Such as the match server's socket failing for good: better stopped and said than deaf.
+            GameLog::Error("{}; the services stop", error.what());
+            _hasFailed = true;
+            _isStopping = true;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <enet/protocol.h>
 #include <fmt/format.h>
+#include <linux/sock_diag.h>
 #include <poll.h>
 #include <sys/socket.h>
 
@@ -31,6 +32,15 @@ uint64_t RandomKey() {
     return uint64_t{system()} << 32 | system();
 }
 
+/// What the system has thrown away of the socket's datagrams so far: those its filter dropped, and any that found its
+/// queue full.
+uint32_t SystemDrops(int socket) {
+    std::array<uint32_t, SK_MEMINFO_VARS> memory{};
+    socklen_t size = sizeof memory;
+    if (getsockopt(socket, SOL_SOCKET, SO_MEMINFO, memory.data(), &size) != 0) return 0;
+    return memory[SK_MEMINFO_DROPS];
+}
+
 uint32_t Milliseconds(DatagramReader::TimePoint time) {
     const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch());
     return static_cast<uint32_t>(since.count());
@@ -50,7 +60,8 @@ DatagramReader::DatagramReader(int socket, Options options)
       _rates(RandomKey()),
       _blocked(socket, _options.LongestDatagram, _options.PeerCount),
       _isScreening(_blocked.IsScreening()),
-      _ignored(RandomKey()) {
+      _ignored(RandomKey()),
+      _systemDrops(SystemDrops(socket)) {
     if (_options.IsReading) _thread = std::thread(&DatagramReader::Run, this);
 }
 
@@ -123,6 +134,13 @@ std::vector<std::string> DatagramReader::Report(bool isLast) {
                                     "last with \"{}\"; each cost only that read",
                                     _passingErrors, _passingErrors == 1 ? "" : "s", std::strerror(_lastPassingError)));
         _passingErrors = 0;
+    }
+    if (const uint32_t drops = SystemDrops(_socket); drops != _systemDrops && isDue) {
+        lines.push_back(fmt::format("The system threw away {} datagrams sent to the match server since the last "
+                                    "report: those without the shape of a client's, those of blocked addresses, and "
+                                    "any that found its queue full",
+                                    drops - _systemDrops));
+        _systemDrops = drops;
     }
     if (_ignored.Total > 0 && (isDue || now - _lastIgnoredAt >= ReportQuiet)) {
         lines.push_back(fmt::format(

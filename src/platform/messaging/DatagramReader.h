@@ -88,8 +88,8 @@ public:
     /// What the system said when the socket failed for good.
     std::string Failure() const EXCLUDES(_mutex);
 
-    /// The lines that tell of the datagrams ignored and the reads that failed in passing since the last, once it is
-    /// time, or `isLast`.
+    /// The lines that tell of the datagrams ignored, those that the system threw away and the reads that failed in
+    /// passing since the last, once it is time, or `isLast`.
     std::vector<std::string> Report(bool isLast) EXCLUDES(_mutex);
 
     /// Whether a datagram has the shape of a request to open a link: no client's first datagram looks otherwise.
@@ -167,6 +167,7 @@ private:
     Ignored _ignored GUARDED_BY(_mutex);
     TimePoint _lastIgnoredAt GUARDED_BY(_mutex){};
     TimePoint _nextReport GUARDED_BY(_mutex){};
+    uint32_t _systemDrops GUARDED_BY(_mutex);
 
     std::atomic<bool> _isStopping = false;
     std::atomic<bool> _isTaking = false;

@@ -60,7 +60,8 @@ bool IsEmpty(const std::filesystem::path& directory) {
 LocalServices::LocalServices(const ServicesSettings& settings, const Clock& clock, LogSinks log)
     : _log(std::move(log)),
       _isFirstStart(IsEmpty(settings.DataDirectory)),
-      _lock(LockDataDirectory(settings.DataDirectory)) {
+      _lock(LockDataDirectory(settings.DataDirectory)),
+      _network(settings.Udp) {
     // What they find as they start, such as a journal that cannot be read, is theirs to tell.
     const ScopedLogSinks sinks(_log);
     const CertificateFiles identity = EnsureCertificate(settings.DataDirectory, settings.ListenAddress, _isFirstStart);

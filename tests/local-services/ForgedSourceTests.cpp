@@ -11,7 +11,10 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <cerrno>
 #include <mutex>
+#include <thread>
 
 namespace vexa {
 namespace {
@@ -96,6 +99,30 @@ TEST_F(ForgedSourceTest, AJoinAndASeatedPlayersReturnAreAnsweredWhileForgedConne
         Warnings(), [](const std::string& line) { return line.starts_with("Refused a handshake"); });
     EXPECT_GE(lines, 1);
     EXPECT_LE(lines, 12);
+}
+
+TEST(MatchServerSocket, TheServicesStopWithOneErrorLineWhenItFailsForGood) {
+    RealTimeLoop loop;
+    TemporaryFolder folder;
+    std::mutex mutex;
+    std::vector<std::string> errors;
+    std::atomic<int> failNext = 0;
+    LocalServices services({.DataDirectory = folder.Path(), .Udp = {.ReadError = [&] { return failNext.exchange(0); }}},
+                           loop.Time, {.Error = [&](std::string_view line) {
+                               const std::scoped_lock lock(mutex);
+                               errors.emplace_back(line);
+                           }});
+    EXPECT_FALSE(services.HasFailed());
+
+    failNext = EBADF;
+    for (const auto giveUpAt = std::chrono::steady_clock::now() + 5s;
+         !services.HasFailed() && std::chrono::steady_clock::now() < giveUpAt;)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(services.HasFailed());
+    const std::scoped_lock lock(mutex);
+    EXPECT_THAT(errors,
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr("socket has failed (Bad file descriptor)"),
+                                                    testing::HasSubstr("the services stop"))));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/GameLog.h"
 #include "platform/messaging/DatagramReader.h"
+#include "platform/messaging/Handshakes.h"
 
 #include <dlfcn.h>
 #include <enet/enet.h>
@@ -20,7 +21,6 @@
 #include <random>
 #include <span>
 #include <stdexcept>
-#include <unordered_set>
 #include <utility>
 
 namespace vexa {
@@ -36,10 +36,6 @@ constexpr enet_uint32 GiveUpAfterMilliseconds = 8'000;
 
 /// The wait before a packet is sent again stops growing here, unless the round trip itself takes longer.
 constexpr enet_uint32 LongestResendMilliseconds = 200;
-
-constexpr size_t MaxHandshakes = UdpNetwork::MaxHandshakes;
-constexpr size_t MaxHandshakesPerAddress = UdpNetwork::MaxHandshakesPerAddress;
-constexpr auto HandshakeTimeLimit = UdpNetwork::HandshakeTimeLimit;
 
 /// Addresses that have finished a handshake, remembered at most.
 constexpr size_t MaxAnsweredAddresses = 4'096;
@@ -58,11 +54,6 @@ constexpr int ServerReceiveBufferBytes = 64 * 1024 * 1024;
 /// quarter of its 40 ms at most. ENet itself reads no more than 256 at a call.
 constexpr auto ReadingBudget = std::chrono::milliseconds(6);
 constexpr enet_uint32 DatagramsReadAtOneCall = 256;
-
-/// A server's peer that has been sent the answer to its connect, and has not acknowledged it.
-bool IsHandshaking(const ENetPeer& peer) {
-    return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT;
-}
 
 std::string HostIp(const ENetAddress& address) {
     char text[64] = {};
@@ -106,7 +97,7 @@ public:
     static std::unique_ptr<ITransport> Create(const ENetAddress* address, size_t maxLinks,
                                               const UdpNetwork::Settings& settings) {
         const size_t peers =
-            address ? std::min<size_t>(maxLinks + MaxHandshakes, ENET_PROTOCOL_MAXIMUM_PEER_ID) : maxLinks;
+            address ? std::min<size_t>(maxLinks + UdpNetwork::MaxHandshakes, ENET_PROTOCOL_MAXIMUM_PEER_ID) : maxLinks;
         ENetHost* host = enet_host_create(address, peers, ChannelCount, 0, 0);
         if (!host) return nullptr;
 
@@ -188,7 +179,10 @@ public:
         _readingSince.reset();
 
         for (const auto& [link, peer] : _peers) LimitBackOff(*peer);
-        if (_reader) GiveUpLateHandshakes(std::chrono::steady_clock::now());
+        if (_handshakes) {
+            for (ENetPeer* late : _handshakes->Late(std::chrono::steady_clock::now()))
+                GiveUp(*late, TransportEvent::Refusal::TimedOut);
+        }
         ReportDrops();
         return TakeRefusal();
     }
@@ -203,7 +197,10 @@ private:
                        sizeof ServerReceiveBufferBytes) != 0) {
             enet_socket_set_option(_host->socket, ENET_SOCKOPT_RCVBUF, ServerReceiveBufferBytes);
         }
-        _handshakes.resize(_host->peerCount);
+        _handshakes.emplace(*_host, Handshakes::Limits{.Total = UdpNetwork::MaxHandshakes,
+                                                       .PerAddress = UdpNetwork::MaxHandshakesPerAddress,
+                                                       .Time = UdpNetwork::HandshakeTimeLimit,
+                                                       .Remembered = MaxAnsweredAddresses});
         const bool isReadingOurs = IsReadingOurs();
         _reader.emplace(_host->socket, DatagramReader::Options{.LongestDatagram = ENET_PROTOCOL_MAXIMUM_MTU,
                                                                .PeerCount = _host->peerCount,
@@ -314,66 +311,16 @@ private:
                                           ENET_HOST_TO_NET_16(_host->receivedAddress.port)};
         if (!_reader->IsReading() && !_reader->Admit(from, datagram)) return false;
         if (!DatagramReader::IsConnect(datagram)) return true;
-        MakeRoomForHandshake(_host->receivedAddress, std::chrono::steady_clock::now());
+        if (ENetPeer* givingWay = _handshakes->GivingWayTo(_host->receivedAddress, std::chrono::steady_clock::now()))
+            GiveUp(*givingWay, TransportEvent::Refusal::GaveWay);
         _reader->AddLink(from);
         return true;
     }
 
-    /// Gives up the oldest handshake of the address, if it has its most, or else, if every place is taken, the oldest
-    /// of an address that has never finished one, or the oldest of all. A connect that is sent again finds its own.
-    void MakeRoomForHandshake(const ENetAddress& from, TimePoint now) {
-        NoteHandshakes(now);
-        ENetPeer* oldest = nullptr;
-        ENetPeer* oldestOfStranger = nullptr;
-        ENetPeer* oldestOfAddress = nullptr;
-        size_t count = 0;
-        size_t ofAddress = 0;
-        const auto older = [this](ENetPeer* than, const ENetPeer& peer) {
-            return !than || StartOf(peer) < StartOf(*than);
-        };
-        for (ENetPeer& peer : Peers()) {
-            if (!_handshakes[peer.incomingPeerID]) continue;
-            if (peer.address.host == from.host && peer.address.port == from.port) return;
-            ++count;
-            if (older(oldest, peer)) oldest = &peer;
-            if (!_answered.contains(peer.address.host) && older(oldestOfStranger, peer)) oldestOfStranger = &peer;
-            if (peer.address.host != from.host) continue;
-            ++ofAddress;
-            if (older(oldestOfAddress, peer)) oldestOfAddress = &peer;
-        }
-        if (ofAddress >= MaxHandshakesPerAddress) {
-            GiveUp(*oldestOfAddress, TransportEvent::Refusal::GaveWay);
-        } else if (count >= MaxHandshakes) {
-            GiveUp(oldestOfStranger ? *oldestOfStranger : *oldest, TransportEvent::Refusal::GaveWay);
-        }
-    }
-
-    /// Notes when each handshake was first seen, and forgets those that have ended.
-    void NoteHandshakes(TimePoint now) {
-        for (const ENetPeer& peer : Peers()) {
-            auto& started = _handshakes[peer.incomingPeerID];
-            if (!IsHandshaking(peer)) {
-                started.reset();
-            } else if (!started || started->ConnectId != peer.connectID) {
-                started = Handshake{peer.connectID, now};
-            }
-        }
-    }
-
-    void GiveUpLateHandshakes(TimePoint now) {
-        NoteHandshakes(now);
-        for (ENetPeer& peer : Peers()) {
-            if (_handshakes[peer.incomingPeerID] && now - StartOf(peer) >= HandshakeTimeLimit)
-                GiveUp(peer, TransportEvent::Refusal::TimedOut);
-        }
-    }
-
-    TimePoint StartOf(const ENetPeer& peer) const { return _handshakes[peer.incomingPeerID]->StartedAt; }
-
     void GiveUp(ENetPeer& peer, TransportEvent::Refusal why) {
         _refusals.push_back(
             TransportEvent{.What = TransportEvent::Kind::Refused, .PeerAddress = HostIp(peer.address), .Why = why});
-        _handshakes[peer.incomingPeerID].reset();
+        _handshakes->Forget(peer);
         enet_peer_reset(&peer);
     }
 
@@ -382,14 +329,6 @@ private:
         TransportEvent refusal = std::move(_refusals.front());
         _refusals.pop_front();
         return refusal;
-    }
-
-    void RememberAnswered(uint32_t host) {
-        if (!_reader || !_answered.insert(host).second) return;
-        _answeredInOrder.push_back(host);
-        if (_answeredInOrder.size() <= MaxAnsweredAddresses) return;
-        _answered.erase(_answeredInOrder.front());
-        _answeredInOrder.pop_front();
     }
 
     /// Where the peers are that ENet reads datagrams from: all but those that are gone.
@@ -417,7 +356,7 @@ private:
 
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             Tune(event.peer);
-            RememberAnswered(event.peer->address.host);
+            if (_handshakes) _handshakes->Answered(event.peer->address.host);
             return TransportEvent{.What = TransportEvent::Kind::Opened,
                                   .Link = known != _links.end() ? known->second : Remember(event.peer),
                                   .PeerAddress = HostIp(event.peer->address)};
@@ -470,11 +409,6 @@ private:
         return entry.mapped();
     }
 
-    struct Handshake {
-        enet_uint32 ConnectId = 0;
-        TimePoint StartedAt;
-    };
-
     /// How far the proof of the reading has come.
     enum class Proof { Sent, Handed, Seen, SeenPastUs };
 
@@ -483,10 +417,7 @@ private:
     std::optional<DatagramReader> _reader;
     std::optional<Proof> _proof;
     std::array<uint32_t, 4> _proofBytes{};
-    /// For each of a server's peers, by its number: when its handshake was first seen, while it lasts.
-    std::vector<std::optional<Handshake>> _handshakes;
-    std::unordered_set<uint32_t> _answered;
-    std::deque<uint32_t> _answeredInOrder;
+    std::optional<Handshakes> _handshakes;
     std::deque<TransportEvent> _refusals;
     std::deque<DatagramReader::Datagram> _kept;
     bool _isDrained = false;

@@ -20,8 +20,11 @@ inline std::vector<uint8_t> ClientsFirstDatagram() {
     sockaddr_in own{.sin_family = AF_INET};
     inet_pton(AF_INET, "127.0.0.1", &own.sin_addr);
     socklen_t size = sizeof own;
-    bind(server, reinterpret_cast<sockaddr*>(&own), size);
-    getsockname(server, reinterpret_cast<sockaddr*>(&own), &size);
+    if (bind(server, reinterpret_cast<sockaddr*>(&own), size) != 0 ||
+        getsockname(server, reinterpret_cast<sockaddr*>(&own), &size) != 0) {
+        close(server);
+        return {};
+    }
 
     enet_initialize();
     ENetHost* client = enet_host_create(nullptr, 1, 1, 0, 0);

@@ -92,8 +92,6 @@ struct Servicing {
 
 class UdpTransport final : public ITransport {
 public:
-    using TimePoint = std::chrono::steady_clock::time_point;
-
     static std::unique_ptr<ITransport> Create(const ENetAddress* address, size_t maxLinks,
                                               const UdpNetwork::Settings& settings) {
         const size_t peers =
@@ -341,7 +339,7 @@ private:
         return links;
     }
 
-    std::span<ENetPeer> Peers() const { return {_host->peers, _host->peerCount}; }
+    std::span<const ENetPeer> Peers() const { return {_host->peers, _host->peerCount}; }
 
     /// Tells of the datagrams ignored since the last report, once it is time or the senders have stopped. The lines
     /// go to this thread's log.

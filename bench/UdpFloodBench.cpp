@@ -6,6 +6,9 @@
 #include "tests/local-services/support/DatagramFlood.h"
 #include "tests/local-services/support/SeatedPlayer.h"
 #include "tests/local-services/support/TimedPlayer.h"
+#include "tests/local-services/support/WatchedMatch.h"
+#include "tests/match-listener/TicketWatcher.h"
+#include "tests/platform/messaging/ForgedConnects.h"
 #include "tests/platform/storage/TemporaryFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -14,6 +17,8 @@
 #include <algorithm>
 #include <climits>
 #include <ctime>
+#include <fstream>
+#include <sstream>
 
 namespace vexa {
 namespace {
@@ -39,11 +44,55 @@ double ThreadCpuSeconds() {
     return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
 }
 
+/// The system's count of UDP datagrams that found a socket's queue full, on the whole machine.
+int64_t QueueOverflows() {
+    std::ifstream snmp("/proc/net/snmp");
+    std::string names;
+    std::string values;
+    while (std::getline(snmp, names) && std::getline(snmp, values)) {
+        if (!names.starts_with("Udp:")) continue;
+        std::istringstream nameWords(names);
+        std::istringstream valueWords(values);
+        std::string name;
+        int64_t value = 0;
+        while (nameWords >> name && valueWords >> value)
+            if (name == "RcvbufErrors") return value;
+    }
+    return -1;
+}
+
+/// The datagrams that the system dropped for the sockets on `port`: those that a full queue had no room for, and
+/// those that their filter threw away.
+int64_t PortDrops(uint16_t port) {
+    std::ifstream table("/proc/net/udp");
+    std::string line;
+    std::getline(table, line);
+    int64_t drops = 0;
+    const std::string local = fmt::format(":{:04X}", port);
+    while (std::getline(table, line)) {
+        std::istringstream words(line);
+        std::string slot, address, word;
+        words >> slot >> address;
+        if (!address.ends_with(local)) continue;
+        while (words >> word) {
+        }
+        drops += std::stoll(word);
+    }
+    return drops;
+}
+
+/// What floods the server, from 60,000 forged addresses at 127.3.0.1 on.
+struct Flood {
+    int PerSecond = 0;
+    int Senders = 1;
+    int64_t Count = 100'000'000;
+    bool IsConnect = false;
+};
+
 /// A player connects to their match ten times, 300 ms apart, and another, seated in theirs, leaves and comes back
-/// three times, while 60,000 forged addresses send the server junk at the first argument's rate a second (as near to
-/// it as the second argument's threads come). The service's processor time leaves out the senders' own and the
-/// players', who play on this thread.
-void MatchJoinsWhileForgedAddressesFlood(benchmark::State& state) {
+/// three times, while a third's match is watched for the gaps between its ticks; meanwhile the flood comes. The
+/// service's processor time leaves out the senders' own and the players', who play on this thread.
+void MeasureJoinsWhile(benchmark::State& state, const Flood& plan) {
     for (auto _ : state) {
         ServicesUnderAttack crowd;
         TimedPlayer ann(crowd.Loop, crowd.Http, crowd.Services.Domain(), "ann");
@@ -53,18 +102,28 @@ void MatchJoinsWhileForgedAddressesFlood(benchmark::State& state) {
             const Clock::TimePoint until = crowd.Loop.Time.Now() + time;
             bea.PlayUntil([&] { return crowd.Loop.Time.Now() >= until; });
         };
+        BackendCaller cid(crowd.Http, crowd.Services.Domain(), [&] { crowd.Loop.Frame(); }, "cid");
+        const std::string cidsTicket = cid.NewTicket();
+        TicketWatcher watcher(crowd.Http, crowd.Services.Domain(), cid.EntityId, cidsTicket);
+        crowd.Loop.Await(std::move(watcher.Listening));
+        const WatchedMatch watched(server, cidsTicket, cid.Data().EntityItems, 60s);
+        crowd.Loop.RunUntil([&] { return watched.IsPlaying.load(); });
 
+        const int64_t overflowsBefore = QueueOverflows();
+        const int64_t dropsBefore = PortDrops(crowd.Port());
         const double cpuBefore = ProcessCpuSeconds() - ThreadCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
-        DatagramFlood flood({.From = "127.1.0.1",
+        DatagramFlood flood({.From = "127.3.0.1",
                              .Addresses = 60'000,
                              .Host = ServicesAddress,
                              .Port = crowd.Port(),
-                             .PerSecond = static_cast<int>(state.range(0)),
-                             .Sockets = static_cast<int>(state.range(1)),
+                             .PerSecond = plan.PerSecond,
+                             .Sockets = plan.Senders,
+                             .Count = plan.Count,
                              .Seed = 29,
                              .TimeLimit = 60s,
-                             .IsForged = true});
+                             .IsForged = true,
+                             .Body = plan.IsConnect ? ClientsFirstDatagram() : std::vector<uint8_t>{}});
         playFor(500ms);
         if (flood.CannotForge) {
             state.SkipWithError("The system does not let a socket send from an address of its choosing");
@@ -82,18 +141,30 @@ void MatchJoinsWhileForgedAddressesFlood(benchmark::State& state) {
             if (const auto wait = bea.Return(5s)) returns.push_back(*wait);
         }
 
-        const double junkPerSecond = flood.PerSecondSent();
+        const double sentPerSecond = flood.PerSecondSent();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const int64_t sent = flood.Sent;
         flood.Stop();
-        state.counters["junk/s"] = junkPerSecond;
+        state.counters[plan.IsConnect ? "connects/s" : "junk/s"] = sentPerSecond;
+        state.counters["sent"] = static_cast<double>(sent);
         state.counters["joins answered"] = static_cast<double>(joins.size());
         state.counters["returns answered"] = static_cast<double>(returns.size());
+        state.counters["longest tick gap ms"] = watched.LongestGapSince(start);
+        state.counters["queue overflows"] = static_cast<double>(QueueOverflows() - overflowsBefore);
+        state.counters["port drops"] = static_cast<double>(PortDrops(crowd.Port()) - dropsBefore);
         const double othersCpu = ProcessCpuSeconds() - ThreadCpuSeconds() - cpuBefore;
         state.counters["service cores"] = (othersCpu - flood.CpuSeconds) / seconds;
         state.counters["sender cores"] = flood.CpuSeconds / seconds;
         ReportWaits(state, joins, "join");
         ReportWaits(state, returns, "return");
     }
+}
+
+/// Junk at the first argument's rate a second (as near to it as the second argument's threads come). The port's drops
+/// count what its filter threw away too; the queue's overflows are the whole machine's.
+void MatchJoinsWhileForgedAddressesFlood(benchmark::State& state) {
+    MeasureJoinsWhile(state,
+                      {.PerSecond = static_cast<int>(state.range(0)), .Senders = static_cast<int>(state.range(1))});
 }
 BENCHMARK(MatchJoinsWhileForgedAddressesFlood)
     ->ArgNames({"junk/s", "senders"})
@@ -102,6 +173,22 @@ BENCHMARK(MatchJoinsWhileForgedAddressesFlood)
     ->Args({600'000, 6})
     ->Args({1'200'000, 8})
     ->Args({INT_MAX, 8})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+/// Well-formed connects, each from an address that never answers, at the first argument's rate a second, or the
+/// second argument's count of them all at once.
+void MatchJoinsWhileForgedConnectsCome(benchmark::State& state) {
+    const bool isBurst = state.range(1) > 0;
+    MeasureJoinsWhile(state, {.PerSecond = isBurst ? 1'000'000 : static_cast<int>(state.range(0)),
+                              .Count = isBurst ? state.range(1) : 100'000'000,
+                              .IsConnect = true});
+}
+BENCHMARK(MatchJoinsWhileForgedConnectsCome)
+    ->ArgNames({"connects/s", "burst"})
+    ->Args({200, 0})
+    ->Args({2'000, 0})
+    ->Args({0, 1'536})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

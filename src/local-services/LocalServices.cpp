@@ -60,7 +60,8 @@ bool IsEmpty(const std::filesystem::path& directory) {
 LocalServices::LocalServices(const ServicesSettings& settings, const Clock& clock, LogSinks log)
     : _log(std::move(log)),
       _isFirstStart(IsEmpty(settings.DataDirectory)),
-      _lock(LockDataDirectory(settings.DataDirectory)) {
+      _lock(LockDataDirectory(settings.DataDirectory)),
+      _network(settings.Udp) {
     // What they find as they start, such as a journal that cannot be read, is theirs to tell.
     const ScopedLogSinks sinks(_log);
     const CertificateFiles identity = EnsureCertificate(settings.DataDirectory, settings.ListenAddress, _isFirstStart);
@@ -107,7 +108,14 @@ void LocalServices::Run(void (Services::*update)(), std::chrono::milliseconds in
     const ScopedLogSinks sinks(_log);
     while (!_isStopping) {
         std::this_thread::sleep_for(interval);
-        (*_services.*update)();
+        try {
+            (*_services.*update)();
+        } catch (const std::runtime_error& error) {
+            // Such as the match server's socket failing for good: better stopped and said than deaf.
+            GameLog::Error("{}; the services stop", error.what());
+            _hasFailed = true;
+            _isStopping = true;
+        }
     }
 }
 

@@ -36,6 +36,9 @@ public:
     /// What a client must trust to reach them, as PEM.
     const std::string& Certificate() const { return _certificate; }
 
+    /// They have stopped by themselves, for a failure that they told the log of.
+    bool HasFailed() const { return _hasFailed; }
+
 private:
     void Listen(const ServicesSettings& settings, const CertificateFiles& identity);
     ServiceResponse Answer(const ServiceRequest& request);
@@ -55,6 +58,7 @@ private:
     std::unique_ptr<HttpsServer> _https;
 
     std::atomic<bool> _isStopping = false;
+    std::atomic<bool> _hasFailed = false;
     std::thread _matchThread;
     std::thread _backendThread;
 };

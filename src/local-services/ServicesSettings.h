@@ -1,6 +1,7 @@
 #pragma once
 
 #include "local-services/ServicesBudget.h"
+#include "platform/messaging/UdpNetwork.h"
 
 #include <chrono>
 #include <cstdint>
@@ -30,6 +31,9 @@ struct ServicesSettings {
 
     /// What may be held at once; `ServicesBudget::FromSystem` for a server of its own.
     ServicesBudget Budget = {};
+
+    /// For tests: how the real network's match server reads its socket.
+    UdpNetwork::Settings Udp = {};
 };
 
 } // namespace vexa::services

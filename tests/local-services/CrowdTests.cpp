@@ -216,20 +216,20 @@ TEST_F(UdpCrowdTest, JunkFromSixtyThousandAddressesIsToldOfInALineEveryFewSecond
 
     const auto reports = [this] {
         std::vector<std::string> found;
-        std::ranges::copy_if(Warnings(), std::back_inserter(found),
-                             [](const std::string& line) { return line.starts_with("Ignored"); });
+        std::ranges::copy_if(Warnings(), std::back_inserter(found), [](const std::string& line) {
+            return line.starts_with("Ignored") || line.starts_with("The system threw away");
+        });
         return found;
     };
-    // Two reports while the flood goes on, each of a crowd too big to tell apart.
+    // Two reports while the flood goes on: junk has no client's shape, so the system throws it away unread.
     const auto ofTheCrowd = [&] {
-        return std::ranges::count_if(reports(), [](const std::string& line) {
-            return line.find("from at least 4096 addresses") != std::string::npos;
-        });
+        return std::ranges::count_if(reports(),
+                                     [](const std::string& line) { return line.starts_with("The system threw away"); });
     };
     _loop.RunUntil([&] { return ofTheCrowd() >= 2 || _loop.Time.Now() - start > 15s; });
     const auto took = std::chrono::duration_cast<std::chrono::seconds>(_loop.Time.Now() - start);
     EXPECT_GE(ofTheCrowd(), 2);
-    EXPECT_LE(reports().size(), static_cast<size_t>(1 + took / 5s)) << testing::PrintToString(reports());
+    EXPECT_LE(reports().size(), static_cast<size_t>(2 * (1 + took / 5s))) << testing::PrintToString(reports());
 }
 
 /// TCP connections from `from` that never say a word, closed as it ends.

@@ -17,7 +17,8 @@ LogSinks::Sink PrintAs(std::string_view level) {
     return [level](std::string_view text) { std::fputs(fmt::format("{}: {}\n", level, text).c_str(), stderr); };
 }
 
-void ServeUntilStopped(const ServicesSettings& settings) {
+/// False if the services stopped by themselves.
+bool ServeUntilStopped(const ServicesSettings& settings) {
     // Blocked before any thread starts, so that they reach only the wait below.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -39,8 +40,10 @@ void ServeUntilStopped(const ServicesSettings& settings) {
     fmt::print("listening on {}\n", services.Domain());
     std::fflush(stdout);
 
-    int signal = 0;
-    sigwait(&stopSignals, &signal);
+    const timespec wait{.tv_sec = 0, .tv_nsec = 200'000'000};
+    while (sigtimedwait(&stopSignals, nullptr, &wait) < 0 && !services.HasFailed()) {
+    }
+    return !services.HasFailed();
 }
 
 int Main(int argc, char** argv) {
@@ -60,7 +63,7 @@ int Main(int argc, char** argv) {
     settings.DataDirectory = dataDirectory;
     settings.BotAfter = std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(botAfterSeconds));
     try {
-        ServeUntilStopped(settings);
+        if (!ServeUntilStopped(settings)) return EXIT_FAILURE;
     } catch (const std::exception& error) {
         PrintAs("error")(error.what());
         return EXIT_FAILURE;

@@ -7,11 +7,12 @@
 
 namespace vexa {
 
-/// A few IPv4 addresses whose datagrams the system throws away for a while, before they reach a socket's queue, so
-/// that an address which floods the socket costs the reader nothing and crowds nobody's datagrams out of the queue.
-/// The system also throws away, from everyone, the datagrams that the reader could not take: empty ones, and those
-/// longer than it reads. ENet takes either for an empty socket or a broken one and stops reading until its next call,
-/// so a stream of them would keep everyone else's waiting, and it would never see where they came from.
+/// The system's screen on a server's socket, which throws datagrams away before they reach its queue or cost the reader
+/// anything. It lets through only what has the shape of a datagram that ENet sends: a connect, or a datagram for one of
+/// the server's peers that starts with one of ENet's commands; whatever else a flood sends, however many addresses
+/// it comes from, goes no further. It also throws away, for a while, everything from a few IPv4 addresses that flood
+/// the socket with datagrams of the right shape. An empty datagram or one longer than the reader takes is no client's
+/// either: ENet takes one for an empty socket or a broken one and stops reading until its next call.
 class BlockedAddresses {
 public:
     using TimePoint = std::chrono::steady_clock::time_point;
@@ -19,8 +20,9 @@ public:
     static constexpr size_t MaxBlocked = 64;
     static constexpr std::chrono::seconds BlockTime{2};
 
-    /// `socket` must outlive this; the reader takes datagrams of up to `longestDatagram` bytes.
-    BlockedAddresses(int socket, size_t longestDatagram);
+    /// `socket` must outlive this; the reader takes datagrams of up to `longestDatagram` bytes, and the server has
+    /// `peerCount` peers.
+    BlockedAddresses(int socket, size_t longestDatagram, size_t peerCount);
 
     /// Whether the system screens the socket's datagrams. Without it, the reader alone ignores those it must.
     bool IsScreening() const { return _isScreening; }
@@ -43,6 +45,7 @@ private:
 
     int _socket;
     size_t _longestDatagram;
+    size_t _peerCount;
     std::vector<Entry> _blocked;
     bool _isChanged = false;
     bool _isScreening = false;

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <enet/protocol.h>
 #include <fmt/format.h>
+#include <linux/sock_diag.h>
 #include <poll.h>
 #include <sys/socket.h>
 
@@ -31,6 +32,15 @@ uint64_t RandomKey() {
     return uint64_t{system()} << 32 | system();
 }
 
+/// What the system has thrown away of the socket's datagrams so far: those its filter dropped, and any that found its
+/// queue full.
+uint32_t SystemDrops(int socket) {
+    std::array<uint32_t, SK_MEMINFO_VARS> memory{};
+    socklen_t size = sizeof memory;
+    if (getsockopt(socket, SOL_SOCKET, SO_MEMINFO, memory.data(), &size) != 0) return 0;
+    return memory[SK_MEMINFO_DROPS];
+}
+
 uint32_t Milliseconds(DatagramReader::TimePoint time) {
     const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch());
     return static_cast<uint32_t>(since.count());
@@ -44,25 +54,59 @@ std::string HostIp(uint32_t host) {
 
 } // namespace
 
-DatagramReader::DatagramReader(int socket, size_t longestDatagram)
+DatagramReader::DatagramReader(int socket, Options options)
     : _socket(socket),
-      _longestDatagram(longestDatagram),
+      _options(std::move(options)),
       _rates(RandomKey()),
-      _blocked(socket, longestDatagram),
+      _blocked(socket, _options.LongestDatagram, _options.PeerCount),
       _isScreening(_blocked.IsScreening()),
-      _ignored(RandomKey()) {
-    _thread = std::thread(&DatagramReader::Run, this);
+      _ignored(RandomKey()),
+      _systemDrops(SystemDrops(socket)) {
+    if (_options.IsReading) _thread = std::thread(&DatagramReader::Run, this);
 }
 
 DatagramReader::~DatagramReader() {
     _isStopping = true;
-    _thread.join();
+    if (_thread.joinable()) _thread.join();
 }
 
 void DatagramReader::SetLinks(std::vector<Source> links) {
     std::ranges::sort(links);
     const MutexLock lock(_mutex);
     _links = std::move(links);
+    // With no thread of its own, the blocks are kept up at the server's readings.
+    if (!_options.IsReading) _blocked.Update(std::chrono::steady_clock::now());
+}
+
+bool DatagramReader::Admit(const Source& from, std::span<const uint8_t> datagram) {
+    const MutexLock lock(_mutex);
+    return Keep(from, datagram, std::chrono::steady_clock::now());
+}
+
+std::string DatagramReader::Failure() const {
+    const MutexLock lock(_mutex);
+    return std::strerror(_failure);
+}
+
+bool DatagramReader::IsPassing(int error) {
+    switch (error) {
+    case EAGAIN:
+    case EINTR:
+    case ENOMEM:
+    case ENOBUFS:
+    case ECONNREFUSED:
+    case ECONNRESET:
+    case EHOSTUNREACH:
+    case EHOSTDOWN:
+    case ENETUNREACH:
+    case ENETDOWN:
+    case EPROTO:
+    case EMSGSIZE:
+    case ETIMEDOUT:
+    case EPERM:
+    case EACCES: return true;
+    default: return false;
+    }
 }
 
 void DatagramReader::AddLink(Source link) {
@@ -80,20 +124,36 @@ bool DatagramReader::Take(std::deque<Datagram>& into) {
     return !_hasFailed;
 }
 
-std::optional<std::string> DatagramReader::Report(bool isLast) {
+std::vector<std::string> DatagramReader::Report(bool isLast) {
     const MutexLock lock(_mutex);
-    if (_ignored.Total == 0) return std::nullopt;
+    std::vector<std::string> lines;
     const auto now = std::chrono::steady_clock::now();
-    if (!isLast && now < _nextReport && now - _lastIgnoredAt < ReportQuiet) return std::nullopt;
-
-    std::string line = fmt::format(
-        "Ignored {} datagrams since the last report, from {}{} address{}, the most ({}) from {}: an address may "
-        "send {} a second, and as many again for each of its links, and one that holds no link nothing but a connect",
-        _ignored.Total, _ignored.IsPartial ? "at least " : "", _ignored.Addresses, _ignored.Addresses == 1 ? "" : "es",
-        _ignored.MostDatagrams, HostIp(_ignored.Most), DatagramRates::PerLinkPerSecond);
-    _ignored.Clear();
-    _nextReport = now + ReportInterval;
-    return line;
+    const bool isDue = isLast || now >= _nextReport;
+    if (_passingErrors > 0 && isDue) {
+        lines.push_back(fmt::format("Reading the match server's socket failed {} time{} since the last report, the "
+                                    "last with \"{}\"; each cost only that read",
+                                    _passingErrors, _passingErrors == 1 ? "" : "s", std::strerror(_lastPassingError)));
+        _passingErrors = 0;
+    }
+    if (const uint32_t drops = SystemDrops(_socket); drops != _systemDrops && isDue) {
+        lines.push_back(fmt::format("The system threw away {} datagrams sent to the match server since the last "
+                                    "report: those without the shape of a client's, those of blocked addresses, and "
+                                    "any that found its queue full",
+                                    drops - _systemDrops));
+        _systemDrops = drops;
+    }
+    if (_ignored.Total > 0 && (isDue || now - _lastIgnoredAt >= ReportQuiet)) {
+        lines.push_back(fmt::format(
+            "Ignored {} datagrams since the last report, from {}{} address{}, the most ({}) from {}: an address may "
+            "send {} a second, and as many again for each of its links, and one that holds no link nothing but a "
+            "connect",
+            _ignored.Total, _ignored.IsPartial ? "at least " : "", _ignored.Addresses,
+            _ignored.Addresses == 1 ? "" : "es", _ignored.MostDatagrams, HostIp(_ignored.Most),
+            DatagramRates::PerLinkPerSecond));
+        _ignored.Clear();
+    }
+    if (!lines.empty()) _nextReport = now + ReportInterval;
+    return lines;
 }
 
 bool DatagramReader::IsConnect(std::span<const uint8_t> datagram) {
@@ -140,10 +200,20 @@ int DatagramReader::Read() {
                                         .msg_iov = &_batch.Pieces[slot],
                                         .msg_iovlen = 1};
     }
-    const int read = recvmmsg(_socket, _batch.Headers.data(), Batch::Size, MSG_DONTWAIT, nullptr);
+    const int injected = _options.ReadError ? _options.ReadError() : 0;
+    if (injected != 0) errno = injected;
+    const int read = injected != 0 ? -1 : recvmmsg(_socket, _batch.Headers.data(), Batch::Size, MSG_DONTWAIT, nullptr);
     if (read < 0) {
-        _hasFailed = errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR;
-        return _hasFailed ? -1 : 0;
+        const int error = errno;
+        if (error == EAGAIN || error == EWOULDBLOCK) return 0;
+        if (IsPassing(error)) {
+            ++_passingErrors;
+            _lastPassingError = error;
+            return 0;
+        }
+        _hasFailed = true;
+        _failure = error;
+        return -1;
     }
 
     const auto now = std::chrono::steady_clock::now();
@@ -153,7 +223,7 @@ int DatagramReader::Read() {
         const Source from{sender.sin_addr.s_addr, sender.sin_port};
         const std::span<const uint8_t> datagram(_batch.Bodies[slot].data(), header.msg_len);
         const bool isWhole = (header.msg_hdr.msg_flags & MSG_TRUNC) == 0 && !datagram.empty() &&
-                             datagram.size() <= _longestDatagram && sender.sin_family == AF_INET;
+                             datagram.size() <= _options.LongestDatagram && sender.sin_family == AF_INET;
         if (!isWhole || !Keep(from, datagram, now)) continue;
         if (_kept.size() < MaxKept)
             _kept.push_back({from, {datagram.begin(), datagram.end()}});

@@ -19,15 +19,26 @@ struct TransportEvent {
         Opened,   ///< The link is up.
         Received, ///< `Packet` came over the link.
         Closed,   ///< The other end closed the link, or reliable packets no longer get through.
-        Failed,   ///< The socket itself reported an error; no link is named.
+        Failed,   ///< The socket itself reported an error that does not pass; no link is named.
+        Refused,  ///< A peer's handshake was given up before it had a link; `Why` says why.
+    };
+
+    /// Why a handshake was given up.
+    enum class Refusal : uint8_t {
+        None,
+        GaveWay,  ///< Every place for a handshake was taken, and this was the oldest, so it made room for a newer one.
+        TimedOut, ///< The peer did not answer within the time a handshake is given.
     };
 
     Kind What;
     LinkId Link = 0;
     std::vector<uint8_t> Packet = {};
 
-    /// With `Opened`: the other end's address without its port; empty if the network has no addresses.
+    /// With `Opened` and `Refused`: the other end's address without its port; empty if the network has no addresses.
+    /// With `Failed`: what the system said.
     std::string PeerAddress = {};
+
+    Refusal Why = Refusal::None;
 };
 
 /// One socket that carries packets over links, reliably or not. It never blocks.

@@ -1,5 +1,7 @@
 #include "platform/messaging/MessagingServer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <stdexcept>
 #include <vector>
@@ -28,6 +30,7 @@ MessagingServer::~MessagingServer() {
                  static_cast<uint16_t>(DisconnectReason::ServerStopped));
     }
     Flush();
+    _refusals.ReportAll();
 }
 
 void MessagingServer::Accept(ConnectionId connection) {
@@ -75,15 +78,24 @@ void MessagingServer::SendToAll(const Message& message) {
 void MessagingServer::Update() {
     for (int handled = 0; handled < MaxEventsPerUpdate; ++handled) {
         const auto event = _transport->Poll();
-        if (!event || event->What == TransportEvent::Kind::Failed) break;
+        if (!event) break;
+        if (event->What == TransportEvent::Kind::Failed) {
+            throw std::runtime_error(fmt::format("The match server's socket has failed ({}), and nobody can reach it "
+                                                 "any more",
+                                                 event->PeerAddress.empty() ? "no reason given" : event->PeerAddress));
+        }
         Handle(*event);
     }
     TendConnections();
+    _refusals.Report();
 }
 
 void MessagingServer::Handle(const TransportEvent& event) {
     if (event.What == TransportEvent::Kind::Opened) {
         Open(event);
+    } else if (event.What == TransportEvent::Kind::Refused) {
+        _refusals.Count(event.Why == TransportEvent::Refusal::TimedOut ? HandshakeTimedOut : HandshakeGaveWay,
+                        event.PeerAddress);
     } else if (event.What == TransportEvent::Kind::Closed) {
         Lose(event.Link);
     } else if (const auto entry = _connections.find(event.Link); entry != _connections.end()) {
@@ -100,7 +112,10 @@ void MessagingServer::Open(const TransportEvent& event) {
             _transport->Close(other);
             _connections.erase(other);
         }
-        if (!stranger) return _transport->Drop(event.Link);
+        if (!stranger) {
+            _refusals.Count(StrangerTooMany, event.PeerAddress);
+            return _transport->Drop(event.Link);
+        }
     }
     _connections.emplace(event.Link, Connection{Link(*_transport, event.Link, _clock), event.PeerAddress, _clock.Now(),
                                                 State::Opened, std::move(stranger)});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Event.h"
+#include "core/RefusalTally.h"
 #include "core/SharedTotal.h"
 #include "platform/messaging/ConnectionReasons.h"
 #include "platform/messaging/Link.h"
@@ -32,6 +33,12 @@ public:
     /// newcomer, so that a crowd of addresses cannot keep another out while each of them stays under its share.
     static constexpr size_t MaxStrangers = 32;
 
+    /// The refusals that the log is told of, every few seconds.
+    static constexpr std::string_view HandshakeGaveWay =
+        "Refused a handshake: it was the oldest when every place for one was taken";
+    static constexpr std::string_view HandshakeTimedOut = "Refused a handshake: it was not answered in time";
+    static constexpr std::string_view StrangerTooMany = "Refused a link: its address had too many that were not let in";
+
     /// Throws `std::runtime_error` if the address cannot be listened on. Port 0 picks a free one.
     MessagingServer(INetwork& network, const Clock& clock, const std::string& host, uint16_t port, size_t maxClients);
     MessagingServer(const MessagingServer&) = delete;
@@ -60,9 +67,12 @@ public:
     /// Puts what was sent on the wire now, rather than at the next `Update`.
     void Flush() { _transport->Flush(); }
 
+    /// Throws `std::runtime_error` if the socket has failed in a way that does not pass: the server can hear nobody.
     void Update();
 
     uint16_t Port() const { return _transport->Port(); }
+
+    const RefusalTally& Refusals() const { return _refusals; }
 
     /// With the connection data. The subscriber answers with `Accept` or `Reject`.
     Event<ConnectionId, const Message&> ConnectionRequested;
@@ -94,6 +104,7 @@ private:
     Connection* Find(ConnectionId id, State stage);
 
     const Clock& _clock;
+    RefusalTally _refusals{_clock};
     size_t _maxClients;
     std::unique_ptr<ITransport> _transport;
     std::map<ConnectionId, Connection> _connections;

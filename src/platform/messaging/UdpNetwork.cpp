@@ -2,17 +2,23 @@
 
 #include "core/GameLog.h"
 #include "platform/messaging/DatagramReader.h"
+#include "platform/messaging/Handshakes.h"
 
 #include <dlfcn.h>
 #include <enet/enet.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstring>
 #include <deque>
 #include <map>
+#include <random>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -31,11 +37,11 @@ constexpr enet_uint32 GiveUpAfterMilliseconds = 8'000;
 /// The wait before a packet is sent again stops growing here, unless the round trip itself takes longer.
 constexpr enet_uint32 LongestResendMilliseconds = 200;
 
-/// Each peer holds a link from its first packet, so an address that opens peers by the thousand could fill them all
-/// before one of them got as far as the layer above, which counts them. Once only this share of the links is left, an
-/// address may have no more than a few peers in ENet's own handshake, so that the rest is for everyone else.
-constexpr size_t ReservedShareOfLinks = 4;
-constexpr size_t MaxHandshakesPerAddress = 16;
+/// Addresses that have finished a handshake, remembered at most.
+constexpr size_t MaxAnsweredAddresses = 4'096;
+
+/// How long the server waits at its start for ENet to read the datagram that it sends itself.
+constexpr auto ProofTimeLimit = std::chrono::milliseconds(500);
 
 /// A server's socket holds this much that has come but not been read, as far as the system allows. ENet's own would
 /// overflow when a thousand peers arrive at once, and the datagrams lost with it are everyone's; under a flood of a
@@ -48,11 +54,6 @@ constexpr int ServerReceiveBufferBytes = 64 * 1024 * 1024;
 /// quarter of its 40 ms at most. ENet itself reads no more than 256 at a call.
 constexpr auto ReadingBudget = std::chrono::milliseconds(6);
 constexpr enet_uint32 DatagramsReadAtOneCall = 256;
-
-bool IsHandshaking(const ENetPeer& peer) {
-    return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT || peer.state == ENET_PEER_STATE_CONNECTION_PENDING ||
-           peer.state == ENET_PEER_STATE_CONNECTION_SUCCEEDED;
-}
 
 std::string HostIp(const ENetAddress& address) {
     char text[64] = {};
@@ -89,35 +90,22 @@ struct Servicing {
     ~Servicing() { serviced = nullptr; }
 };
 
-/// Whether ENet's reading of a socket is ours, below: not if the library was linked so that its calls to its own
-/// functions cannot be taken over.
-bool IsReadingOurs();
-
 class UdpTransport final : public ITransport {
 public:
-    static std::unique_ptr<ITransport> Create(const ENetAddress* address, size_t maxLinks) {
-        ENetHost* host = enet_host_create(address, maxLinks, ChannelCount, 0, 0);
+    static std::unique_ptr<ITransport> Create(const ENetAddress* address, size_t maxLinks,
+                                              const UdpNetwork::Settings& settings) {
+        const size_t peers =
+            address ? std::min<size_t>(maxLinks + UdpNetwork::MaxHandshakes, ENET_PROTOCOL_MAXIMUM_PEER_ID) : maxLinks;
+        ENetHost* host = enet_host_create(address, peers, ChannelCount, 0, 0);
         if (!host) return nullptr;
 
-        auto transport = std::make_unique<UdpTransport>(host);
-        if (address) {
-            if (setsockopt(host->socket, SOL_SOCKET, SO_RCVBUFFORCE, &ServerReceiveBufferBytes,
-                           sizeof ServerReceiveBufferBytes) != 0) {
-                enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, ServerReceiveBufferBytes);
-            }
-            if (!IsReadingOurs()) {
-                GameLog::Error("The match server's datagrams cannot be screened before ENet reads them, so a flood "
-                               "of them is read as it comes");
-            } else if (!transport->_reader.emplace(host->socket, ENET_PROTOCOL_MAXIMUM_MTU).IsScreening()) {
-                GameLog::Warning("The system does not screen the match server's datagrams, so a flood from one "
-                                 "address is ignored only as it is read");
-            }
-            host->intercept = [](ENetHost*, ENetEvent*) { return serviced && !serviced->Screen() ? 1 : 0; };
-        }
+        auto transport = std::make_unique<UdpTransport>(host, settings);
+        if (address) transport->Serve();
         return transport;
     }
 
-    explicit UdpTransport(ENetHost* host) : _host(host, enet_host_destroy) {
+    UdpTransport(ENetHost* host, UdpNetwork::Settings settings)
+        : _host(host, enet_host_destroy), _settings(std::move(settings)) {
         _host->maximumPacketSize = MaxPacketBytes;
         _host->maximumWaitingData = 2 * MaxPacketBytes;
     }
@@ -130,9 +118,12 @@ public:
     }
 
     /// Gives ENet, which asks for one datagram at a time, the next that was kept for it: its length; 0 once there is
-    /// none or the reading's budget is spent; -1 if the socket has failed. Nothing if `socket` is not this server's.
+    /// none or the reading's budget is spent; -1 if the socket has failed. Nothing if `socket` is not this server's or
+    /// the reading is ENet's own.
     std::optional<int> Receive(ENetSocket socket, ENetAddress& address, ENetBuffer& buffer) {
-        if (!_reader || socket != _host->socket) return std::nullopt;
+        if (!_settings.TakesOverReading || socket != _host->socket) return std::nullopt;
+        if (_proof) return ReceiveProof(address, buffer);
+        if (!_reader || !_reader->IsReading()) return std::nullopt;
         if (_kept.empty() && !_reader->Take(_kept)) return -1;
         _isDrained = _kept.empty();
         if (_isDrained || std::chrono::steady_clock::now() - *_readingSince >= ReadingBudget) return 0;
@@ -174,6 +165,7 @@ public:
     /// The polls up to one that finds nothing are one reading of the socket, which goes on until the socket is
     /// empty or the reading's budget is spent.
     std::optional<TransportEvent> Poll() override {
+        if (auto refusal = TakeRefusal()) return refusal;
         if (!_readingSince) {
             _readingSince = std::chrono::steady_clock::now();
             if (_reader) _reader->SetLinks(Links());
@@ -185,50 +177,156 @@ public:
         _readingSince.reset();
 
         for (const auto& [link, peer] : _peers) LimitBackOff(*peer);
+        if (_handshakes) {
+            for (ENetPeer* late : _handshakes->Late(std::chrono::steady_clock::now()))
+                GiveUp(*late, TransportEvent::Refusal::TimedOut);
+        }
         ReportDrops();
-        return std::nullopt;
+        return TakeRefusal();
     }
 
     uint16_t Port() const override { return _host->address.port; }
 
 private:
+    /// Starts serving: the socket holds more, ENet's reading is proven to be ours or left to ENet, and what it reads
+    /// is screened.
+    void Serve() {
+        if (setsockopt(_host->socket, SOL_SOCKET, SO_RCVBUFFORCE, &ServerReceiveBufferBytes,
+                       sizeof ServerReceiveBufferBytes) != 0) {
+            enet_socket_set_option(_host->socket, ENET_SOCKOPT_RCVBUF, ServerReceiveBufferBytes);
+        }
+        _handshakes.emplace(*_host, Handshakes::Limits{.Total = UdpNetwork::MaxHandshakes,
+                                                       .PerAddress = UdpNetwork::MaxHandshakesPerAddress,
+                                                       .Time = UdpNetwork::HandshakeTimeLimit,
+                                                       .Remembered = MaxAnsweredAddresses});
+        const bool isReadingOurs = IsReadingOurs();
+        _reader.emplace(_host->socket, DatagramReader::Options{.LongestDatagram = ENET_PROTOCOL_MAXIMUM_MTU,
+                                                               .PeerCount = _host->peerCount,
+                                                               .IsReading = isReadingOurs,
+                                                               .ReadError = _settings.ReadError});
+        if (!isReadingOurs) {
+            GameLog::Warning("ENet reads the match server's socket itself, since its reading cannot be taken over "
+                             "here: its datagrams are screened one at a time as ENet reads them");
+        }
+        if (!_reader->IsScreening()) {
+            GameLog::Warning("The system does not screen the match server's datagrams, so a flood of them is ignored "
+                             "only as it is read");
+        }
+        _host->intercept = [](ENetHost*, ENetEvent*) { return serviced && !serviced->Screen() ? 1 : 0; };
+    }
+
+    /// Sends the socket a datagram of its own and has ENet read it: the reading is ours only if `Receive` handed it
+    /// over. A library that calls its own reading directly reads the datagram past it, and then a reader of ours
+    /// would race ENet for every datagram. Whatever else comes meanwhile is lost as if on the way, and sent again.
+    bool IsReadingOurs() {
+        const int probe = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        if (probe < 0) return false;
+        const uint32_t host = _host->address.host == ENET_HOST_ANY ? htonl(INADDR_LOOPBACK) : _host->address.host;
+        const sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(_host->address.port), .sin_addr = {host}};
+        std::random_device system;
+        for (uint32_t& word : _proofBytes) word = system();
+        sendto(probe, _proofBytes.data(), sizeof _proofBytes, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+        close(probe);
+
+        _proof = Proof::Sent;
+        _host->intercept = [](ENetHost* host, ENetEvent*) {
+            if (serviced) serviced->NoteProof({host->receivedData, host->receivedDataLength});
+            return 1;
+        };
+        const auto giveUpAt = std::chrono::steady_clock::now() + ProofTimeLimit;
+        while (*_proof != Proof::Seen && *_proof != Proof::SeenPastUs && std::chrono::steady_clock::now() < giveUpAt) {
+            const Servicing servicing(this);
+            ENetEvent event{};
+            enet_host_service(_host.get(), &event, 1);
+        }
+        const bool isOurs = *_proof == Proof::Seen;
+        _proof.reset();
+        _host->intercept = nullptr;
+        return isOurs;
+    }
+
+    /// While the reading is being proven, what the socket holds, read directly.
+    int ReceiveProof(ENetAddress& address, ENetBuffer& buffer) {
+        sockaddr_in from{};
+        socklen_t size = sizeof from;
+        const auto read = recvfrom(_host->socket, buffer.data, buffer.dataLength, MSG_DONTWAIT,
+                                   reinterpret_cast<sockaddr*>(&from), &size);
+        if (read <= 0) return 0;
+        if (IsProof({static_cast<const uint8_t*>(buffer.data), static_cast<size_t>(read)})) _proof = Proof::Handed;
+        address = {.host = from.sin_addr.s_addr, .port = ntohs(from.sin_port)};
+        return static_cast<int>(read);
+    }
+
+    void NoteProof(std::span<const uint8_t> datagram) {
+        if (IsProof(datagram)) _proof = _proof == Proof::Handed ? Proof::Seen : Proof::SeenPastUs;
+    }
+
+    bool IsProof(std::span<const uint8_t> datagram) const {
+        return datagram.size() == sizeof _proofBytes &&
+               std::memcmp(datagram.data(), _proofBytes.data(), sizeof _proofBytes) == 0;
+    }
+
     /// The next event of the reading under way.
     std::optional<TransportEvent> Service() {
         const Servicing servicing(this);
         while (true) {
             const enet_uint32 readBefore = _host->totalReceivedPackets;
             ENetEvent event{};
+            errno = 0;
             const int status = enet_host_service(_host.get(), &event, 0);
-            if (status < 0) return TransportEvent{TransportEvent::Kind::Failed};
+            if (status < 0) return Failure();
             if (status > 0) {
                 if (auto translated = Translate(event)) return translated;
                 continue;
             }
             // With nothing to tell, ENet stops once the socket is empty or it has read its most for one call.
-            const bool isEmpty =
-                _reader ? _isDrained : _host->totalReceivedPackets - readBefore < DatagramsReadAtOneCall;
+            const bool isEmpty = _reader && _reader->IsReading()
+                                     ? _isDrained
+                                     : _host->totalReceivedPackets - readBefore < DatagramsReadAtOneCall;
             if (isEmpty || std::chrono::steady_clock::now() - *_readingSince >= ReadingBudget) return std::nullopt;
         }
     }
 
-    /// Whether ENet may read the datagram that has just come: not a connect that would open one handshake too many for
-    /// its address, which then tries again later. Once it may, the reader keeps what the new peer sends next.
+    /// What ENet's failure means: a server's socket has failed for good once its reader says so, or, where ENet reads
+    /// it, once the system's error is no passing one; anything else (a datagram that could not be sent, a read that
+    /// failed in passing) ends this reading only.
+    std::optional<TransportEvent> Failure() {
+        const int error = errno;
+        if (!_reader) return TransportEvent{TransportEvent::Kind::Failed};
+        if (_reader->IsReading() ? !_reader->Take(_kept) : error != 0 && !DatagramReader::IsPassing(error)) {
+            return TransportEvent{.What = TransportEvent::Kind::Failed,
+                                  .PeerAddress = _reader->IsReading() ? _reader->Failure() : std::strerror(error)};
+        }
+        return std::nullopt;
+    }
+
+    /// Whether ENet may read the datagram that has just come. Where ENet reads the socket itself, the reader screens
+    /// it now. A connect may open a handshake, for which room is made; once it may, the reader keeps what the new peer
+    /// sends next.
     bool Screen() {
         const std::span<const uint8_t> datagram(_host->receivedData, _host->receivedDataLength);
+        const DatagramReader::Source from{_host->receivedAddress.host,
+                                          ENET_HOST_TO_NET_16(_host->receivedAddress.port)};
+        if (!_reader->IsReading() && !_reader->Admit(from, datagram)) return false;
         if (!DatagramReader::IsConnect(datagram)) return true;
-        if (IsHandshakeTooMany()) return false;
-        if (_reader) _reader->AddLink({_host->receivedAddress.host, ENET_HOST_TO_NET_16(_host->receivedAddress.port)});
+        if (ENetPeer* givingWay = _handshakes->GivingWayTo(_host->receivedAddress, std::chrono::steady_clock::now()))
+            GiveUp(*givingWay, TransportEvent::Refusal::GaveWay);
+        _reader->AddLink(from);
         return true;
     }
 
-    bool IsHandshakeTooMany() const {
-        size_t freeLinks = 0;
-        size_t handshakes = 0;
-        for (const ENetPeer& peer : Peers()) {
-            freeLinks += peer.state == ENET_PEER_STATE_DISCONNECTED;
-            handshakes += IsHandshaking(peer) && peer.address.host == _host->receivedAddress.host;
-        }
-        return freeLinks < _host->peerCount / ReservedShareOfLinks && handshakes >= MaxHandshakesPerAddress;
+    void GiveUp(ENetPeer& peer, TransportEvent::Refusal why) {
+        _refusals.push_back(
+            TransportEvent{.What = TransportEvent::Kind::Refused, .PeerAddress = HostIp(peer.address), .Why = why});
+        _handshakes->Forget(peer);
+        enet_peer_reset(&peer);
+    }
+
+    std::optional<TransportEvent> TakeRefusal() {
+        if (_refusals.empty()) return std::nullopt;
+        TransportEvent refusal = std::move(_refusals.front());
+        _refusals.pop_front();
+        return refusal;
     }
 
     /// Where the peers are that ENet reads datagrams from: all but those that are gone.
@@ -243,11 +341,11 @@ private:
 
     std::span<const ENetPeer> Peers() const { return {_host->peers, _host->peerCount}; }
 
-    /// Tells of the datagrams ignored since the last report, once it is time or the senders have stopped. The line
-    /// goes to this thread's log.
+    /// Tells of the datagrams ignored since the last report, once it is time or the senders have stopped. The lines
+    /// go to this thread's log.
     void ReportDrops(bool isLast = false) {
         if (!_reader) return;
-        if (const auto line = _reader->Report(isLast)) GameLog::Warning("{}", *line);
+        for (const std::string& line : _reader->Report(isLast)) GameLog::Warning("{}", line);
     }
 
     std::optional<TransportEvent> Translate(const ENetEvent& event) {
@@ -256,6 +354,7 @@ private:
 
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             Tune(event.peer);
+            if (_handshakes) _handshakes->Answered(event.peer->address.host);
             return TransportEvent{.What = TransportEvent::Kind::Opened,
                                   .Link = known != _links.end() ? known->second : Remember(event.peer),
                                   .PeerAddress = HostIp(event.peer->address)};
@@ -308,8 +407,16 @@ private:
         return entry.mapped();
     }
 
+    /// How far the proof of the reading has come.
+    enum class Proof { Sent, Handed, Seen, SeenPastUs };
+
     std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> _host;
+    const UdpNetwork::Settings _settings;
     std::optional<DatagramReader> _reader;
+    std::optional<Proof> _proof;
+    std::array<uint32_t, 4> _proofBytes{};
+    std::optional<Handshakes> _handshakes;
+    std::deque<TransportEvent> _refusals;
     std::deque<DatagramReader::Datagram> _kept;
     bool _isDrained = false;
     std::optional<std::chrono::steady_clock::time_point> _readingSince;
@@ -318,13 +425,9 @@ private:
     LinkId _lastLink = 0;
 };
 
-bool IsReadingOurs() {
-    return dlsym(RTLD_DEFAULT, "enet_socket_receive") == reinterpret_cast<void*>(&enet_socket_receive);
-}
-
 } // namespace
 
-UdpNetwork::UdpNetwork() {
+UdpNetwork::UdpNetwork(Settings settings) : _settings(std::move(settings)) {
     if (enet_initialize() != 0) throw std::runtime_error("The network cannot be used");
 }
 
@@ -333,19 +436,20 @@ UdpNetwork::~UdpNetwork() {
 }
 
 std::unique_ptr<ITransport> UdpNetwork::CreateClient() {
-    return UdpTransport::Create(nullptr, ClientLinkCount);
+    return UdpTransport::Create(nullptr, ClientLinkCount, _settings);
 }
 
 std::unique_ptr<ITransport> UdpNetwork::Listen(const std::string& host, uint16_t port, size_t maxLinks) {
     const auto address = Resolve(host, port);
-    return address ? UdpTransport::Create(&*address, maxLinks) : nullptr;
+    return address ? UdpTransport::Create(&*address, maxLinks, _settings) : nullptr;
 }
 
 } // namespace vexa
 
 /// ENet reads its socket one datagram at a call, and has no way to be handed datagrams read otherwise, so this takes
 /// the place of its own reading: a server's socket is read in batches by a reader of its own, and ENet is handed what
-/// that reader kept. Every other socket is read by the library's own.
+/// that reader kept. Every other socket is read by the library's own. Whether ENet calls this at all depends on how
+/// the library was linked, so a server proves it at its start.
 extern "C" int enet_socket_receive(ENetSocket socket, ENetAddress* address, ENetBuffer* buffers, size_t bufferCount) {
     if (vexa::serviced && bufferCount == 1) {
         if (const auto read = vexa::serviced->Receive(socket, *address, *buffers)) return *read;

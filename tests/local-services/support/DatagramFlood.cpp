@@ -121,7 +121,9 @@ void DatagramFlood::RunForged(int thread) {
     auto address = static_cast<uint32_t>(thread);
     const auto refill = [&](bool isNewJunk) {
         for (size_t slot = 0; slot < Batch; ++slot) {
-            if (isNewJunk) {
+            if (!_plan.Body.empty()) {
+                pieces[slot] = {_plan.Body.data(), _plan.Body.size()};
+            } else if (isNewJunk) {
                 for (uint8_t& byte : bodies[slot]) byte = static_cast<uint8_t>(junk());
                 pieces[slot] = {bodies[slot].data(), 1 + junk() % MaxBytes};
             }

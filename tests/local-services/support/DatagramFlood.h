@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vexa {
 
@@ -29,6 +30,8 @@ public:
         std::chrono::seconds TimeLimit{60};
         /// Each thread sends from one socket, and sets each datagram's source address in turn.
         bool IsForged = false;
+        /// With `IsForged`: each datagram is this, if it is not empty, in place of junk.
+        std::vector<uint8_t> Body = {};
     };
 
     explicit DatagramFlood(Plan plan);

@@ -1,6 +1,7 @@
 #include "platform/messaging/BlockedAddresses.h"
 #include "platform/messaging/DatagramRates.h"
 #include "platform/messaging/DatagramReader.h"
+#include "tests/platform/messaging/ForgedConnects.h"
 
 #include <arpa/inet.h>
 #include <enet/enet.h>
@@ -62,6 +63,12 @@ TEST(DatagramRates, KeepCountOfAFlooderAmongAMillionAddressesThatSendOneEach) {
     EXPECT_EQ(flooderAdmitted, static_cast<int>(DatagramRates::PerLinkPerSecond));
 }
 
+/// What a client sends the peer numbered `peer` when it has nothing else to say: two bytes that name the peer, then a
+/// ping's command header.
+std::vector<uint8_t> APing(uint8_t peer = 0) {
+    return {0, peer, ENET_PROTOCOL_COMMAND_PING | uint8_t{ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE}, 0xFF, 0, 1};
+}
+
 /// A socket on 127.0.0.9 and the senders that may reach it.
 class BlockedAddressesTest : public testing::Test {
 protected:
@@ -82,14 +89,13 @@ protected:
 
     static uint32_t Address(const char* host) { return Loopback(host, 0).sin_addr.s_addr; }
 
-    /// Whether a datagram of `bytes` sent from `host` reaches the socket.
-    bool Reaches(const char* host, size_t bytes = 1) {
+    /// Whether `datagram` sent from `host` reaches the socket.
+    bool Reaches(const char* host, const std::vector<uint8_t>& datagram = APing()) {
         const int sender = socket(AF_INET, SOCK_DGRAM, 0);
         sockaddr_in near = Loopback(host, 0);
         sockaddr_in far = Loopback("127.0.0.9", _port);
         bind(sender, reinterpret_cast<sockaddr*>(&near), sizeof near);
-        const std::string body(bytes, 'x');
-        sendto(sender, body.data(), bytes, 0, reinterpret_cast<sockaddr*>(&far), sizeof far);
+        sendto(sender, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&far), sizeof far);
         close(sender);
 
         char byte = 0;
@@ -102,10 +108,11 @@ protected:
     }
 
     static constexpr size_t Longest = 100;
+    static constexpr size_t Peers = 20;
 
     int _socket = socket(AF_INET, SOCK_DGRAM, 0);
     uint16_t _port = 0;
-    BlockedAddresses _blocked{_socket, Longest};
+    BlockedAddresses _blocked{_socket, Longest, Peers};
 };
 
 TEST_F(BlockedAddressesTest, NeverReachTheSocketUntilTheirTimeIsUp) {
@@ -118,6 +125,7 @@ TEST_F(BlockedAddressesTest, NeverReachTheSocketUntilTheirTimeIsUp) {
 
     EXPECT_FALSE(Reaches("127.0.1.1"));
     EXPECT_FALSE(Reaches(("127.0.1." + std::to_string(BlockedAddresses::MaxBlocked)).c_str()));
+    EXPECT_FALSE(Reaches("127.0.1.1", ClientsFirstDatagram()));
     EXPECT_TRUE(Reaches("127.0.0.1"));
 
     // The list is bounded: those past it are read, and left for the reader to ignore.
@@ -128,44 +136,54 @@ TEST_F(BlockedAddressesTest, NeverReachTheSocketUntilTheirTimeIsUp) {
     EXPECT_TRUE(Reaches("127.0.1.1"));
 }
 
-TEST_F(BlockedAddressesTest, NeverLetThroughADatagramThatTheReaderCouldNotTakeFromAnyone) {
+TEST_F(BlockedAddressesTest, LetThroughOnlyWhatHasTheShapeOfAClientsDatagram) {
     EXPECT_TRUE(_blocked.IsScreening());
-    const auto now = std::chrono::steady_clock::now();
-    // Also while an address is blocked, and once it is let in again.
-    for (const auto& at : {now - 1min, now, now + BlockedAddresses::BlockTime}) {
-        if (at == now) _blocked.Block(Address("127.0.0.2"), now);
-        _blocked.Update(at);
-        const std::string when = std::to_string((at - now) / 1s);
-        EXPECT_FALSE(Reaches("127.0.0.3", 0)) << when;
-        EXPECT_TRUE(Reaches("127.0.0.3", 1)) << when;
-        EXPECT_TRUE(Reaches("127.0.0.3", Longest)) << when;
-        EXPECT_FALSE(Reaches("127.0.0.3", Longest + 1)) << when;
+    const std::vector<uint8_t> connect = ClientsFirstDatagram();
+    ASSERT_FALSE(connect.empty());
+
+    using Change = std::function<void(std::vector<uint8_t>&)>;
+    const auto withTime = [](std::vector<uint8_t>& bytes) {
+        bytes[0] |= 0x80;
+        bytes.insert(bytes.begin() + 2, {0x12, 0x34});
+    };
+    const struct {
+        const char* what;
+        std::vector<uint8_t> datagram;
+        Change change;
+        bool reaches;
+    } cases[] = {
+        {"a ping", APing(), [](auto&) {}, true},
+        {"a ping that says when it was sent", APing(), withTime, true},
+        {"for the last peer", APing(Peers - 1), [](auto&) {}, true},
+        {"for a peer past the last", APing(Peers), [](auto&) {}, false},
+        {"for a peer past the last, with its time", APing(Peers), withTime, false},
+        {"in a session of its own", APing(3), [](auto& bytes) { bytes[0] |= 0x30; }, true},
+        {"compressed", APing(), [](auto& bytes) { bytes[0] |= 0x40; }, false},
+        {"with no command", APing(), [](auto& bytes) { bytes[2] = 0x80; }, false},
+        {"with a command past the last", APing(), [](auto& bytes) { bytes[2] = 0x8D; }, false},
+        {"with a command on channel 0", APing(), [](auto& bytes) { bytes[3] = 0; }, true},
+        {"with a command on channel 1", APing(), [](auto& bytes) { bytes[3] = 1; }, false},
+        {"the longest", APing(), [](auto& bytes) { bytes.resize(Longest); }, true},
+        {"longer than the longest", APing(), [](auto& bytes) { bytes.resize(Longest + 1); }, false},
+        {"shorter than a command", APing(), [](auto& bytes) { bytes.pop_back(); }, false},
+        {"empty", {}, [](auto&) {}, false},
+        {"junk", {'x', 'y', 'z', 'z', 'y', 'x', 'x'}, [](auto&) {}, false},
+        {"a connect", connect, [](auto&) {}, true},
+        {"a connect that says nothing of its time", connect,
+         [](auto& bytes) {
+             bytes.erase(bytes.begin() + 2, bytes.begin() + 4);
+             bytes[0] &= 0x7F;
+         },
+         true},
+        {"a connect cut short", connect, [](auto& bytes) { bytes.resize(4 + 47); }, false},
+        {"a connect with another command first", connect, [](auto& bytes) { bytes[4] = (bytes[4] & 0xF0) | 0xD; },
+         false},
+    };
+    for (const auto& [what, datagram, change, reaches] : cases) {
+        std::vector<uint8_t> bytes = datagram;
+        change(bytes);
+        EXPECT_EQ(Reaches("127.0.0.3", bytes), reaches) << what;
     }
-}
-
-/// The first datagram that ENet's own client sends, as it asks to connect.
-std::vector<uint8_t> ClientsFirstDatagram() {
-    const int server = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in own{.sin_family = AF_INET};
-    inet_pton(AF_INET, "127.0.0.1", &own.sin_addr);
-    socklen_t size = sizeof own;
-    bind(server, reinterpret_cast<sockaddr*>(&own), size);
-    getsockname(server, reinterpret_cast<sockaddr*>(&own), &size);
-
-    enet_initialize();
-    ENetHost* client = enet_host_create(nullptr, 1, 1, 0, 0);
-    ENetAddress far{.port = ntohs(own.sin_port)};
-    enet_address_set_host_ip(&far, "127.0.0.1");
-    enet_host_connect(client, &far, 1, 0);
-    enet_host_flush(client);
-
-    std::vector<uint8_t> datagram(ENET_PROTOCOL_MAXIMUM_MTU);
-    const ssize_t got = recv(server, datagram.data(), datagram.size(), 0);
-    datagram.resize(static_cast<size_t>(std::max<ssize_t>(got, 0)));
-    enet_host_destroy(client);
-    enet_deinitialize();
-    close(server);
-    return datagram;
 }
 
 TEST(DatagramReader, TakesForAConnectOnlyWhatHasTheShapeOfOne) {

@@ -3,6 +3,7 @@
 #include "platform/messaging/MessagingClient.h"
 #include "platform/messaging/MessagingServer.h"
 #include "platform/messaging/UdpNetwork.h"
+#include "tests/platform/messaging/ForgedConnects.h"
 #include "tests/platform/messaging/InMemoryNetwork.h"
 #include "tests/platform/messaging/UdpRelay.h"
 
@@ -12,6 +13,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <numeric>
 #include <thread>
@@ -121,7 +125,19 @@ protected:
     Subscriptions _subscriptions;
 };
 
-using Networks = testing::Types<UdpNetwork, InMemoryNetwork>;
+/// The real network, where the match server finds that it cannot take over ENet's reading, and leaves it to ENet.
+class ReadByENet final : public INetwork {
+public:
+    std::unique_ptr<ITransport> CreateClient() override { return _network.CreateClient(); }
+    std::unique_ptr<ITransport> Listen(const std::string& host, uint16_t port, size_t maxLinks) override {
+        return _network.Listen(host, port, maxLinks);
+    }
+
+private:
+    UdpNetwork _network{{.TakesOverReading = false}};
+};
+
+using Networks = testing::Types<UdpNetwork, ReadByENet, InMemoryNetwork>;
 TYPED_TEST_SUITE(Messaging, Networks, );
 
 TYPED_TEST(Messaging, TellsEachClientWhyItCannotComeIn) {
@@ -341,14 +357,16 @@ TEST_F(MessagingOverUdp, TellsOfAFloodInALineEveryFewSecondsThoughTheSystemHolds
     inet_pton(AF_INET, "127.0.0.1", &far.sin_addr);
     ASSERT_EQ(bind(flooder, reinterpret_cast<sockaddr*>(&near), sizeof near), 0);
 
-    // Twenty thousand a second for longer than one spell, then none; the server is updated throughout.
+    // Twenty thousand pings a second for longer than one spell, then none; the server is updated throughout. Each has
+    // the shape of a client's, so the system lets it through to be counted.
+    const uint8_t ping[] = {0, 0, ENET_PROTOCOL_COMMAND_PING, 0xFF, 0, 1};
     const auto start = std::chrono::steady_clock::now();
     const auto floodEnds = start + 3500ms;
     size_t reportsWhileFlooding = 0;
     while (std::chrono::steady_clock::now() < start + 10s && reports.size() < 2) {
         const bool isFlooding = std::chrono::steady_clock::now() < floodEnds;
         for (int sent = 0; isFlooding && sent < 20; ++sent) {
-            sendto(flooder, "x", 1, 0, reinterpret_cast<sockaddr*>(&far), sizeof far);
+            sendto(flooder, ping, sizeof ping, 0, reinterpret_cast<sockaddr*>(&far), sizeof far);
         }
         _server->Update();
         if (isFlooding) reportsWhileFlooding = reports.size();
@@ -359,6 +377,180 @@ TEST_F(MessagingOverUdp, TellsOfAFloodInALineEveryFewSecondsThoughTheSystemHolds
     EXPECT_EQ(reportsWhileFlooding, 1U);
     EXPECT_EQ(reports.size(), 2U);
     EXPECT_THAT(reports, testing::Each(testing::HasSubstr("from 127.0.0.2:")));
+}
+
+/// Forged connects from 127.3.0.1 on, `count` of them from as many addresses; false if the system would not send them.
+bool ForgeConnects(uint16_t port, int count, int first = 0) {
+    static const std::vector<uint8_t> connect = ClientsFirstDatagram();
+    ForgingSocket forger;
+    for (int index = first; index < first + count; ++index) {
+        const std::string from = fmt::format("127.3.{}.{}", index / 250, index % 250 + 1);
+        if (!forger.Send(from, "127.0.0.1", port, connect)) return false;
+    }
+    return true;
+}
+
+TEST_F(MessagingOverUdp, GivesUpTheOldestHandshakeForANewOneAndThoseNotAnsweredInTimeAndSaysSo) {
+    std::vector<std::string> refusals;
+    const ScopedLogSinks log({.Warning = [&](std::string_view line) {
+        if (line.starts_with("Refused a handshake")) refusals.emplace_back(line);
+    }});
+    constexpr int Forged = static_cast<int>(UdpNetwork::MaxHandshakes) + 44;
+    if (!ForgeConnects(_server->Port(), Forged)) GTEST_SKIP() << "The system does not let a socket forge its source";
+    const auto& tally = _server->Refusals();
+    const auto update = [&](const std::function<bool()>& isDone) {
+        const auto giveUpAt = std::chrono::steady_clock::now() + 2 * UdpNetwork::HandshakeTimeLimit;
+        while (!isDone() && std::chrono::steady_clock::now() < giveUpAt) {
+            _server->Update();
+            std::this_thread::sleep_for(1ms);
+        }
+    };
+    update([&] { return tally.Total(MessagingServer::HandshakeGaveWay) >= 44; });
+    EXPECT_EQ(tally.Total(MessagingServer::HandshakeGaveWay), 44U);
+
+    // A visitor gets in while every place is taken, and the forged ones are given up once their time is up.
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(AVisitorGetsIn());
+    update([&] { return tally.Total(MessagingServer::HandshakeTimedOut) >= UdpNetwork::MaxHandshakes - 1; });
+    EXPECT_GE(std::chrono::steady_clock::now() - start, UdpNetwork::HandshakeTimeLimit - 100ms);
+    EXPECT_EQ(tally.Total(MessagingServer::HandshakeGaveWay) + tally.Total(MessagingServer::HandshakeTimedOut),
+              static_cast<size_t>(Forged));
+    // The first of each kind is said at once, and the rest in a line once the clock has moved on.
+    EXPECT_THAT(refusals, testing::ElementsAre(testing::HasSubstr("oldest"), testing::HasSubstr("in time")));
+    EXPECT_THAT(refusals, testing::Each(testing::HasSubstr("(127.3.0.")));
+    _clock.Advance(RefusalTally::Interval);
+    _server->Update();
+    EXPECT_THAT(refusals, testing::Contains(testing::HasSubstr("times since the last report, from")));
+}
+
+TEST(UdpHandshakes, AClientThatFinishedOneBeforeIsNotPushedOutByForgedOnes) {
+    for (const bool hasVisited : {true, false}) {
+        ManualClock clock;
+        UdpNetwork network;
+        MessagingServer server(network, clock, "127.0.0.1", 0, 1);
+        Subscriptions subscriptions;
+        subscriptions +=
+            server.ConnectionRequested.Subscribe([&](ConnectionId id, const Message&) { server.Accept(id); });
+        const std::string address = "127.0.0.1:" + std::to_string(server.Port());
+        const auto step = [&](MessagingClient& client, std::chrono::milliseconds time) {
+            for (const auto until = std::chrono::steady_clock::now() + time;
+                 !client.IsConnected() && std::chrono::steady_clock::now() < until;) {
+                server.Update();
+                client.Update();
+                std::this_thread::sleep_for(1ms);
+            }
+        };
+        if (hasVisited) {
+            MessagingClient earlier(network, clock);
+            earlier.Connect(address, 3, {});
+            step(earlier, 2s);
+            ASSERT_TRUE(earlier.IsConnected());
+            earlier.Disconnect();
+            step(earlier, 100ms);
+        }
+
+        // Every place is taken when the client asks, and as many again come before it answers.
+        if (!ForgeConnects(server.Port(), UdpNetwork::MaxHandshakes)) GTEST_SKIP() << "The system cannot forge";
+        for (int update = 0; update < 20; ++update) server.Update(), std::this_thread::sleep_for(1ms);
+        MessagingClient client(network, clock);
+        client.Connect(address, 3, {});
+        client.Update();
+        std::this_thread::sleep_for(5ms);
+        server.Update();
+        ASSERT_TRUE(ForgeConnects(server.Port(), UdpNetwork::MaxHandshakes, UdpNetwork::MaxHandshakes));
+        for (int update = 0; update < 20; ++update) server.Update(), std::this_thread::sleep_for(1ms);
+
+        // Far less than a client waits before it sends its connect again.
+        step(client, 200ms);
+        EXPECT_EQ(client.IsConnected(), hasVisited) << hasVisited;
+    }
+}
+
+TEST(UdpReading, EveryDatagramReachesTheServerWhoeverReadsItsSocketAndItSaysWho) {
+    for (const bool takesOver : {true, false}) {
+        std::vector<std::string> warnings;
+        const ScopedLogSinks log({.Warning = [&](std::string_view line) { warnings.emplace_back(line); }});
+        ManualClock clock;
+        UdpNetwork network({.TakesOverReading = takesOver});
+        MessagingServer server(network, clock, "127.0.0.1", 0, 1);
+        Subscriptions subscriptions;
+        subscriptions +=
+            server.ConnectionRequested.Subscribe([&](ConnectionId id, const Message&) { server.Accept(id); });
+        size_t received = 0;
+        subscriptions += server.MessageReceived.Subscribe([&](ConnectionId, const Message&) { ++received; });
+
+        MessagingClient client(network, clock);
+        client.Connect("127.0.0.1:" + std::to_string(server.Port()), 3, {});
+        constexpr size_t Sent = 400;
+        size_t sent = 0;
+        for (const auto until = std::chrono::steady_clock::now() + 3s;
+             received < Sent && std::chrono::steady_clock::now() < until;) {
+            // Unreliable, so that a datagram that another reader took is not sent again.
+            for (int batch = 0; client.IsConnected() && batch < 10 && sent < Sent; ++batch, ++sent)
+                client.Send(Message(MessageSendMode::Unreliable, static_cast<int>(sent)));
+            client.Update();
+            server.Update();
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_EQ(received, Sent) << takesOver;
+        EXPECT_EQ(std::ranges::count_if(warnings,
+                                        [](const std::string& line) {
+                                            return line.starts_with("ENet reads the match server's socket itself");
+                                        }),
+                  takesOver ? 0 : 1);
+    }
+}
+
+TEST(UdpReading, AReadThatFailsInPassingCostsOnlyThatReadAndOneThatCannotPassStopsTheServer) {
+    const struct {
+        int error;
+        bool lasts;
+    } cases[] = {{ENOBUFS, false},      {ENOMEM, false}, {EINTR, false},
+                 {ECONNREFUSED, false}, {EBADF, true},   {EINVAL, true}};
+    for (const auto [error, lasts] : cases) {
+        std::vector<std::string> warnings;
+        const ScopedLogSinks log({.Warning = [&](std::string_view line) { warnings.emplace_back(line); }});
+        std::atomic<int> failNext = 0;
+        ManualClock clock;
+        UdpNetwork network({.ReadError = [&] { return failNext.exchange(0); }});
+        MessagingServer server(network, clock, "127.0.0.1", 0, 1);
+        Subscriptions subscriptions;
+        subscriptions +=
+            server.ConnectionRequested.Subscribe([&](ConnectionId id, const Message&) { server.Accept(id); });
+        size_t received = 0;
+        subscriptions += server.MessageReceived.Subscribe([&](ConnectionId, const Message&) { ++received; });
+        MessagingClient client(network, clock);
+        client.Connect("127.0.0.1:" + std::to_string(server.Port()), 3, {});
+
+        std::optional<std::string> failure;
+        const auto step = [&](const std::function<bool()>& isDone) {
+            for (const auto until = std::chrono::steady_clock::now() + 2s;
+                 !isDone() && !failure && std::chrono::steady_clock::now() < until;) {
+                client.Update();
+                try {
+                    server.Update();
+                } catch (const std::runtime_error& stopped) {
+                    failure = stopped.what();
+                }
+                std::this_thread::sleep_for(1ms);
+            }
+        };
+        step([&] { return client.IsConnected(); });
+        ASSERT_TRUE(client.IsConnected()) << error;
+
+        failNext = error;
+        step([&] { return failNext == 0; });
+        client.Send(Message(MessageSendMode::Reliable, 1));
+        step([&] { return received > 0; });
+        EXPECT_EQ(failure.has_value(), lasts) << error;
+        EXPECT_EQ(received, lasts ? 0U : 1U) << error;
+        if (lasts) EXPECT_THAT(failure.value_or(""), testing::HasSubstr(std::strerror(error))) << error;
+        if (!lasts) {
+            EXPECT_THAT(warnings, testing::Contains(testing::AllOf(testing::HasSubstr("failed 1 time"),
+                                                                   testing::HasSubstr(std::strerror(error)))))
+                << error;
+        }
+    }
 }
 
 TEST_F(MessagingOverUdp, DeliversReliableMessagesInOrderThroughPacketLoss) {

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <enet/enet.h>
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <unordered_set>
+#include <vector>
+
+namespace vexa {
+
+/// Keeps count of a server's peers in ENet's handshake, which have been answered and have not answered back, and
+/// names those to give up: the oldest when a newcomer finds every place taken, and those that took too long. The
+/// addresses that have finished a handshake are remembered, so that a client who has been here before is not pushed
+/// out by connects whose sources were forged.
+class Handshakes {
+public:
+    using TimePoint = std::chrono::steady_clock::time_point;
+
+    struct Limits {
+        size_t Total = 0;
+        size_t PerAddress = 0;
+        std::chrono::steady_clock::duration Time{};
+        /// Addresses that have finished a handshake, remembered at most.
+        size_t Remembered = 0;
+    };
+
+    /// `host` must outlive this.
+    Handshakes(const ENetHost& host, Limits limits);
+
+    /// The handshake that gives way to a connect from `from`, if it has its address' most or every place is taken:
+    /// the address' own oldest, or else the oldest of an address that has never finished one, or the oldest of all.
+    /// Nothing if there is room, or `from` is in a handshake already and sends its connect again.
+    ENetPeer* GivingWayTo(const ENetAddress& from, TimePoint now);
+
+    /// The handshakes that have gone on longer than their time.
+    std::vector<ENetPeer*> Late(TimePoint now);
+
+    /// Forgets the handshake of `peer`, which is being given up.
+    void Forget(const ENetPeer& peer);
+
+    /// A peer from `address` (in network order) has finished its handshake.
+    void Answered(uint32_t address);
+
+private:
+    struct Started {
+        enet_uint32 ConnectId = 0;
+        TimePoint At;
+    };
+
+    /// Notes when each handshake was first seen, and forgets those that have ended.
+    void Note(TimePoint now);
+
+    const ENetHost& _host;
+    const Limits _limits;
+    /// For each peer, by its number, while its handshake lasts.
+    std::vector<std::optional<Started>> _started;
+    std::unordered_set<uint32_t> _answered;
+    std::deque<uint32_t> _answeredInOrder;
+};
+
+} // namespace vexa

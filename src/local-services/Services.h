@@ -76,7 +76,8 @@ private:
     /// readers, and every call goes to the writer with the turn.
     ReaderConnections _readers;
 
-    FairTurns _backendTurn{CallBounds};
+    /// A call visits the ticket office with the turn held, and the office's errands never wait for the turn.
+    FairTurns _backendTurn ACQUIRED_BEFORE(_tickets._lock){CallBounds};
 
     TicketCounter _tickets;
     Backend _backend{_context, _tickets};
@@ -90,7 +91,9 @@ private:
 
     /// What the matches' update is to hand to the server: sessions formed during a visit to the ticket office, and
     /// matches whose outcomes the backend has credited.
-    Mutex _handoverLock;
+    /// Taken by the office's own errands as they form matches, with the office's lock held, and by the booking with the
+    /// turn held; nothing is locked or waited for while it is held.
+    Mutex _handoverLock ACQUIRED_AFTER(_tickets._lock, _backendTurn);
     std::vector<GameSessionInfo> _formed GUARDED_BY(_handoverLock);
     std::vector<std::string> _credited GUARDED_BY(_handoverLock);
 

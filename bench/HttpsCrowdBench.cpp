@@ -181,6 +181,8 @@ void RaiseDescriptorLimit() {
 struct CrowdTally {
     std::atomic<int> Opened = 0;
     std::atomic<int> Cut = 0;
+    /// Of a crowd that watches tickets, the streams open now.
+    std::atomic<int> Watching = 0;
     std::atomic<bool> IsStopping = false;
 };
 
@@ -240,12 +242,13 @@ BENCHMARK(GetDataWhileOneConnectionEachCrowds)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-/// Streams that watch a ticket each, from a player of their own on an address of their own, each opened again as the
-/// server ends it.
+/// Streams that watch a ticket each, from a player of their own on an address of their own. A stream that ends, as
+/// when its ticket is paired with another of the crowd's, is opened again on a new ticket, so that the crowd keeps
+/// watching as many as it can.
 class TicketWatchers {
 public:
     TicketWatchers(const std::string& domain, std::string certificate, int addresses, CrowdTally& tally)
-        : _certificate(std::move(certificate)) {
+        : _certificate(std::move(certificate)), _url(fmt::format("https://{}{}", domain, MatchListenerClient::Path)) {
         std::vector<std::unique_ptr<Watcher>> watchers(static_cast<size_t>(addresses));
         {
             BoundedThreads logins(120s);
@@ -256,11 +259,10 @@ public:
                          index = next++) {
                         const std::string from = fmt::format("127.1.{}.{}", 10 + index / 250, 1 + index % 250);
                         try {
-                            BoundCaller player(from, domain, _certificate, fmt::format("watcher {}", index));
-                            const auto ticket = FromJson<InitialCreateTicketResult>(
-                                player.Call(InitialCreateTicketRequest{"mode", {}, {}}));
-                            watchers[index] = std::make_unique<Watcher>(
-                                Watcher{from, player.EntityId, ticket.TicketResponse.value().TicketId});
+                            auto watcher = std::make_unique<Watcher>(from);
+                            watcher->Player = std::make_unique<BoundCaller>(from, domain, _certificate,
+                                                                            fmt::format("watcher {}", index));
+                            watchers[index] = std::move(watcher);
                         } catch (const std::exception&) {
                         }
                     }
@@ -269,9 +271,8 @@ public:
         }
         std::erase(watchers, nullptr);
         _watchers = std::move(watchers);
-        _url = fmt::format("https://{}{}", domain, MatchListenerClient::Path);
         for (auto& watcher : _watchers) Open(*watcher);
-        for (const auto giveUpAt = Steady::now() + 120s; !tally.IsStopping && Steady::now() < giveUpAt;) {
+        for (const auto giveUpAt = Steady::now() + 150s; !tally.IsStopping && Steady::now() < giveUpAt;) {
             int running = 0;
             curl_multi_perform(_multi.get(), &running);
             int left = 0;
@@ -279,45 +280,67 @@ public:
                 Watcher* watcher = nullptr;
                 curl_easy_getinfo(done->easy_handle, CURLINFO_PRIVATE, &watcher);
                 curl_multi_remove_handle(_multi.get(), done->easy_handle);
+                watcher->IsWatching = false;
                 ++tally.Cut;
-                Open(*watcher);
+            }
+            // A few new tickets a round, so that the streams still open are read meanwhile.
+            int renewed = 0;
+            for (auto& watcher : _watchers) {
+                if (!watcher->IsWatching && Steady::now() >= watcher->NextTry && renewed++ < 16) Open(*watcher);
             }
             tally.Opened = static_cast<int>(_opened);
+            tally.Watching = static_cast<int>(std::ranges::count_if(_watchers, &Watcher::IsWatching));
             curl_multi_poll(_multi.get(), nullptr, 0, 20, nullptr);
         }
-        for (auto& watcher : _watchers) curl_multi_remove_handle(_multi.get(), watcher->Easy.get());
+        for (auto& watcher : _watchers) {
+            if (watcher->IsWatching) curl_multi_remove_handle(_multi.get(), watcher->Easy.get());
+        }
     }
 
 private:
     struct Watcher {
-        std::string From, EntityId, TicketId;
+        explicit Watcher(const std::string& from) : Interface("host!" + from) {}
+
+        std::string Interface;
+        std::unique_ptr<BoundCaller> Player;
         std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> Easy{curl_easy_init(), curl_easy_cleanup};
         std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> Headers{nullptr, curl_slist_free_all};
-        std::string Interface;
+        bool IsWatching = false;
+        Steady::time_point NextTry{};
     };
 
     static size_t Discard(char*, size_t size, size_t count, void*) { return size * count; }
 
+    /// Asks for a new ticket and watches it; tried again a second later if that fails.
     void Open(Watcher& watcher) {
-        CURL* easy = watcher.Easy.get();
-        if (!watcher.Headers) {
-            for (const std::string& header :
-                 {fmt::format("{}: {}", MatchListenerClient::TicketIdHeader, watcher.TicketId),
-                  fmt::format("{}: {}", MatchListenerClient::EntityIdHeader, watcher.EntityId)}) {
-                watcher.Headers.reset(curl_slist_append(watcher.Headers.release(), header.c_str()));
-            }
-            watcher.Interface = "host!" + watcher.From;
-            curl_blob certificate{_certificate.data(), _certificate.size(), CURL_BLOB_COPY};
-            curl_easy_setopt(easy, CURLOPT_URL, _url.c_str());
-            curl_easy_setopt(easy, CURLOPT_INTERFACE, watcher.Interface.c_str());
-            curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &certificate);
-            curl_easy_setopt(easy, CURLOPT_PROXY, "");
-            curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-            curl_easy_setopt(easy, CURLOPT_HTTPHEADER, watcher.Headers.get());
-            curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Discard);
-            curl_easy_setopt(easy, CURLOPT_PRIVATE, &watcher);
+        std::string ticketId;
+        try {
+            ticketId =
+                FromJson<InitialCreateTicketResult>(watcher.Player->Call(InitialCreateTicketRequest{"mode", {}, {}}))
+                    .TicketResponse.value()
+                    .TicketId;
+        } catch (const std::exception&) {
+            watcher.NextTry = Steady::now() + 1s;
+            return;
         }
+        watcher.Headers.reset();
+        for (const std::string& header :
+             {fmt::format("{}: {}", MatchListenerClient::TicketIdHeader, ticketId),
+              fmt::format("{}: {}", MatchListenerClient::EntityIdHeader, watcher.Player->EntityId)}) {
+            watcher.Headers.reset(curl_slist_append(watcher.Headers.release(), header.c_str()));
+        }
+        CURL* easy = watcher.Easy.get();
+        curl_blob certificate{_certificate.data(), _certificate.size(), CURL_BLOB_COPY};
+        curl_easy_setopt(easy, CURLOPT_URL, _url.c_str());
+        curl_easy_setopt(easy, CURLOPT_INTERFACE, watcher.Interface.c_str());
+        curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &certificate);
+        curl_easy_setopt(easy, CURLOPT_PROXY, "");
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, watcher.Headers.get());
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Discard);
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, &watcher);
         curl_multi_add_handle(_multi.get(), easy);
+        watcher.IsWatching = true;
         ++_opened;
     }
 
@@ -328,7 +351,8 @@ private:
     size_t _opened = 0;
 };
 
-/// 1,100 addresses watching one ticket each, from a process of their own.
+/// 1,100 addresses watching one ticket each, from a process of their own; the matches that their tickets make are
+/// never reached, and end for nothing.
 void GetDataWhileTicketsAreWatched(benchmark::State& state) {
     const int addresses = static_cast<int>(state.range(0));
     CrowdProcess<CrowdTally> crowd([&](const std::string& where, CrowdTally& tally) {
@@ -339,8 +363,13 @@ void GetDataWhileTicketsAreWatched(benchmark::State& state) {
     for (auto _ : state) {
         Services services;
         crowd.Send(services.Local.Domain() + '\n' + services.Local.Certificate());
-        crowd.WaitUntil([&](const CrowdTally& tally) { return tally.Opened >= addresses * 9 / 10; }, 150s);
+        // Every two watched tickets are paired at once, so the crowd keeps asking for new ones: it is in flow once
+        // each of its addresses has watched one.
+        crowd.WaitUntil([&](const CrowdTally& tally) { return tally.Opened >= addresses; }, 150s);
         std::this_thread::sleep_for(Settling);
+        const int openedBefore = crowd.Tally().Opened;
+        const auto callsStart = Steady::now();
+        state.counters["crowd watching"] = crowd.Tally().Watching.load();
 
         const auto loginStart = Steady::now();
         std::optional<BoundCaller> ann;
@@ -355,6 +384,8 @@ void GetDataWhileTicketsAreWatched(benchmark::State& state) {
         state.counters["login ms"] = MillisecondsSince(loginStart);
         state.counters["logins failed"] = loginsFailed;
         std::vector<double> waits = ann ? TimedCalls(*ann) : std::vector<double>{};
+        state.counters["crowd streams/s"] =
+            (crowd.Tally().Opened - openedBefore) / std::chrono::duration<double>(Steady::now() - callsStart).count();
         state.counters["crowd opened"] = crowd.Tally().Opened.load();
         state.counters["crowd cut"] = crowd.Tally().Cut.load();
         crowd.Stop();

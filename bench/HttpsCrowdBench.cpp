@@ -1,6 +1,7 @@
 #include "bench/CrowdProcess.h"
 #include "bench/ServicesUnderAttack.h"
 #include "local-services/LocalServices.h"
+#include "local-services/match-server/HostedMatch.h"
 #include "match-listener/MatchListenerClient.h"
 #include "shared/functions/DataFunctions.h"
 #include "shared/functions/TicketFunction.h"
@@ -366,7 +367,8 @@ void GetDataWhileTicketsAreWatched(benchmark::State& state) {
         // Every two watched tickets are paired at once, so the crowd keeps asking for new ones: it is in flow once
         // each of its addresses has watched one.
         crowd.WaitUntil([&](const CrowdTally& tally) { return tally.Opened >= addresses; }, 150s);
-        std::this_thread::sleep_for(Settling);
+        // Long enough for the first of its matches, which nobody reaches, to end for nothing while the player calls.
+        std::this_thread::sleep_for(HostedMatch::ArrivalTime + Settling);
         const int openedBefore = crowd.Tally().Opened;
         const auto callsStart = Steady::now();
         state.counters["crowd watching"] = crowd.Tally().Watching.load();

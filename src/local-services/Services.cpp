@@ -21,7 +21,7 @@ std::unique_ptr<MatchJournal> JournalOf(const ServicesSettings& settings) {
 }
 
 /// The players whose data the outcome changes once it is booked.
-std::vector<std::string> Winners(const MatchOutcome& outcome) {
+std::vector<std::string> PlayersItChanges(const MatchOutcome& outcome) {
     std::vector<std::string> players;
     for (const PlayerOutcome& share : outcome.Players) {
         if (!share.ChangesNothing()) players.push_back(share.EntityId);
@@ -126,7 +126,7 @@ void Services::Settle(const MatchOutcome& outcome) {
     {
         const MutexLock lock(_trayLock);
         _tray.push_back(outcome);
-        for (const std::string& player : Winners(outcome)) ++_unbooked[player];
+        for (const std::string& player : PlayersItChanges(outcome)) ++_unbooked[player];
     }
     _tickets.Visit([&](TicketOffice& office) {
         for (const std::string& ticketId : outcome.TicketIds) office.CloseTicket(ticketId);
@@ -147,7 +147,7 @@ void Services::BookWinnings() {
     }
     std::vector<std::string> booked;
     for (MatchOutcome& outcome : finished) {
-        std::ranges::copy(Winners(outcome), std::back_inserter(booked));
+        std::ranges::copy(PlayersItChanges(outcome), std::back_inserter(booked));
         _ledger.Credit(std::move(outcome));
     }
     const MutexLock lock(_trayLock);

@@ -517,6 +517,20 @@ TEST(ServicesBudget, RaisesTheDescriptorLimitAndFitsEveryTotalUnderIt) {
     }
 }
 
+TEST(ServicesBudget, GivesOutNoMoreDescriptorsThanThereAreUnderAVeryLowLimit) {
+    constexpr rlim_t DescriptorsPerReader = 3;
+    for (const rlim_t limit : {rlim_t{32}, rlim_t{100}, rlim_t{127}, rlim_t{128}}) {
+        const ServicesBudget budget = BudgetUnder(limit, limit).Budget;
+        // 64 of them, or half where there are fewer, are left for the files, the sockets and the log.
+        EXPECT_LE(budget.Connections + budget.Readers * DescriptorsPerReader + std::min<rlim_t>(64, limit / 2), limit)
+            << limit;
+        EXPECT_GE(budget.Connections, 1U) << limit;
+        EXPECT_GE(budget.Readers, 1U) << limit;
+        EXPECT_GE(budget.ConnectionsPerAddress, 1U) << limit;
+        EXPECT_LE(budget.ConnectionsPerAddress, budget.Connections) << limit;
+    }
+}
+
 TEST(ServicesBudget, NoCallFailsForWantOfADescriptorUnderALowLimit) {
     const TemporaryFolder folder;
     const auto errors = folder.Path() / "said.txt";

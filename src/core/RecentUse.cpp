@@ -11,7 +11,7 @@ double RecentUse::Decayed(const Counted& counted, TimePoint now) const {
     return counted.Uses * std::exp2(-halfLives);
 }
 
-void RecentUse::Count(const std::string& address, TimePoint now) {
+void RecentUse::Add(const std::string& address, double amount, TimePoint now) {
     auto counted = _counts.find(address);
     if (counted == _counts.end()) {
         if (_counts.size() >= _mostAddresses) {
@@ -21,7 +21,7 @@ void RecentUse::Count(const std::string& address, TimePoint now) {
         }
         counted = _counts.emplace(address, Counted{0, now}).first;
     }
-    counted->second = {Decayed(counted->second, now) + 1, std::max(now, counted->second.At)};
+    counted->second = {Decayed(counted->second, now) + amount, std::max(now, counted->second.At)};
 }
 
 double RecentUse::Of(std::string_view address, TimePoint now) const {

@@ -8,9 +8,10 @@
 
 namespace vexa {
 
-/// How much each address has used something lately: every use counts one, and what was counted halves every
-/// `HalfLife`, so that an address that stopped long ago counts as one that never began. At most `MostAddresses` are
-/// kept; a newcomer takes the place of the one that counts least. Not safe to share between threads by itself.
+/// How much each address has used something lately: every use counts (one, or what it is worth), and what was counted
+/// halves every `HalfLife`, so that an address that stopped long ago counts as one that never began. At most
+/// `MostAddresses` are kept; a newcomer takes the place of the one that counts least. Not safe to share between threads
+/// by itself.
 class RecentUse {
 public:
     using TimePoint = std::chrono::steady_clock::time_point;
@@ -19,7 +20,10 @@ public:
         : _halfLife(halfLife), _mostAddresses(mostAddresses) {}
 
     /// One use by `address` (a group, as `SharedTotal::GroupOf` makes it) at `now`.
-    void Count(const std::string& address, TimePoint now);
+    void Count(const std::string& address, TimePoint now) { Add(address, 1, now); }
+
+    /// A use by `address` worth `amount`.
+    void Add(const std::string& address, double amount, TimePoint now);
 
     /// What `address` has used lately, as of `now`.
     double Of(std::string_view address, TimePoint now) const;

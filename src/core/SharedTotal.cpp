@@ -40,10 +40,14 @@ void SharedTotal::Share::Release() {
 
 namespace {
 
-/// How much more often than a newcomer an address must have taken lately to give way to it by that alone: twice as
-/// often, and a few more, so that two of a crowd that come back about as often do not take turns cutting each other.
-constexpr double FarMoreOftenFactor = 2;
-constexpr double FarMoreOftenMargin = 4;
+/// A newcomer that has taken no more than this lately comes seldom.
+constexpr double Seldom = 4;
+
+/// How much longer than a newcomer an address must have held without working lately to give way to it by that alone:
+/// twice as long, and a grace more, so that two of a crowd that hold about as long do not take turns cutting each
+/// other, nor a caller who was slow once.
+constexpr double LongerFactor = 2;
+constexpr double LongerGraces = 1;
 
 } // namespace
 
@@ -95,7 +99,7 @@ std::optional<SharedTotal::Share> SharedTotal::TryTake(std::string_view address,
             while (total + amount > _limits.Total) {
                 auto victim = hasGrace ? OldestWaiting(choice, now) : std::nullopt;
                 if (!victim && anyoneHoldsMore) victim = NextToGiveWay(choice, mine + amount, group);
-                if (!victim && hasGrace) victim = OfTheMostFrequent(choice, group, now);
+                if (!victim && hasGrace) victim = OfTheLongestWaiting(choice, group, now);
                 if (!victim && hasGrace) victim = OldestLingering(choice, group, now);
                 if (!victim) return std::nullopt;
                 choice.Add(*victim, _holdings.at(*victim));
@@ -108,6 +112,7 @@ std::optional<SharedTotal::Share> SharedTotal::TryTake(std::string_view address,
             if (const auto entry = _byGroup.find(holding->second.Group); (entry->second -= holding->second.Amount) == 0)
                 _byGroup.erase(entry);
             _held -= holding->second.Amount;
+            CountWaited(holding->second, now);
             toAsk.push_back(std::move(holding->second.OnGiveWay));
             _holdings.erase(holding);
             ++_givenWay;
@@ -166,7 +171,7 @@ std::optional<uint64_t> SharedTotal::NextToGiveWay(const Choice& choice, size_t 
 
 std::optional<uint64_t> SharedTotal::OldestLingering(const Choice& choice, const std::string& newcomer,
                                                      TimePoint now) const {
-    if (_takes.Of(newcomer, now) > FarMoreOftenMargin) return std::nullopt;
+    if (_takes.Of(newcomer, now) > Seldom) return std::nullopt;
     std::optional<uint64_t> oldest;
     TimePoint since = TimePoint::max();
     for (const auto& [id, holding] : _holdings) {
@@ -177,21 +182,38 @@ std::optional<uint64_t> SharedTotal::OldestLingering(const Choice& choice, const
     return oldest;
 }
 
-std::optional<uint64_t> SharedTotal::OfTheMostFrequent(const Choice& choice, const std::string& newcomer,
-                                                       TimePoint now) const {
-    const double floor = FarMoreOftenFactor * _takes.Of(newcomer, now) + FarMoreOftenMargin;
+std::optional<uint64_t> SharedTotal::OfTheLongestWaiting(const Choice& choice, const std::string& newcomer,
+                                                         TimePoint now) const {
+    // What each group has waited, and what its holdings wait now.
+    std::map<std::string_view, double> waited;
+    for (const auto& [id, holding] : _holdings) {
+        auto [entry, isNew] = waited.try_emplace(holding.Group, 0.0);
+        if (isNew) entry->second = _waited.Of(holding.Group, now);
+        if (holding.Now == State::MayGiveWay)
+            entry->second += std::chrono::duration<double>(now - holding.Since).count();
+    }
+    const auto own = waited.find(newcomer);
+    const double floor = LongerFactor * (own == waited.end() ? _waited.Of(newcomer, now) : own->second) +
+                         LongerGraces * std::chrono::duration<double>(_limits.Grace).count();
+
     std::optional<uint64_t> best;
-    double bestTakes = 0;
+    double bestWaited = 0;
     for (const auto& [id, holding] : _holdings) {
         if (!holding.MayGiveWay() || holding.Group == newcomer || choice.Has(id)) continue;
-        const double takes = _takes.Of(holding.Group, now);
+        const double groupWaited = waited.at(holding.Group);
         // The oldest of each group comes first in the map, and keeps its place against the group's later ones.
-        if (takes >= floor && takes > bestTakes) {
+        if (groupWaited >= floor && groupWaited > bestWaited) {
             best = id;
-            bestTakes = takes;
+            bestWaited = groupWaited;
         }
     }
     return best;
+}
+
+void SharedTotal::CountWaited(const Holding& holding, TimePoint now) {
+    if (holding.Now == State::MayGiveWay && holding.OnGiveWay &&
+        _limits.Grace > std::chrono::steady_clock::duration::zero())
+        _waited.Add(holding.Group, std::chrono::duration<double>(now - holding.Since).count(), now);
 }
 
 size_t SharedTotal::Held() const {
@@ -215,6 +237,7 @@ void SharedTotal::Release(uint64_t id) {
     // One that gave way has been counted out already.
     const auto holding = _holdings.find(id);
     if (holding == _holdings.end()) return;
+    if (holding->second.Now == State::MayGiveWay) CountWaited(holding->second, _now());
     if (const auto entry = _byGroup.find(holding->second.Group); (entry->second -= holding->second.Amount) == 0)
         _byGroup.erase(entry);
     _held -= holding->second.Amount;
@@ -226,8 +249,10 @@ bool SharedTotal::Change(uint64_t id, State state) {
     const auto holding = _holdings.find(id);
     // One that was asked to give way has been counted out already.
     if (holding == _holdings.end()) return false;
+    const TimePoint now = _now();
+    CountWaited(holding->second, now);
     holding->second.Now = state;
-    holding->second.Since = _now();
+    holding->second.Since = now;
     return true;
 }
 

@@ -31,8 +31,8 @@ public:
         size_t PerAddress;
         /// When the total is full, a holding that may give way and has been taken (or resumed) longer than this ago
         /// gives way by age, whatever its address holds, after those that are idle; and then one of the address that
-        /// has taken far more often lately than the newcomer, so that a crowd that keeps coming back pays for it and
-        /// a caller who comes seldom gets in. Zero: only the shares decide.
+        /// has lately held far longer than the newcomer without working, so that a crowd whose members take turns at
+        /// holding every place still lets in a caller who holds little. Zero: only the shares decide.
         std::chrono::steady_clock::duration Grace = {};
     };
 
@@ -142,15 +142,19 @@ private:
     /// The holding that has lingered longest, if the newcomer has taken little lately.
     std::optional<uint64_t> OldestLingering(const Choice& choice, const std::string& newcomer, TimePoint now) const
         REQUIRES(_mutex);
-    /// The oldest holding that may give way of the group that has taken the most lately, if that is far more than
-    /// the newcomer has.
-    std::optional<uint64_t> OfTheMostFrequent(const Choice& choice, const std::string& newcomer, TimePoint now) const
+    /// The oldest holding that may give way, of the group that has lately held the longest without working (before it
+    /// was kept, idle or lingering), if that is far longer than the newcomer has.
+    std::optional<uint64_t> OfTheLongestWaiting(const Choice& choice, const std::string& newcomer, TimePoint now) const
         REQUIRES(_mutex);
+    /// Counts the time that a holding spent before it was kept, idle or lingering, or went.
+    void CountWaited(const Holding& holding, TimePoint now) REQUIRES(_mutex);
 
     const Limits _limits;
     const std::function<TimePoint()> _now;
     mutable Mutex _mutex;
     RecentUse _takes GUARDED_BY(_mutex){std::chrono::seconds(10)};
+    /// Seconds held without working.
+    RecentUse _waited GUARDED_BY(_mutex){std::chrono::seconds(10)};
     /// Oldest first.
     std::map<uint64_t, Holding> _holdings GUARDED_BY(_mutex);
     std::map<std::string, size_t, std::less<>> _byGroup GUARDED_BY(_mutex);

@@ -353,7 +353,9 @@ private:
             const auto givesUp = [&] { return caller.IsCut() || _isStopping; };
             if (connection.ShakeHands(_handshakes, givesUp, caller.StopToken())) {
                 SSL_set_app_data(connection.Session(), &caller);
+                bool isHeadRead = false;
                 const auto onHeadRead = [&](httplib::Request& request) {
+                    isHeadRead = true;
                     connection.LimitReading(request.has_header("Transfer-Encoding") ? MaxChunkedBytes : KeptBodyBytes);
                     request.ssl = connection.Session();
 
@@ -368,8 +370,10 @@ private:
                     else
                         connection.StartRequest(MaxHeadBytes);
                     bool isClosed = false;
+                    isHeadRead = false;
                     const bool isLast = served + 1 == MostRequestsPerConnection;
-                    if (!process_request(connection, isLast, isClosed, onHeadRead) || isClosed) break;
+                    // After a head that could not be read, what follows is no request.
+                    if (!process_request(connection, isLast, isClosed, onHeadRead) || isClosed || !isHeadRead) break;
                     caller.BodyBytes.reset();
                     if (caller.HasUnreadBody || caller.IsStreamed || !caller.Place->Idle()) break;
                 }

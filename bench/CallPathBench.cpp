@@ -80,14 +80,17 @@ struct ServicesWithAMatch {
 
 /// Another player's "GetData" calls from an address of their own, one after another with a short pause; the time of
 /// each that was answered. A login that fails is tried again, as the game would, and counts as a failed try.
-std::vector<double> OtherPlayersCalls(const ServicesWithAMatch& services, int& failed) {
+std::vector<double> OtherPlayersCalls(const ServicesWithAMatch& services, int& failed, double& loginMilliseconds) {
     std::vector<double> taken;
     std::optional<BoundCaller> other;
+    const auto loginStart = Steady::now();
     for (int call = 0; call < OtherCalls; ++call) {
         const auto start = Steady::now();
         try {
-            if (!other)
+            if (!other) {
                 other.emplace(OtherAddress, services.Services.Domain(), services.Services.Certificate(), "other");
+                loginMilliseconds = MillisecondsSince(loginStart);
+            }
             if (FromJson<GetDataResult>(other->Call(GetDataRequest{})).IsError()) throw std::runtime_error("refused");
             taken.push_back(MillisecondsSince(start));
         } catch (const std::exception&) {
@@ -110,12 +113,14 @@ struct CrowdTally {
 };
 
 /// 200 addresses, 127.1.0.1 to .200, with five accounts each (as many as an address may make in a minute), ask for
-/// 256 profiles a call over 16 connections each, as fast as they are answered, while another player calls "GetData"
-/// 20 times and a match runs. The crowd is a process of its own (`CrowdProcess`); descriptors, threads and memory are
-/// those of the bench's process, which holds the services; "fds after" is counted 10 s after the crowd has stopped and
-/// let go of its connections.
+/// 256 profiles a call over 16 connections each, or buy a coin pack a call over 4 connections each, as fast as they
+/// are answered, while another player calls "GetData" 20 times and a match runs. The crowd is a process of its own
+/// (`CrowdProcess`); descriptors, threads and memory are those of the bench's process, which holds the services; "fds
+/// after" is counted 10 s after the crowd has stopped and let go of its connections.
 void GetDataWhileACrowdOfAccountsReads(benchmark::State& state) {
-    constexpr int Addresses = 200, AccountsEach = 5, ConnectionsEach = 16;
+    constexpr int Addresses = 200, AccountsEach = 5;
+    const int ConnectionsEach = static_cast<int>(state.range(0));
+    const bool isBuying = state.range(1) != 0;
     for (auto _ : state) {
         CrowdProcess<CrowdTally> crowdProcess([&](const std::string& where, CrowdTally& tally) {
             const std::string domain = where.substr(0, where.find('\n')),
@@ -154,13 +159,22 @@ void GetDataWhileACrowdOfAccountsReads(benchmark::State& state) {
                     static_cast<size_t>(connection / ConnectionsEach * AccountsEach + connection % AccountsEach) %
                     accounts.size();
                 const std::string address = fmt::format("127.1.0.{}", 1 + connection / ConnectionsEach);
-                crowd.Start([&, account, address] {
+                crowd.Start([&, account, address, connection] {
                     std::optional<BoundCaller> caller;
+                    RunInventoryActionsRequest purchase;
+                    purchase.InventoryActionRequestPiece = {.InventoryActions = {InventoryAction::CoinStorePurchase(0)},
+                                                            .RunId = fmt::format("crowd run {}", connection),
+                                                            .FirstActionNumber = 0};
                     while (!crowd.IsDone() && !tally.IsStopping) {
                         try {
                             if (!caller) caller.emplace(address, *accounts[account]);
-                            if (FromJson<GetProfileSnapshotsResult>(caller->Call(snapshots)).IsError())
+                            if (isBuying) {
+                                // Once its gems are spent, a purchase is refused, after the writer has looked.
+                                caller->Call(purchase);
+                                ++*purchase.InventoryActionRequestPiece.FirstActionNumber;
+                            } else if (FromJson<GetProfileSnapshotsResult>(caller->Call(snapshots)).IsError()) {
                                 throw std::runtime_error("refused");
+                            }
                             ++tally.Calls;
                         } catch (const std::exception&) {
                             ++tally.Failed;
@@ -182,6 +196,7 @@ void GetDataWhileACrowdOfAccountsReads(benchmark::State& state) {
         std::atomic<size_t> mostDescriptors = 0, mostThreads = 0, mostKilobytes = 0;
         std::vector<double> taken;
         int otherFailed = 0;
+        double loginMilliseconds = 0;
         {
             BoundedThreads watch(180s);
             watch.Start([&] {
@@ -201,7 +216,8 @@ void GetDataWhileACrowdOfAccountsReads(benchmark::State& state) {
             crowdProcess.WaitUntil([](const CrowdTally& tally) { return tally.IsReady.load(); }, 150s);
             const int callsBefore = crowdProcess.Tally().Calls;
             const auto callsStart = Steady::now();
-            taken = OtherPlayersCalls(services, otherFailed);
+            taken = OtherPlayersCalls(services, otherFailed, loginMilliseconds);
+            state.counters["login ms"] = loginMilliseconds;
             state.counters["longest tick gap ms"] = services.Match->LongestGapSince(attackStart);
             state.counters["tick arrays"] = services.Match->ArraysSince(attackStart);
             state.counters["heavy calls/s"] = (crowdProcess.Tally().Calls - callsBefore) /
@@ -220,7 +236,12 @@ void GetDataWhileACrowdOfAccountsReads(benchmark::State& state) {
         state.counters["MB most"] = static_cast<double>(mostKilobytes.load()) / 1024;
     }
 }
-BENCHMARK(GetDataWhileACrowdOfAccountsReads)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(GetDataWhileACrowdOfAccountsReads)
+    ->ArgNames({"connections", "buying"})
+    ->Args({16, 0})
+    ->Args({4, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 /// Another player calls "GetData" 20 times while a match runs and every sync of the match journal takes the first
 /// argument's milliseconds longer (its players' store untouched), as on a slow disk.
@@ -236,8 +257,10 @@ void GetDataWhileTheJournalSyncsSlowly(benchmark::State& state) {
         const auto start = Steady::now();
 
         int failed = 0;
-        ReportWaits(state, OtherPlayersCalls(services, failed));
+        double loginMilliseconds = 0;
+        ReportWaits(state, OtherPlayersCalls(services, failed, loginMilliseconds));
         state.counters["failed"] = failed;
+        state.counters["login ms"] = loginMilliseconds;
         state.counters["longest tick gap ms"] = services.Match->LongestGapSince(start);
         state.counters["syncs"] = disk.Seen(DiskCall::Sync) - syncsBefore;
         disk.Heal();

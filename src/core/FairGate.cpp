@@ -6,24 +6,27 @@
 
 namespace vexa {
 
-std::optional<FairGate::Pass> FairGate::Enter(std::string_view address, const std::function<bool()>& givesUp) {
+std::optional<FairGate::Pass> FairGate::Enter(std::string_view address, const std::function<bool()>& givesUp,
+                                              std::stop_token stop) {
     MutexLock lock(_mutex);
+    const std::string group = SharedTotal::GroupOf(address);
     if (_queues.empty() && _free > 0) {
         --_free;
+        if (_order == Order::LeastUsedFirst) _uses.Count(group, std::chrono::steady_clock::now());
         return Pass(*this);
     }
 
     Waiter waiter;
-    const std::string group = SharedTotal::GroupOf(address);
     _queues[group].push_back(&waiter);
     ++_waiting;
     Serve();
-    while (!waiter.IsServed && !givesUp()) waiter.Woken.wait(lock);
+    const auto isOver = [&] { return waiter.IsServed || givesUp(); };
+    while (!isOver() && !stop.stop_requested()) waiter.Woken.wait(lock, stop, isOver);
     --_waiting;
 
     if (waiter.IsServed) {
         // A place that came too late goes to the next.
-        if (!givesUp()) return Pass(*this);
+        if (!givesUp() && !stop.stop_requested()) return Pass(*this);
         ++_free;
         Serve();
         return std::nullopt;
@@ -54,9 +57,24 @@ void FairGate::GiveBack() {
 }
 
 void FairGate::Serve() {
+    const auto now = std::chrono::steady_clock::now();
     while (_free > 0 && !_queues.empty()) {
         auto next = _queues.upper_bound(_lastServed);
         if (next == _queues.end()) next = _queues.begin();
+        if (_order == Order::LeastUsedFirst) {
+            // From the one after the last served, so that among those that have been served alike it goes round.
+            const auto first = next;
+            double least = _uses.Of(next->first, now);
+            for (auto each = std::next(first);; ++each) {
+                if (each == _queues.end()) each = _queues.begin();
+                if (each == first) break;
+                if (const double uses = _uses.Of(each->first, now); uses < least) {
+                    least = uses;
+                    next = each;
+                }
+            }
+            _uses.Count(next->first, now);
+        }
         Waiter& served = *next->second.front();
         served.IsServed = true;
         served.Woken.notify_one();

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vexa {
 
@@ -44,7 +45,10 @@ private:
         Clock::TimePoint NextReport{};
     };
 
-    void ReportDue(Clock::TimePoint now, bool onlyKind, std::string_view kind) REQUIRES(_mutex);
+    /// The lines that are due, their counts started again. They are written once the lock is let go, so that a slow
+    /// log holds up no caller that counts.
+    std::vector<std::string> TakeDue(Clock::TimePoint now, bool onlyKind, std::string_view kind) REQUIRES(_mutex);
+    static void Say(const std::vector<std::string>& lines);
 
     const Clock& _clock;
     const std::chrono::seconds _interval;

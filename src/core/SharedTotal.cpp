@@ -18,12 +18,53 @@ SharedTotal::Share& SharedTotal::Share::operator=(Share&& other) noexcept {
     return *this;
 }
 
-void SharedTotal::Share::Keep() {
-    if (_total) _total->Keep(_id);
+bool SharedTotal::Share::Keep() {
+    return _total && _total->Change(_id, State::Kept);
+}
+
+bool SharedTotal::Share::Idle() {
+    return _total && _total->Change(_id, State::Idle);
+}
+
+bool SharedTotal::Share::Resume() {
+    return _total && _total->Change(_id, State::MayGiveWay);
+}
+
+bool SharedTotal::Share::Linger() {
+    return _total && _total->Change(_id, State::Lingering);
 }
 
 void SharedTotal::Share::Release() {
     if (auto* total = std::exchange(_total, nullptr)) total->Release(_id);
+}
+
+namespace {
+
+/// A newcomer that has taken no more than this lately comes seldom.
+constexpr double Seldom = 4;
+
+/// How much longer than a newcomer an address must have held without working lately to give way to it by that alone:
+/// twice as long, and a grace more, so that two of a crowd that hold about as long do not take turns cutting each
+/// other, nor a caller who was slow once.
+constexpr double LongerFactor = 2;
+constexpr double LongerGraces = 1;
+
+} // namespace
+
+void SharedTotal::Choice::Add(uint64_t id, const Holding& holding) {
+    Chosen.push_back(id);
+    GivenUp[holding.Group] += holding.Amount;
+}
+
+bool SharedTotal::Choice::Has(uint64_t id) const {
+    return std::ranges::find(Chosen, id) != Chosen.end();
+}
+
+size_t SharedTotal::Choice::Left(const std::map<std::string, size_t, std::less<>>& byGroup,
+                                 std::string_view group) const {
+    const auto held = byGroup.find(group);
+    const auto given = GivenUp.find(group);
+    return (held == byGroup.end() ? 0 : held->second) - (given == GivenUp.end() ? 0 : given->second);
 }
 
 std::optional<SharedTotal::Share> SharedTotal::TryTake(std::string_view address, size_t amount, GiveWay giveWay) {
@@ -31,44 +72,54 @@ std::optional<SharedTotal::Share> SharedTotal::TryTake(std::string_view address,
     std::optional<Share> share;
     {
         const MutexLock lock(_mutex);
+        const TimePoint now = _now();
         std::string group = GroupOf(address);
-        const auto own = _byGroup.find(group);
-        const size_t mine = own == _byGroup.end() ? 0 : own->second;
-        if (mine + amount > _limits.PerAddress || amount > _limits.Total) return std::nullopt;
+        const bool hasGrace = _limits.Grace > std::chrono::steady_clock::duration::zero();
+        if (hasGrace) _takes.Count(group, now);
+        if (amount > _limits.Total || amount > _limits.PerAddress) return std::nullopt;
 
-        if (_held + amount > _limits.Total) {
+        // Choose first, and let go only if enough room can be made.
+        Choice choice;
+        // The address's own holdings that wait make room within its share.
+        while (choice.Left(_byGroup, group) + amount > _limits.PerAddress) {
+            const auto own = hasGrace ? OldestWaiting(choice, now, group) : std::nullopt;
+            if (!own) return std::nullopt;
+            choice.Add(*own, _holdings.at(*own));
+        }
+
+        size_t total = _held;
+        for (const uint64_t id : choice.Chosen) total -= _holdings.at(id).Amount;
+        if (total + amount > _limits.Total) {
+            const size_t mine = choice.Left(_byGroup, group);
             // A crowd that is turned away again and again costs no more than a look at who holds the most.
             const bool anyoneHoldsMore = std::ranges::any_of(
                 _byGroup, [&](const auto& entry) { return entry.first != group && entry.second > mine + amount; });
-            if (!anyoneHoldsMore) return std::nullopt;
+            if (!hasGrace && !anyoneHoldsMore) return std::nullopt;
 
-            // Choose first, and let go only if enough room can be made.
-            std::vector<uint64_t> chosen;
-            std::map<std::string_view, size_t> givenUp;
-            size_t total = _held;
             while (total + amount > _limits.Total) {
-                const auto victim = NextToGiveWay(givenUp, mine + amount, group, chosen);
+                auto victim = hasGrace ? OldestWaiting(choice, now) : std::nullopt;
+                if (!victim && anyoneHoldsMore) victim = NextToGiveWay(choice, mine + amount, group);
+                if (!victim && hasGrace) victim = OfTheLongestWaiting(choice, group, now);
+                if (!victim && hasGrace) victim = OldestLingering(choice, group, now);
                 if (!victim) return std::nullopt;
-                const Holding& holding = _holdings.at(*victim);
-                chosen.push_back(*victim);
-                givenUp[holding.Group] += holding.Amount;
-                total -= holding.Amount;
-            }
-
-            for (const uint64_t id : chosen) {
-                const auto holding = _holdings.find(id);
-                if (const auto entry = _byGroup.find(holding->second.Group);
-                    (entry->second -= holding->second.Amount) == 0)
-                    _byGroup.erase(entry);
-                _held -= holding->second.Amount;
-                toAsk.push_back(std::move(holding->second.OnGiveWay));
-                _holdings.erase(holding);
-                ++_givenWay;
+                choice.Add(*victim, _holdings.at(*victim));
+                total -= _holdings.at(*victim).Amount;
             }
         }
 
+        for (const uint64_t id : choice.Chosen) {
+            const auto holding = _holdings.find(id);
+            if (const auto entry = _byGroup.find(holding->second.Group); (entry->second -= holding->second.Amount) == 0)
+                _byGroup.erase(entry);
+            _held -= holding->second.Amount;
+            CountWaited(holding->second, now);
+            toAsk.push_back(std::move(holding->second.OnGiveWay));
+            _holdings.erase(holding);
+            ++_givenWay;
+        }
+
         const uint64_t id = _nextId++;
-        _holdings.emplace(id, Holding{group, amount, std::move(giveWay)});
+        _holdings.emplace(id, Holding{group, amount, std::move(giveWay), State::MayGiveWay, now});
         _byGroup[std::move(group)] += amount;
         _held += amount;
         share.emplace(Share(*this, id, amount));
@@ -77,21 +128,36 @@ std::optional<SharedTotal::Share> SharedTotal::TryTake(std::string_view address,
     return share;
 }
 
-std::optional<uint64_t> SharedTotal::NextToGiveWay(const std::map<std::string_view, size_t>& givenUp, size_t floor,
-                                                   const std::string& newcomer,
-                                                   const std::vector<uint64_t>& chosen) const {
+std::optional<uint64_t> SharedTotal::OldestWaiting(const Choice& choice, TimePoint now, std::string_view group) const {
+    std::optional<uint64_t> idle, stale;
+    TimePoint idleSince = TimePoint::max(), staleSince = TimePoint::max();
+    for (const auto& [id, holding] : _holdings) {
+        if (!holding.MayGiveWay() || (!group.empty() && holding.Group != group) || choice.Has(id)) continue;
+        if (holding.Now == State::Idle && holding.Since < idleSince) {
+            idle = id;
+            idleSince = holding.Since;
+        } else if (holding.Now == State::MayGiveWay && now - holding.Since >= _limits.Grace &&
+                   holding.Since < staleSince) {
+            stale = id;
+            staleSince = holding.Since;
+        }
+    }
+    return idle ? idle : stale;
+}
+
+std::optional<uint64_t> SharedTotal::NextToGiveWay(const Choice& choice, size_t floor,
+                                                   const std::string& newcomer) const {
     // The oldest holding of each group that may give way.
     std::map<std::string_view, uint64_t> oldest;
     for (const auto& [id, holding] : _holdings) {
-        if (!holding.OnGiveWay || holding.Group == newcomer || std::ranges::find(chosen, id) != chosen.end()) continue;
+        if (!holding.MayGiveWay() || holding.Group == newcomer || choice.Has(id)) continue;
         oldest.try_emplace(holding.Group, id);
     }
 
     std::optional<uint64_t> best;
     size_t bestHeld = 0;
     for (const auto& [group, id] : oldest) {
-        const auto given = givenUp.find(group);
-        const size_t groupHeld = _byGroup.find(group)->second - (given == givenUp.end() ? 0 : given->second);
+        const size_t groupHeld = choice.Left(_byGroup, group);
         // The one that makes room must still hold at least what the newcomer ends with, or the two would take the
         // place from each other for ever, each one's connection cut as the other's comes.
         if (groupHeld < floor + _holdings.at(id).Amount) continue;
@@ -101,6 +167,53 @@ std::optional<uint64_t> SharedTotal::NextToGiveWay(const std::map<std::string_vi
         }
     }
     return best;
+}
+
+std::optional<uint64_t> SharedTotal::OldestLingering(const Choice& choice, const std::string& newcomer,
+                                                     TimePoint now) const {
+    if (_takes.Of(newcomer, now) > Seldom) return std::nullopt;
+    std::optional<uint64_t> oldest;
+    TimePoint since = TimePoint::max();
+    for (const auto& [id, holding] : _holdings) {
+        if (holding.Now != State::Lingering || !holding.OnGiveWay || choice.Has(id) || holding.Since >= since) continue;
+        oldest = id;
+        since = holding.Since;
+    }
+    return oldest;
+}
+
+std::optional<uint64_t> SharedTotal::OfTheLongestWaiting(const Choice& choice, const std::string& newcomer,
+                                                         TimePoint now) const {
+    // What each group has waited, and what its holdings wait now.
+    std::map<std::string_view, double> waited;
+    for (const auto& [id, holding] : _holdings) {
+        auto [entry, isNew] = waited.try_emplace(holding.Group, 0.0);
+        if (isNew) entry->second = _waited.Of(holding.Group, now);
+        if (holding.Now == State::MayGiveWay)
+            entry->second += std::chrono::duration<double>(now - holding.Since).count();
+    }
+    const auto own = waited.find(newcomer);
+    const double floor = LongerFactor * (own == waited.end() ? _waited.Of(newcomer, now) : own->second) +
+                         LongerGraces * std::chrono::duration<double>(_limits.Grace).count();
+
+    std::optional<uint64_t> best;
+    double bestWaited = 0;
+    for (const auto& [id, holding] : _holdings) {
+        if (!holding.MayGiveWay() || holding.Group == newcomer || choice.Has(id)) continue;
+        const double groupWaited = waited.at(holding.Group);
+        // The oldest of each group comes first in the map, and keeps its place against the group's later ones.
+        if (groupWaited >= floor && groupWaited > bestWaited) {
+            best = id;
+            bestWaited = groupWaited;
+        }
+    }
+    return best;
+}
+
+void SharedTotal::CountWaited(const Holding& holding, TimePoint now) {
+    if (holding.Now == State::MayGiveWay && holding.OnGiveWay &&
+        _limits.Grace > std::chrono::steady_clock::duration::zero())
+        _waited.Add(holding.Group, std::chrono::duration<double>(now - holding.Since).count(), now);
 }
 
 size_t SharedTotal::Held() const {
@@ -124,17 +237,23 @@ void SharedTotal::Release(uint64_t id) {
     // One that gave way has been counted out already.
     const auto holding = _holdings.find(id);
     if (holding == _holdings.end()) return;
+    if (holding->second.Now == State::MayGiveWay) CountWaited(holding->second, _now());
     if (const auto entry = _byGroup.find(holding->second.Group); (entry->second -= holding->second.Amount) == 0)
         _byGroup.erase(entry);
     _held -= holding->second.Amount;
     _holdings.erase(holding);
 }
 
-void SharedTotal::Keep(uint64_t id) {
-    GiveWay dropped;
+bool SharedTotal::Change(uint64_t id, State state) {
     const MutexLock lock(_mutex);
-    if (const auto holding = _holdings.find(id); holding != _holdings.end())
-        dropped = std::move(holding->second.OnGiveWay);
+    const auto holding = _holdings.find(id);
+    // One that was asked to give way has been counted out already.
+    if (holding == _holdings.end()) return false;
+    const TimePoint now = _now();
+    CountWaited(holding->second, now);
+    holding->second.Now = state;
+    holding->second.Since = now;
+    return true;
 }
 
 std::string SharedTotal::GroupOf(std::string_view address) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/Mutex.h"
+#include "core/RecentUse.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -18,12 +20,20 @@ namespace vexa {
 /// bytes held for requests, seats. No address holds more than its share, and when the total is full the address that
 /// holds the most gives way to a newcomer, by giving up its oldest holding that may still be given up (a connection
 /// that has not yet sent a whole request, say). So a crowd of addresses, each under its share, cannot shut out
-/// another. Safe to use from any thread.
+/// another. With a grace, holdings that wait rather than work give way first, whatever the addresses hold (below).
+/// Safe to use from any thread.
 class SharedTotal {
 public:
+    using TimePoint = std::chrono::steady_clock::time_point;
+
     struct Limits {
         size_t Total;
         size_t PerAddress;
+        /// When the total is full, a holding that may give way and has been taken (or resumed) longer than this ago
+        /// gives way by age, whatever its address holds, after those that are idle; and then one of the address that
+        /// has lately held far longer than the newcomer without working, so that a crowd whose members take turns at
+        /// holding every place still lets in a caller who holds little. Zero: only the shares decide.
+        std::chrono::steady_clock::duration Grace = {};
     };
 
     /// Asked of a holding that is to make room: it must let go of what it holds soon, on its own thread (a connection
@@ -41,8 +51,22 @@ public:
         Share& operator=(const Share&) = delete;
         ~Share() { Release(); }
 
-        /// From now on it is never asked to give way.
-        void Keep();
+        /// From now on it is never asked to give way; false if it has been asked already, and so holds nothing. The
+        /// two cannot cross: a holding is either kept or asked.
+        bool Keep();
+
+        /// It waits for work, and may give way again, before any that works and whatever its address holds; false if
+        /// it has been asked already.
+        bool Idle();
+
+        /// It works again, but may give way as when it was taken, its grace counted from now; false if it has been
+        /// asked already.
+        bool Resume();
+
+        /// It waits for as long as its holder wants (a stream, say), and is not idle: it gives way as the shares say,
+        /// to an address that takes far less often than its own, and, oldest first, to a newcomer that has taken little
+        /// lately; false if it has been asked already.
+        bool Linger();
 
         /// Gives it back before it goes.
         void Release();
@@ -58,7 +82,9 @@ public:
         size_t _amount;
     };
 
-    SharedTotal(Limits limits) : _limits(limits) {}
+    /// `now` reads the time by which the grace is counted.
+    SharedTotal(Limits limits, std::function<TimePoint()> now = &std::chrono::steady_clock::now)
+        : _limits(limits), _now(std::move(now)) {}
 
     SharedTotal(const SharedTotal&) = delete;
     SharedTotal& operator=(const SharedTotal&) = delete;
@@ -80,22 +106,55 @@ public:
     static std::string GroupOf(std::string_view address);
 
 private:
+    enum class State { MayGiveWay, Idle, Lingering, Kept };
+
     struct Holding {
         std::string Group;
         size_t Amount;
         GiveWay OnGiveWay;
+        State Now = State::MayGiveWay;
+        /// When it was taken, resumed or went idle.
+        TimePoint Since = {};
+
+        bool MayGiveWay() const { return OnGiveWay && Now != State::Kept; }
+    };
+
+    /// Choices of holdings that are to give way, and what each group gives up by them.
+    struct Choice {
+        std::vector<uint64_t> Chosen;
+        std::map<std::string_view, size_t> GivenUp;
+
+        void Add(uint64_t id, const Holding& holding);
+        bool Has(uint64_t id) const;
+        size_t Left(const std::map<std::string, size_t, std::less<>>& byGroup, std::string_view group) const;
     };
 
     void Release(uint64_t id) EXCLUDES(_mutex);
-    void Keep(uint64_t id) EXCLUDES(_mutex);
-    /// The oldest holding of the group that holds the most and may give way, if that group would still hold at least
-    /// `floor` without it; `givenUp` is what each group gives up already, for holdings `chosen` before.
-    std::optional<uint64_t> NextToGiveWay(const std::map<std::string_view, size_t>& givenUp, size_t floor,
-                                          const std::string& newcomer, const std::vector<uint64_t>& chosen) const
+    bool Change(uint64_t id, State state) EXCLUDES(_mutex);
+    /// The holding that has been idle longest, then the one that has outstayed its grace longest, of `group` alone if
+    /// it is given.
+    std::optional<uint64_t> OldestWaiting(const Choice& choice, TimePoint now, std::string_view group = {}) const
         REQUIRES(_mutex);
+    /// The oldest holding of the group that holds the most and may give way, if that group would still hold at least
+    /// `floor` without it.
+    std::optional<uint64_t> NextToGiveWay(const Choice& choice, size_t floor, const std::string& newcomer) const
+        REQUIRES(_mutex);
+    /// The holding that has lingered longest, if the newcomer has taken little lately.
+    std::optional<uint64_t> OldestLingering(const Choice& choice, const std::string& newcomer, TimePoint now) const
+        REQUIRES(_mutex);
+    /// The oldest holding that may give way, of the group that has lately held the longest without working (before it
+    /// was kept, idle or lingering), if that is far longer than the newcomer has.
+    std::optional<uint64_t> OfTheLongestWaiting(const Choice& choice, const std::string& newcomer, TimePoint now) const
+        REQUIRES(_mutex);
+    /// Counts the time that a holding spent before it was kept, idle or lingering, or went.
+    void CountWaited(const Holding& holding, TimePoint now) REQUIRES(_mutex);
 
     const Limits _limits;
+    const std::function<TimePoint()> _now;
     mutable Mutex _mutex;
+    RecentUse _takes GUARDED_BY(_mutex){std::chrono::seconds(10)};
+    /// Seconds held without working.
+    RecentUse _waited GUARDED_BY(_mutex){std::chrono::seconds(10)};
     /// Oldest first.
     std::map<uint64_t, Holding> _holdings GUARDED_BY(_mutex);
     std::map<std::string, size_t, std::less<>> _byGroup GUARDED_BY(_mutex);

@@ -19,7 +19,10 @@ namespace vexa::services {
 /// layer tries again only when a connection fails, so a refusal would lose the call. The turn goes round the
 /// addresses that have a call waiting, then round the accounts of each address, and to one account's calls in the
 /// order that they came. Safe to use from any thread.
-class FairTurns {
+///
+/// The turn is a capability of its own to the compiler only so that other locks can say where they stand to it; a
+/// `Turn` is not checked as a lock.
+class CAPABILITY("turn") FairTurns {
 public:
     struct Bounds {
         size_t PerAccount;

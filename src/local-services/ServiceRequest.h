@@ -32,6 +32,9 @@ struct ServiceRequest {
     /// Limits that are kept per caller count by it.
     std::string PeerAddress = {};
 
+    /// The body that came was longer than `MaxBodySize`, and is not here: what carried it did not keep it.
+    bool IsBodyTooLarge = false;
+
     /// The header's value whatever the case of its name; empty if it is missing.
     std::string Header(std::string_view name) const;
 

@@ -4,6 +4,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace vexa::services {
 namespace {
 
@@ -15,6 +18,15 @@ std::filesystem::path DatabaseFile(const ServicesSettings& settings) {
 std::unique_ptr<MatchJournal> JournalOf(const ServicesSettings& settings) {
     if (settings.DataDirectory.empty()) return nullptr;
     return std::make_unique<MatchJournal>(settings.DataDirectory / "matches.sqlite");
+}
+
+/// The players whose data the outcome changes once it is booked.
+std::vector<std::string> PlayersItChanges(const MatchOutcome& outcome) {
+    std::vector<std::string> players;
+    for (const PlayerOutcome& share : outcome.Players) {
+        if (!share.ChangesNothing()) players.push_back(share.EntityId);
+    }
+    return players;
 }
 
 } // namespace
@@ -62,8 +74,9 @@ ServiceResponse Services::Answer(const ServiceRequest& request) {
     const FairTurns::Caller caller{call.IsLogin() ? "" : call.Token(), call.PeerAddress()};
     const FairTurns::Pass pass = _backendTurn.Enter(caller);
     if (call.OnlyReads() && _readers.Exist()) {
-        // A player who has just seen their match end may ask for their data at once: it holds what they won.
-        if (HasWinningsToBook()) {
+        // A player who has just seen their match end may ask for their data at once: it holds what they won. What
+        // others won, or matches that nobody reached, do not hold up their read.
+        if (HasWinningsToBook(_backend.CallerOf(call))) {
             const FairTurns::Turn turn = pass.TakeTurn();
             BookWinnings();
         }
@@ -113,16 +126,17 @@ void Services::Settle(const MatchOutcome& outcome) {
     {
         const MutexLock lock(_trayLock);
         _tray.push_back(outcome);
-        ++_unbooked;
+        for (const std::string& player : PlayersItChanges(outcome)) ++_unbooked[player];
     }
     _tickets.Visit([&](TicketOffice& office) {
         for (const std::string& ticketId : outcome.TicketIds) office.CloseTicket(ticketId);
     });
 }
 
-bool Services::HasWinningsToBook() {
+bool Services::HasWinningsToBook(const std::optional<std::string>& player) {
     const MutexLock lock(_trayLock);
-    return _unbooked > 0;
+    // A caller whom memory cannot name might be any of them.
+    return player ? _unbooked.contains(*player) : !_unbooked.empty();
 }
 
 void Services::BookWinnings() {
@@ -131,9 +145,15 @@ void Services::BookWinnings() {
         const MutexLock lock(_trayLock);
         finished.swap(_tray);
     }
-    for (MatchOutcome& outcome : finished) _ledger.Credit(std::move(outcome));
+    std::vector<std::string> booked;
+    for (MatchOutcome& outcome : finished) {
+        std::ranges::copy(PlayersItChanges(outcome), std::back_inserter(booked));
+        _ledger.Credit(std::move(outcome));
+    }
     const MutexLock lock(_trayLock);
-    _unbooked -= finished.size();
+    for (const std::string& player : booked) {
+        if (const auto counted = _unbooked.find(player); --counted->second == 0) _unbooked.erase(counted);
+    }
 }
 
 } // namespace vexa::services

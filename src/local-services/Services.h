@@ -8,6 +8,9 @@
 #include "local-services/match-server/MatchServer.h"
 #include "local-services/tickets/TicketOffice.h"
 
+#include <map>
+#include <optional>
+
 namespace vexa::services {
 
 /// The backend, the ticket office and the match server, wired together. It has no thread and opens no socket of its
@@ -60,7 +63,8 @@ private:
     /// On the matches' update, with no lock held.
     void Settle(const MatchOutcome& outcome);
 
-    bool HasWinningsToBook() EXCLUDES(_trayLock);
+    /// Whether an outcome that changes the player's data waits to be booked; for a player that is not known, any.
+    bool HasWinningsToBook(const std::optional<std::string>& player) EXCLUDES(_trayLock);
 
     /// Called with the backend's turn held.
     void BookWinnings() EXCLUDES(_trayLock);
@@ -72,7 +76,8 @@ private:
     /// readers, and every call goes to the writer with the turn.
     ReaderConnections _readers;
 
-    FairTurns _backendTurn{CallBounds};
+    /// A call visits the ticket office with the turn held, and the office's errands never wait for the turn.
+    FairTurns _backendTurn ACQUIRED_BEFORE(_tickets._lock){CallBounds};
 
     TicketCounter _tickets;
     Backend _backend{_context, _tickets};
@@ -86,16 +91,19 @@ private:
 
     /// What the matches' update is to hand to the server: sessions formed during a visit to the ticket office, and
     /// matches whose outcomes the backend has credited.
-    Mutex _handoverLock;
+    /// Taken by the office's own errands as they form matches, with the office's lock held, and by the booking with the
+    /// turn held; nothing is locked or waited for while it is held.
+    Mutex _handoverLock ACQUIRED_AFTER(_tickets._lock, _backendTurn);
     std::vector<GameSessionInfo> _formed GUARDED_BY(_handoverLock);
     std::vector<std::string> _credited GUARDED_BY(_handoverLock);
 
     /// Outcomes of finished matches on their way from the matches to the backend.
     Mutex _trayLock;
     std::vector<MatchOutcome> _tray GUARDED_BY(_trayLock);
-    /// Those in the tray and those taken out of it that are still being booked: a reader that came while the backend's
-    /// own round was booking them would read the player's data from before.
-    size_t _unbooked GUARDED_BY(_trayLock) = 0;
+    /// For each player, the outcomes that change their data in the tray and those taken out of it that are still being
+    /// booked: a reader of theirs that came while the backend's own round was booking them would read their data from
+    /// before. Nobody else's read waits for them.
+    std::map<std::string, int> _unbooked GUARDED_BY(_trayLock);
 };
 
 } // namespace vexa::services

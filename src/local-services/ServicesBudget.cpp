@@ -13,7 +13,8 @@ namespace {
 
 /// Descriptors that are not a caller's connection nor a reader: the listening sockets, the UDP socket, the writer
 /// and its journal, the match journal, the players' store files, the lock, the certificate and key as they are
-/// read, the log, and whatever a test or an operator's tools open in the same process.
+/// read, the log, and whatever a test or an operator's tools open in the same process; half the limit where that is
+/// less.
 constexpr size_t ReservedDescriptors = 64;
 
 /// A read-only connection to the players' store opens the database, its write-ahead log and its shared memory.
@@ -47,11 +48,13 @@ ServicesBudget ServicesBudget::FromSystem() {
     const size_t descriptors = limit.rlim_cur == RLIM_INFINITY ? SIZE_MAX : static_cast<size_t>(limit.rlim_cur);
 
     ServicesBudget budget;
-    // Readers take an eighth of what is left after the reserve, and connections the rest.
-    const size_t left = descriptors > 2 * ReservedDescriptors ? descriptors - ReservedDescriptors : ReservedDescriptors;
+    // Readers take an eighth of what is left after the reserve, and connections the rest: never more than there is,
+    // however few that is.
+    const size_t left = descriptors - std::min(ReservedDescriptors, descriptors / 2);
     budget.Readers = std::clamp<size_t>(left / 8 / DescriptorsPerReader, 1, MostReaders);
     budget.IdleReaders = std::min(budget.IdleReaders, budget.Readers);
-    budget.Connections = std::clamp<size_t>(left - budget.Readers * DescriptorsPerReader, 8, MostConnections);
+    const size_t forReaders = budget.Readers * DescriptorsPerReader;
+    budget.Connections = std::clamp<size_t>(left > forReaders ? left - forReaders : 0, 1, MostConnections);
     budget.ConnectionsPerAddress =
         std::clamp<size_t>(budget.Connections / 4, 1, ServicesBudget{}.ConnectionsPerAddress);
     budget.Handshakes = UsableCores();

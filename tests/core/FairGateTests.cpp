@@ -7,6 +7,7 @@
 #include <functional>
 #include <list>
 #include <mutex>
+#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -27,7 +28,7 @@ bool WaitUntil(const std::function<bool()>& isDone) {
 struct Waiter {
     Waiter(FairGate& gate, std::string address, std::mutex& servedMutex, std::vector<std::string>& served)
         : Address(std::move(address)), Thread([&, this] {
-              auto pass = gate.Enter(Address, [this] { return GivesUp.load(); });
+              auto pass = gate.Enter(Address, [this] { return GivesUp.load(); }, Stop.get_token());
               {
                   const std::scoped_lock lock(servedMutex);
                   served.push_back(pass ? Address : "gave up: " + Address);
@@ -42,6 +43,8 @@ struct Waiter {
     std::string Address;
     std::atomic<bool> GivesUp = false;
     std::atomic<bool> Goes = false;
+    std::stop_source Stop;
+    /// Last, so that it starts once the rest is made.
     std::thread Thread;
 };
 
@@ -85,6 +88,69 @@ TEST(FairGate, ServesEachWaitingAddressInTurnHoweverManyWaitersItHas) {
     EXPECT_THAT(served,
                 ElementsAre("gave up: 127.1.0.4", "127.1.0.1", "127.1.0.2", "127.1.0.3", "127.1.0.1", "127.1.0.1"));
     EXPECT_EQ(gate.Waiting(), 0U);
+}
+
+TEST(FairGate, ServesInTheOrderItWasMadeFor) {
+    const struct {
+        FairGate::Order order;
+        std::vector<std::string> served;
+    } cases[] = {
+        {FairGate::Order::InTurn, {"127.1.0.1", "127.1.0.2", "127.1.0.3", "127.1.0.1"}},
+        // The one never served before goes first, then the one served once, and the one served often last.
+        {FairGate::Order::LeastUsedFirst, {"127.1.0.3", "127.1.0.2", "127.1.0.1", "127.1.0.1"}},
+    };
+    for (const auto& [order, expected] : cases) {
+        FairGate gate(1, order);
+        for (int use = 0; use < 5; ++use) EXPECT_TRUE(gate.Enter("127.1.0.1", [] { return false; }));
+        EXPECT_TRUE(gate.Enter("127.1.0.2", [] { return false; }));
+        auto held = gate.Enter("127.0.0.9", [] { return false; });
+
+        std::mutex servedMutex;
+        std::vector<std::string> served;
+        std::list<Waiter> waiters;
+        for (const char* address : {"127.1.0.1", "127.1.0.1", "127.1.0.2", "127.1.0.3"}) {
+            waiters.emplace_back(gate, address, servedMutex, served);
+            ASSERT_TRUE(WaitUntil([&] { return gate.Waiting() == waiters.size(); }));
+        }
+        held.reset();
+        for (size_t done = 1; done <= waiters.size(); ++done) {
+            ASSERT_TRUE(WaitUntil([&] {
+                const std::scoped_lock lock(servedMutex);
+                return served.size() == done;
+            }));
+            const std::scoped_lock lock(servedMutex);
+            for (Waiter& waiter : waiters) {
+                if (waiter.Address == served.back() && !waiter.Goes) {
+                    waiter.Goes = true;
+                    break;
+                }
+            }
+        }
+        EXPECT_EQ(served, expected);
+    }
+}
+
+TEST(FairGate, AStopEndsTheWaitOfItsWaiterAlone) {
+    FairGate gate(1);
+    auto held = gate.Enter("127.0.0.9", [] { return false; });
+    std::mutex servedMutex;
+    std::vector<std::string> served;
+    std::list<Waiter> waiters;
+    for (const char* address : {"127.1.0.1", "127.1.0.2"}) {
+        waiters.emplace_back(gate, address, servedMutex, served);
+        ASSERT_TRUE(WaitUntil([&] { return gate.Waiting() == waiters.size(); }));
+    }
+    waiters.front().Stop.request_stop();
+    ASSERT_TRUE(WaitUntil([&] { return gate.Waiting() == 1; }));
+    {
+        const std::scoped_lock lock(servedMutex);
+        EXPECT_THAT(served, ElementsAre("gave up: 127.1.0.1"));
+    }
+    held.reset();
+    EXPECT_TRUE(WaitUntil([&] {
+        const std::scoped_lock lock(servedMutex);
+        return served.size() == 2 && served.back() == "127.1.0.2";
+    }));
 }
 
 } // namespace

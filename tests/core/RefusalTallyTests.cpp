@@ -4,9 +4,13 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <future>
+#include <thread>
+
 namespace vexa {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 
 TEST(RefusalTally, SaysOnlySoManyKindsApartHoweverManyACallerMakes) {
@@ -23,6 +27,42 @@ TEST(RefusalTally, SaysOnlySoManyKindsApartHoweverManyACallerMakes) {
     tally.Report();
     ASSERT_EQ(log.Warnings.size(), before + 1);
     EXPECT_THAT(log.Warnings.back(), HasSubstr(fmt::format("Refused calls of other kinds: {} times", Kinds - before)));
+}
+
+TEST(RefusalTally, WritesItsLinesWithNothingLockedSoThatASlowLogHoldsUpNoOtherCaller) {
+    ManualClock clock;
+    RefusalTally tally(clock);
+    // A log that, while it writes, waits for another thread to count a refusal of its own.
+    std::vector<bool> isCountedMeanwhile;
+    std::vector<std::thread> others;
+    const ScopedLogSinks sinks({.Warning = [&](std::string_view) {
+        std::promise<void> counted;
+        const std::future<void> done = counted.get_future();
+        others.emplace_back([&tally, counted = std::move(counted)]() mutable {
+            tally.Count("Refused elsewhere", "5.6.7.8");
+            counted.set_value();
+        });
+        isCountedMeanwhile.push_back(done.wait_for(5s) == std::future_status::ready);
+    }});
+    const std::function<void()> reports[] = {
+        [&] { tally.Count("Refused a seat", "1.2.3.4"); },
+        [&] {
+            tally.Count("Refused a seat", "1.2.3.4");
+            clock.Advance(RefusalTally::Interval);
+            tally.Report();
+        },
+        [&] {
+            tally.Count("Refused a seat", "1.2.3.4");
+            tally.ReportAll();
+        },
+    };
+    for (const auto& report : reports) {
+        isCountedMeanwhile.clear();
+        report();
+        for (std::thread& other : std::exchange(others, {})) other.join();
+        EXPECT_THAT(isCountedMeanwhile, testing::Each(true));
+        EXPECT_FALSE(isCountedMeanwhile.empty());
+    }
 }
 
 } // namespace

@@ -74,10 +74,12 @@ protected:
         int TrophyDelta;
     };
 
-    PlayedMatch PlayAMatch() {
-        const FlatGetDataResult before = _ann.Data();
-        const std::string ticket = _ann.NewTicket();
-        TicketWatcher watcher(_services, "services", _ann.EntityId, ticket);
+    PlayedMatch PlayAMatch() { return PlayAMatch(_ann); }
+
+    PlayedMatch PlayAMatch(BackendCaller& player) {
+        const FlatGetDataResult before = player.Data();
+        const std::string ticket = player.NewTicket();
+        TicketWatcher watcher(_services, "services", player.EntityId, ticket);
         InMemoryLine line(_services.Network);
         MatchGuest guest(line, _clock, before.EntityItems);
         const auto step = [&] {
@@ -183,6 +185,71 @@ TEST_F(CallPathTest, APlayerWhoReadsWhileTheBackendsOwnRoundBooksTheirMatchSeesW
     EXPECT_EQ(snapshot.CurrentTrophies, match.TrophyDelta);
     EXPECT_EQ(snapshot.TotalWins, match.Result == MatchResult::Win ? 1 : 0);
     EXPECT_NE(snapshot.FavoriteEntityItem, match.Before.FavoriteEntityItem);
+}
+
+/// Ben's match against the AI opponent, which he never reaches, ended for nothing and left in the tray.
+void LeaveAMatchThatNobodyReached(InMemoryServices& services, ManualClock& clock, BackendCaller& ben) {
+    const std::string ticket = ben.NewTicket();
+    TicketWatcher watcher(services, "services", ben.EntityId, ticket);
+    services.HoldsWinnings = true;
+    for (int frame = 0; frame < 1'000 && !watcher.Listening.IsDone(); ++frame) {
+        clock.Advance(40ms);
+        services.Update();
+    }
+    for (auto waited = 0ms; waited < 25s; waited += 40ms) {
+        clock.Advance(40ms);
+        services.Update();
+    }
+}
+
+TEST_F(CallPathTest, AReadWaitsForNoOutcomeButItsOwnPlayersHoweverManyWritersWait) {
+    BackendCaller ben{_services, "services", [this] { _services.Update(); }, "ben"};
+    std::vector<BackendCaller> crowd;
+    for (int player = 0; player < 4; ++player) {
+        crowd.emplace_back(_services, "services", [this] { _services.Update(); }, fmt::format("crowd{}", player));
+    }
+    // Ann's data has nothing left to write when she reads it again.
+    _ann.Data();
+
+    const struct {
+        std::string outcome;
+        int writers;
+    } cases[] = {
+        {"a match that nobody reached", 1}, {"a match that nobody reached", 16}, {"another player's match", 16}};
+    for (const auto& [outcome, writers] : cases) {
+        if (outcome == "another player's match") {
+            PlayAMatch(ben);
+        } else {
+            LeaveAMatchThatNobodyReached(_services, _clock, ben);
+        }
+
+        // Another program holds the store's write lock: the first writer waits for it with the turn, and the others,
+        // each from an address of its own, wait for the turn.
+        Database outside(_folder / "players.sqlite");
+        std::optional<Transaction> lock(std::in_place, outside);
+        std::vector<std::future<HttpStatus>> writing;
+        for (int writer = 0; writer < writers; ++writer) {
+            writing.push_back(std::async(std::launch::async, [&, writer] {
+                const ServiceRequest request =
+                    FunctionCall(crowd.at(writer % crowd.size()).Token, FunctionName::RunInventoryActions,
+                                 ToJson(RunInventoryActionsRequest{}), fmt::format("127.1.0.{}", 1 + writer));
+                return _services.Answer(request).Status;
+            }));
+        }
+        ASSERT_EQ(writing.back().wait_for(100ms), std::future_status::timeout) << outcome;
+
+        auto reading = std::async(std::launch::async, [&] {
+            return _services.Answer(Function(_ann.Token, GetProfileSnapshotsRequest{{_ann.EntityId}})).Status;
+        });
+        EXPECT_EQ(reading.wait_for(5s), std::future_status::ready) << outcome << ", " << writers << " writers";
+        for (auto& writer : writing) EXPECT_EQ(writer.wait_for(0s), std::future_status::timeout) << outcome;
+
+        lock.reset();
+        EXPECT_EQ(reading.get(), HttpStatus::Ok);
+        for (auto& writer : writing) EXPECT_EQ(writer.get(), HttpStatus::Ok) << outcome;
+        _services.HoldsWinnings = false;
+        _services.BookWinnings();
+    }
 }
 
 TEST_F(CallPathTest, EachCallIsHeldToWhatTheGameCouldNeedOfIt) {

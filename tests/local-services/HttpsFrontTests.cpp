@@ -7,6 +7,7 @@
 #include "tests/local-services/ServicesProcess.h"
 #include "tests/local-services/support/BoundCaller.h"
 #include "tests/local-services/support/BoundedThreads.h"
+#include "tests/local-services/support/LoopbackSocket.h"
 #include "tests/local-services/support/SilentCrowd.h"
 #include "tests/local-services/support/TlsProbe.h"
 #include "tests/platform/storage/TemporaryFolder.h"
@@ -15,6 +16,7 @@
 #include <gmock/gmock.h>
 #include <sched.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -132,7 +134,7 @@ TEST(HttpsFront, AnotherAddressIsServedWhileACrowdHoldsEveryConnectionPlace) {
             ASSERT_TRUE(WaitUntil([&] { return silent->Opened >= 256 && silent->Rounds >= 10; })) << what;
         }
 
-        // Each call comes on a connection of its own.
+        // A call whose connection was cut while idle is sent again on a new one.
         BoundCaller ann("127.0.0.1", small.Services->Domain(), small.Services->Certificate(), "ann");
         for (int call = 0; call < 5; ++call) EXPECT_NO_THROW(ann.Call(GetDataRequest{})) << what;
 
@@ -149,44 +151,217 @@ TEST(HttpsFront, AnotherAddressIsServedWhileACrowdHoldsEveryConnectionPlace) {
     }
 }
 
-TEST(HttpsFront, AnotherAddressIsServedWhileACrowdWatchesATicketOnEveryConnectionPlace) {
-    // Nobody meets the AI opponent, so that every ticket is sought for as long as the test lasts.
-    SmallServices small(24h);
-    constexpr int Addresses = 16, PerAddress = 4;
-    static_assert(Addresses * PerAddress == SmallServices::Budget.Connections);
+/// An answer that never ends, as a ticket's stream is while the ticket is sought.
+class EndlessStream final : public IResponseStream {
+public:
+    std::optional<std::string> Read() override { return std::string(); }
+};
 
-    // A player of the crowd for each place, each with a ticket of its own, and then the streams, one on each ticket.
-    std::vector<std::pair<std::string, std::string>> tickets;
-    for (int address = 1; address <= Addresses; ++address) {
-        for (int player = 0; player < PerAddress; ++player) {
-            BoundCaller crowd(fmt::format("127.1.3.{}", address), small.Services->Domain(),
-                              small.Services->Certificate(), fmt::format("crowd {} {}", address, player));
-            const auto ticket =
-                FromJson<InitialCreateTicketResult>(crowd.Call(InitialCreateTicketRequest{"mode", {}, {}}));
-            tickets.emplace_back(crowd.EntityId, ticket.TicketResponse.value().TicketId);
-        }
-    }
-    std::list<TlsProbe> streams;
-    std::vector<std::string> heard(tickets.size());
-    for (size_t stream = 0; stream < tickets.size(); ++stream) {
-        const auto& [entityId, ticketId] = tickets[stream];
-        TlsProbe& next =
-            streams.emplace_back(fmt::format("127.1.3.{}", 1 + stream / PerAddress), Address, small.Port());
-        ASSERT_TRUE(next.IsUp() &&
-                    next.Send(fmt::format("GET {} HTTP/1.1\r\nHost: {}\r\n{}: {}\r\n{}: {}\r\n\r\n",
-                                          MatchListenerClient::Path, Address, MatchListenerClient::EntityIdHeader,
-                                          entityId, MatchListenerClient::TicketIdHeader, ticketId)));
-    }
-    // Every stream is answered, and so holds its place.
-    ASSERT_TRUE(WaitUntil([&] {
-        size_t stream = 0;
-        for (TlsProbe& each : streams) heard[stream++] += each.Receive(1ms);
-        return std::ranges::all_of(heard, [](const std::string& bytes) { return bytes.starts_with("HTTP/1.1 200"); });
-    }));
+/// A bare front with few places, whose handler answers `{}`, or streams for ever on `/stream`, and counts what it ran.
+struct SmallFront {
+    static constexpr ServicesBudget Budget{.Connections = 16, .ConnectionsPerAddress = 4, .Handshakes = 2};
 
-    BoundCaller ann("127.0.0.1", small.Services->Domain(), small.Services->Certificate(), "ann");
-    for (int call = 0; call < 3; ++call) EXPECT_NO_THROW(ann.Call(GetDataRequest{}));
-    EXPECT_TRUE(WaitUntil([&] { return small.Log.Counted("Cut connections") >= 1; }));
+    explicit SmallFront(ServicesBudget budget = Budget)
+        : Identity(EnsureCertificate(Folder.Path(), Address, true)),
+          Server(Identity, Address, Port,
+                 [this](const ServiceRequest& request) {
+                     {
+                         const std::scoped_lock lock(Mutex);
+                         Ran.push_back(request.Path);
+                     }
+                     if (request.Path == "/stream") return ServiceResponse{.Stream = std::make_unique<EndlessStream>()};
+                     return ServiceResponse{.Body = "{}"};
+                 },
+                 Log.Sinks(), {.Budget = budget}) {}
+
+    std::vector<std::string> RanPaths() const {
+        const std::scoped_lock lock(Mutex);
+        return Ran;
+    }
+
+    const TemporaryFolder Folder;
+    const CertificateFiles Identity;
+    const uint16_t Port = static_cast<uint16_t>(41000 + getpid() % 20000);
+    Warnings Log;
+    mutable std::mutex Mutex;
+    std::vector<std::string> Ran;
+    const HttpsServer Server;
+};
+
+std::string Get(std::string_view path, std::string_view more = "") {
+    return fmt::format("GET {} HTTP/1.1\r\nHost: {}\r\n{}\r\n", path, Address, more);
+}
+
+/// How a crowd's connection holds its place.
+enum class Holding { Silent, HalfAHandshake, HalfABody, IdleAfterAnAnswer, Stream };
+
+/// One connection of the crowd, closed as it goes.
+struct HeldConnection {
+    int Socket = -1;
+    std::unique_ptr<TlsProbe> Probe;
+
+    HeldConnection() = default;
+    HeldConnection(HeldConnection&& other) noexcept
+        : Socket(std::exchange(other.Socket, -1)), Probe(std::move(other.Probe)) {}
+    HeldConnection& operator=(HeldConnection&& other) noexcept {
+        std::swap(Socket, other.Socket);
+        std::swap(Probe, other.Probe);
+        return *this;
+    }
+    ~HeldConnection() {
+        if (Socket >= 0) close(Socket);
+    }
+
+    bool IsOpen() const { return Socket >= 0 || (Probe && Probe->IsUp()); }
+    bool HasHungUp() const { return Socket >= 0 ? vexa::HasHungUp(Socket) : !Probe || Probe->HasHungUp(); }
+};
+
+/// The start of a hello that says it is longer than what follows, so that the handshake waits for the rest.
+const std::string HalfAHello("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11);
+
+HeldConnection Open(Holding holding, const std::string& from, uint16_t port) {
+    HeldConnection held;
+    if (holding == Holding::Silent || holding == Holding::HalfAHandshake) {
+        held.Socket = ConnectFrom(from, Address, port, 1s);
+        if (held.Socket >= 0 && holding == Holding::HalfAHandshake)
+            send(held.Socket, HalfAHello.data(), HalfAHello.size(), MSG_NOSIGNAL);
+        return held;
+    }
+    held.Probe = std::make_unique<TlsProbe>(from, Address, port, 1s);
+    if (!held.Probe->IsUp()) return held;
+    if (holding == Holding::HalfABody) held.Probe->Send(PostHead("Content-Length: 1000") + "{\"a\":");
+    if (holding == Holding::IdleAfterAnAnswer) {
+        held.Probe->Send(Get("/status"));
+        held.Probe->Receive(100ms);
+    }
+    if (holding == Holding::Stream) {
+        held.Probe->Send(Get("/stream"));
+        held.Probe->Receive(20ms);
+    }
+    return held;
+}
+
+/// One connection from each of many addresses (127.1.N.1, 127.1.N.2, ...), each opened again as the server hangs up
+/// on it, until this goes or its time runs out.
+class HoldingCrowd {
+public:
+    HoldingCrowd(Holding holding, uint16_t port, int addresses, int network) {
+        _threads.Start([=, this] {
+            std::vector<HeldConnection> held(static_cast<size_t>(addresses));
+            while (!_threads.IsDone()) {
+                for (size_t address = 0; address < held.size() && !_threads.IsDone(); ++address) {
+                    if (held[address].IsOpen() && !held[address].HasHungUp()) continue;
+                    held[address] = Open(holding, fmt::format("127.1.{}.{}", network, address + 1), port);
+                    ++Opened;
+                }
+                ++Rounds;
+                std::this_thread::sleep_for(20ms);
+            }
+        });
+    }
+
+    std::atomic<int> Opened = 0;
+    std::atomic<int> Rounds = 0;
+
+private:
+    BoundedThreads _threads{30s};
+};
+
+/// Another player's call on a connection of its own, which must be answered within `limit`.
+std::string CallWithin(const std::string& from, uint16_t port, std::chrono::milliseconds limit) {
+    const auto giveUpAt = std::chrono::steady_clock::now() + limit;
+    TlsProbe player(from, Address, port, limit);
+    if (!player.IsUp() || !player.Send(Get("/status", "Connection: close\r\n"))) return "";
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(giveUpAt - std::chrono::steady_clock::now());
+    return player.Receive(std::max(left, 1ms));
+}
+
+TEST(HttpsFront, AnotherAddressIsServedWithinASecondWhileEachOfMoreAddressesThanPlacesHoldsOne) {
+    const struct {
+        const char* what;
+        Holding holding;
+    } cases[] = {
+        {"silent TCP connections", Holding::Silent},
+        {"handshakes begun and never finished", Holding::HalfAHandshake},
+        {"requests whose body never comes whole", Holding::HalfABody},
+        {"connections kept open after an answer, and idle", Holding::IdleAfterAnAnswer},
+        {"streams", Holding::Stream},
+    };
+    constexpr int Addresses = 24;
+    static_assert(Addresses > SmallFront::Budget.Connections);
+    int network = 10;
+    for (const auto& [what, holding] : cases) {
+        const SmallFront front;
+        HoldingCrowd crowd(holding, front.Port, Addresses, ++network);
+        // In flow: every place has been held for longer than a connection may wait for its request.
+        ASSERT_TRUE(WaitUntil([&] { return crowd.Opened >= Addresses; })) << what;
+        std::this_thread::sleep_for(3s);
+
+        for (int call = 0; call < 3; ++call)
+            EXPECT_THAT(CallWithin(fmt::format("127.0.0.{}", 1 + call), front.Port, 1s), StartsWith("HTTP/1.1 200"))
+                << what << ": call " << call;
+        EXPECT_GE(front.Log.Counted("Cut connections"), 1) << what << testing::PrintToString(front.Log.Lines());
+    }
+}
+
+TEST(HttpsFront, ACallerMakesItsCallsOnOneConnectionWhichClosesOnceIdle) {
+    const SmallFront front;
+    TlsProbe caller("127.0.0.1", Address, front.Port);
+    ASSERT_TRUE(caller.IsUp());
+    for (int call = 0; call < 10; ++call) {
+        ASSERT_TRUE(caller.Send(Get(fmt::format("/call/{}", call)))) << call;
+        std::string answer;
+        WaitUntil([&] { return (answer += caller.Receive(10ms)).ends_with("{}"); }, 3s);
+        EXPECT_THAT(answer, StartsWith("HTTP/1.1 200")) << call;
+        EXPECT_THAT(answer, testing::Not(HasSubstr("Connection: close"))) << call;
+    }
+    EXPECT_EQ(front.RanPaths().size(), 10U);
+    EXPECT_FALSE(caller.HasHungUp());
+
+    // Idle, it is closed after a few seconds.
+    EXPECT_TRUE(WaitUntil([&] { return caller.Receive(10ms).empty() && caller.HasHungUp(); }, 8s));
+}
+
+TEST(HttpsFront, AReconnectTakesUpItsTlsSessionAgain) {
+    const SmallFront front;
+    TlsProbe first("127.0.0.1", Address, front.Port);
+    ASSERT_TRUE(first.IsUp() && first.Send(Get("/status")));
+    ASSERT_THAT(first.Receive(300ms), StartsWith("HTTP/1.1 200"));
+    EXPECT_FALSE(first.IsResumed());
+    const auto session = first.SessionToResume();
+
+    TlsProbe again("127.0.0.1", Address, front.Port, 5s, session.get());
+    ASSERT_TRUE(again.IsUp() && again.Send(Get("/status")));
+    EXPECT_THAT(again.Receive(300ms), StartsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(again.IsResumed());
+}
+
+TEST(HttpsFront, AConnectionThatGivesWayAsItsRequestComesRunsNothingOfIt) {
+    // Two places, both held by one address: a newcomer from another cuts the oldest, just as its request comes. Either
+    // the request keeps the connection and is answered, or it is cut and nothing of it runs.
+    constexpr int Rounds = 40;
+    const SmallFront front({.Connections = 2, .ConnectionsPerAddress = 2, .Handshakes = 2});
+    int answered = 0, cut = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        TlsProbe oldest("127.1.20.1", Address, front.Port);
+        TlsProbe other("127.1.20.1", Address, front.Port);
+        ASSERT_TRUE(oldest.IsUp() && other.IsUp()) << round;
+        const std::string path = fmt::format("/round/{}", round);
+        std::optional<TlsProbe> newcomer;
+        std::thread comes([&] { newcomer.emplace("127.1.20.2", Address, front.Port); });
+        // Late by a little more each round, so that the two meet at every step.
+        std::this_thread::sleep_for(std::chrono::microseconds(50 * round));
+        oldest.Send(Get(path));
+        comes.join();
+        const bool isAnswered = oldest.Receive(500ms).starts_with("HTTP/1.1 200");
+        const bool hasRun = std::ranges::count(front.RanPaths(), path) == 1;
+        EXPECT_EQ(hasRun, isAnswered) << round;
+        ++(isAnswered ? answered : cut);
+    }
+    // Both ends of the race were met.
+    EXPECT_GE(answered, 1);
+    EXPECT_GE(cut, 1);
 }
 
 TEST(HttpsFront, ABodyOverTheLimitIsRefusedAsSoonAsItIsKnownToBeSo) {
@@ -339,6 +514,20 @@ TEST(ServicesBudget, RaisesTheDescriptorLimitAndFitsEveryTotalUnderIt) {
         EXPECT_GE(budget.Readers, 4U) << soft << "/" << hard;
         EXPECT_LE(budget.ConnectionsPerAddress, budget.Connections / 4) << soft << "/" << hard;
         EXPECT_GE(budget.Handshakes, 1U) << soft << "/" << hard;
+    }
+}
+
+TEST(ServicesBudget, GivesOutNoMoreDescriptorsThanThereAreUnderAVeryLowLimit) {
+    constexpr rlim_t DescriptorsPerReader = 3;
+    for (const rlim_t limit : {rlim_t{32}, rlim_t{100}, rlim_t{127}, rlim_t{128}}) {
+        const ServicesBudget budget = BudgetUnder(limit, limit).Budget;
+        // 64 of them, or half where there are fewer, are left for the files, the sockets and the log.
+        EXPECT_LE(budget.Connections + budget.Readers * DescriptorsPerReader + std::min<rlim_t>(64, limit / 2), limit)
+            << limit;
+        EXPECT_GE(budget.Connections, 1U) << limit;
+        EXPECT_GE(budget.Readers, 1U) << limit;
+        EXPECT_GE(budget.ConnectionsPerAddress, 1U) << limit;
+        EXPECT_LE(budget.ConnectionsPerAddress, budget.Connections) << limit;
     }
 }
 

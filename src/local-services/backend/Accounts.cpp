@@ -113,6 +113,15 @@ void Accounts::Screen(const std::string& token) const {
     }
 }
 
+std::optional<std::string> Accounts::OwnerOf(const std::string& token) const {
+    const std::string hash = Sha256Hex(token);
+    const MutexLock lock(_tokensLock);
+    if (!_isScreening) return std::nullopt;
+    const auto known = _liveTokens.find(hash);
+    if (known == _liveTokens.end()) return std::nullopt;
+    return known->second.EntityId;
+}
+
 void Accounts::Committed() {
     const auto changed = std::exchange(_changedTokens, {});
     const MutexLock lock(_tokensLock);

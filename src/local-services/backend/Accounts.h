@@ -51,6 +51,10 @@ public:
     /// look. A token that memory knows is still checked against the store by `Authenticate`.
     void Screen(const std::string& token) const EXCLUDES(_tokensLock);
 
+    /// Whose the token is, as the tokens in memory show it: none for one that memory does not know, or while nothing
+    /// is screened.
+    std::optional<std::string> OwnerOf(const std::string& token) const EXCLUDES(_tokensLock);
+
     /// Called by the writer once the call's transaction is committed: the tokens that it issued or ended count from
     /// now.
     void Committed() EXCLUDES(_tokensLock);

@@ -104,6 +104,11 @@ std::optional<ServiceResponse> Backend::Screen(const PreparedCall& call) {
     }
 }
 
+std::optional<std::string> Backend::CallerOf(const PreparedCall& call) const {
+    if (call.IsLogin()) return std::nullopt;
+    return _accounts.OwnerOf(call.Token());
+}
+
 ServiceResponse Backend::AnswerReading(const PreparedCall& call, const std::string& ownAddress,
                                        ReaderConnections::Reader& reader) {
     if (!call.OnlyReads()) throw WriterNeeded{};

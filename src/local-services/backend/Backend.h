@@ -21,6 +21,10 @@ public:
     /// store; nothing for a login or a call whose token is live, which may go on.
     std::optional<ServiceResponse> Screen(const PreparedCall& call);
 
+    /// The entity id of the call's player as the live tokens in memory show it, from any thread; none for a login, or
+    /// while nothing is screened.
+    std::optional<std::string> CallerOf(const PreparedCall& call) const;
+
     /// A call that only reads, on a reader of its own and without the turn, in one read transaction. Throws
     /// `WriterNeeded` if it turns out to need a write; nothing has been written or drawn then.
     ServiceResponse AnswerReading(const PreparedCall& call, const std::string& ownAddress,

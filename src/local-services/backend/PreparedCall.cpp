@@ -51,7 +51,7 @@ PreparedCall PreparedCall::Read(const ServiceRequest& request) {
     call._path = request.Path;
     call._token = request.Header(BackendProtocol::TokenHeader);
     call._peerAddress = request.PeerAddress;
-    if (request.Body.size() > ServiceRequest::MaxBodySize) {
+    if (request.IsBodyTooLarge || request.Body.size() > ServiceRequest::MaxBodySize) {
         call._isTooLarge = true;
         return call;
     }

@@ -45,6 +45,16 @@ constexpr auto DrainTime = 2s;
 /// Between chunks, the library keeps a line of any length; this bounds the chunks' framing too.
 constexpr size_t MaxChunkedBytes = 2 * ServiceRequest::MaxBodySize;
 
+/// How long a connection may go without a whole request and still keep its place when others need it: from its accept,
+/// its handshake included, or from the first byte of a further request. A real client sends at once.
+constexpr auto ConnectionGrace = 1500ms;
+
+/// How long a connection is kept open for the caller's next request; it gives way before any other meanwhile.
+constexpr auto IdleTime = 5s;
+
+/// Requests on one connection, which the answers tell the caller of; then it is closed, and a new one made.
+constexpr size_t MostRequestsPerConnection = 1000;
+
 /// The length that the request states, if it states one that can be read.
 std::optional<uint64_t> StatedLength(const httplib::Request& request) {
     if (!request.has_header("Content-Length")) return std::nullopt;
@@ -139,15 +149,20 @@ public:
     public:
         Caller(int socket, std::string address) : Address(std::move(address)), _socket(socket) {}
 
-        /// Lets the thread go at once: every wait on the socket ends. The socket stays open until `Close`, so that
-        /// its number cannot meanwhile be another's.
+        /// Lets the thread go at once: every wait on the socket ends, and so does its wait for a handshake's turn. The
+        /// socket stays open until `Close`, so that its number cannot meanwhile be another's.
         void Cut() EXCLUDES(_mutex) {
-            const MutexLock lock(_mutex);
-            _isCut = true;
-            if (_socket >= 0) shutdown(_socket, SHUT_RDWR);
+            {
+                const MutexLock lock(_mutex);
+                _isCut = true;
+                if (_socket >= 0) shutdown(_socket, SHUT_RDWR);
+            }
+            _stop.request_stop();
         }
 
         bool IsCut() const { return _isCut; }
+
+        std::stop_token StopToken() const { return _stop.get_token(); }
 
         /// With a reset, for a caller that is turned away.
         void Close(bool withReset = false) EXCLUDES(_mutex) {
@@ -162,10 +177,13 @@ public:
             return _socket;
         }
 
-        /// Its whole request has come: from now on, it is answered whatever comes after.
-        void Keep() {
-            if (Place) Place->Keep();
-            if (BodyBytes) BodyBytes->Keep();
+        /// Its whole request has come: it is answered whatever comes after, unless it has been asked to give way
+        /// already (false), in which case nothing of the request may be run. Each total decides under its own lock,
+        /// so a give-way and this never cross.
+        bool Keep() {
+            const bool isPlaceKept = !Place || Place->Keep();
+            const bool areBytesKept = !BodyBytes || BodyBytes->Keep();
+            return isPlaceKept && areBytesKept;
         }
 
         const std::string Address;
@@ -174,11 +192,14 @@ public:
         std::optional<SharedTotal::Share> BodyBytes;
         /// It was answered before its body was read whole.
         bool HasUnreadBody = false;
+        /// Its answer was a stream, after which the connection is closed.
+        bool IsStreamed = false;
 
     private:
         mutable Mutex _mutex;
         int _socket GUARDED_BY(_mutex);
         std::atomic<bool> _isCut = false;
+        std::stop_source _stop;
     };
 
     Listener(const CertificateFiles& identity, const std::atomic<bool>& isStopping, const LogSinks& log,
@@ -188,10 +209,10 @@ public:
           _log(log),
           _budget(options.Budget),
           _startThread(options.StartThread ? options.StartThread : StartWithAsync),
-          _places({_budget.Connections, _budget.ConnectionsPerAddress}),
+          _places({_budget.Connections, _budget.ConnectionsPerAddress, ConnectionGrace}),
           _bodyBytes(
               {_budget.RequestBytes, std::min(_budget.RequestBytes, _budget.ConnectionsPerAddress * KeptBodyBytes)}),
-          _handshakes(std::max<size_t>(_budget.Handshakes, 1)),
+          _handshakes(std::max<size_t>(_budget.Handshakes, 1), FairGate::Order::LeastUsedFirst),
           _overShare(fmt::format("Turned away connections: an address may hold {} of the {} connection places",
                                  _budget.ConnectionsPerAddress, _budget.Connections)),
           _allHeld(fmt::format("Turned away connections: all {} connection places are held, and no address holds "
@@ -200,6 +221,9 @@ public:
           _tooLarge(
               fmt::format("Refused request bodies over {} bytes, before reading them", ServiceRequest::MaxBodySize)) {
         set_tcp_nodelay(true);
+        // Only what the answers tell: the connection's own thread keeps it open and closes it (`ServeOne`).
+        set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(IdleTime).count());
+        set_keep_alive_max_count(MostRequestsPerConnection);
 
         // The library's own options would let a second server share the port unnoticed.
         set_socket_options([](int socket) {
@@ -290,9 +314,8 @@ private:
             const auto caller = weak.lock();
             if (!caller) return;
             caller->Cut();
-            _handshakes.WakeAll();
-            _refusals.Count("Cut connections that had not yet sent a whole request, or were streams of tickets, to "
-                            "make room for other addresses",
+            _refusals.Count("Cut connections that waited for a request, had not yet sent a whole one, or were streams "
+                            "of tickets, to make room for other addresses",
                             caller->Address);
         };
     }
@@ -319,7 +342,8 @@ private:
         }
     }
 
-    /// Serves one request only: an idle connection would hold a thread. The place is given up as the thread ends.
+    /// Serves the caller's requests one after another, for as long as it sends them within the idle time and has not
+    /// been asked to make room. The place is given up as the thread ends.
     void ServeOne(Caller& caller) {
         const ScopedLogSinks sinks(_log);
         IgnoreBrokenPipesOnThisThread();
@@ -327,24 +351,50 @@ private:
         {
             TlsConnection connection(caller.Socket(), ssl_context(), _isStopping, caller.Address);
             const auto givesUp = [&] { return caller.IsCut() || _isStopping; };
-            if (connection.ShakeHands(_handshakes, givesUp)) {
+            if (connection.ShakeHands(_handshakes, givesUp, caller.StopToken())) {
                 SSL_set_app_data(connection.Session(), &caller);
-                connection.LimitReading(MaxHeadBytes);
+                bool isHeadRead = false;
                 const auto onHeadRead = [&](httplib::Request& request) {
+                    isHeadRead = true;
                     connection.LimitReading(request.has_header("Transfer-Encoding") ? MaxChunkedBytes : KeptBodyBytes);
                     request.ssl = connection.Session();
 
                     // A thousand ranges would multiply an answer a thousandfold.
                     request.ranges.clear();
                 };
-                bool isClosed = false;
-                process_request(connection, /*close_connection=*/true, isClosed, onHeadRead);
+                for (size_t served = 0; served < MostRequestsPerConnection && !givesUp(); ++served) {
+                    if (served > 0 && !AwaitNextRequest(caller, connection)) break;
+                    // The first request shares its time with the handshake.
+                    if (served == 0)
+                        connection.LimitReading(MaxHeadBytes);
+                    else
+                        connection.StartRequest(MaxHeadBytes);
+                    bool isClosed = false;
+                    isHeadRead = false;
+                    const bool isLast = served + 1 == MostRequestsPerConnection;
+                    // After a head that could not be read, what follows is no request.
+                    if (!process_request(connection, isLast, isClosed, onHeadRead) || isClosed || !isHeadRead) break;
+                    caller.BodyBytes.reset();
+                    if (caller.HasUnreadBody || caller.IsStreamed || !caller.Place->Idle()) break;
+                }
             }
         }
         if (caller.HasUnreadBody) DrainWhatFollows(caller);
         caller.BodyBytes.reset();
         caller.Place.reset();
         caller.Close();
+    }
+
+    /// Waits, idle, for the first byte of the caller's next request; false if none comes in time or the connection is
+    /// to make room meanwhile. Once it comes, the place may give way only as a new one's may.
+    bool AwaitNextRequest(Caller& caller, TlsConnection& connection) {
+        const auto giveUpAt = std::chrono::steady_clock::now() + IdleTime;
+        while (!caller.IsCut() && !_isStopping && std::chrono::steady_clock::now() < giveUpAt) {
+            if (SSL_pending(connection.Session()) > 0) return caller.Place->Resume();
+            pollfd ready{connection.socket(), POLLIN, 0};
+            if (poll(&ready, 1, AcceptPollMilliseconds) > 0) return !caller.IsCut() && caller.Place->Resume();
+        }
+        return false;
     }
 
     /// A caller that is still sending when we hang up would be sent a reset, and lose the answer that says why: so
@@ -386,7 +436,7 @@ HttpsServer::HttpsServer(const CertificateFiles& identity, const std::string& ho
       _log(std::move(log)),
       _listener(std::make_unique<Listener>(identity, _isStopping, _log, options)) {
     const std::string anyPath = R"([\s\S]*)";
-    // A GET has no body, so its whole request has come; whether it keeps its place is known once it is answered.
+    // A GET has no body, so its whole request has come.
     _listener->Get(anyPath, [this](const httplib::Request& request, httplib::Response& response) {
         Answer(request, {}, response);
     });
@@ -395,7 +445,7 @@ HttpsServer::HttpsServer(const CertificateFiles& identity, const std::string& ho
         Listener::Caller& caller = Listener::CallerOf(request);
         // The library hands a form over only in parts, and no call takes one.
         if (request.is_multipart_form_data()) {
-            caller.Keep();
+            caller.HasUnreadBody = true;
             return Answer(request, {}, response);
         }
 
@@ -403,14 +453,14 @@ HttpsServer::HttpsServer(const CertificateFiles& identity, const std::string& ho
         // why, as they do of any body over the limit.
         const auto stated = StatedLength(request);
         if (stated && *stated > ServiceRequest::MaxBodySize) {
-            caller.Keep();
-            caller.HasUnreadBody = *stated > 0;
+            caller.HasUnreadBody = true;
             _listener->CountTooLarge(caller);
-            return Answer(request, std::string(KeptBodyBytes, ' '), response);
+            return Answer(request, {}, response, /*isTooLarge=*/true);
         }
         if (!_listener->HoldBody(caller, stated.value_or(KeptBodyBytes))) {
             caller.HasUnreadBody = true;
             response.status = static_cast<int>(HttpStatus::ServiceUnavailable);
+            response.set_header("Connection", "close");
             return;
         }
 
@@ -419,11 +469,10 @@ HttpsServer::HttpsServer(const CertificateFiles& identity, const std::string& ho
             body.append(bytes, std::min(count, KeptBodyBytes - body.size()));
             return body.size() < KeptBodyBytes;
         });
-        if (caller.IsCut()) return;
-        caller.Keep();
         if (body.size() > ServiceRequest::MaxBodySize) {
             caller.HasUnreadBody = true;
             _listener->CountTooLarge(caller);
+            return Answer(request, {}, response, /*isTooLarge=*/true);
         }
         Answer(request, std::move(body), response);
     });
@@ -438,22 +487,36 @@ HttpsServer::~HttpsServer() {
     _thread.join();
 }
 
-void HttpsServer::Answer(const httplib::Request& request, std::string body, httplib::Response& response) {
-    ServiceResponse answer = _handler(
-        {request.path, {request.headers.begin(), request.headers.end()}, std::move(body), request.remote_addr});
+void HttpsServer::Answer(const httplib::Request& request, std::string body, httplib::Response& response,
+                         bool isTooLarge) {
     Listener::Caller& caller = Listener::CallerOf(request);
+    // Either the connection keeps its place and its request is run, or it has given way and nothing of it runs.
+    if (!caller.Keep()) {
+        response.status = static_cast<int>(HttpStatus::ServiceUnavailable);
+        response.set_header("Connection", "close");
+        return;
+    }
+    if (isTooLarge) body.clear();
+    ServiceResponse answer = _handler({request.path,
+                                       {request.headers.begin(), request.headers.end()},
+                                       std::move(body),
+                                       request.remote_addr,
+                                       isTooLarge});
     if (!answer.Stream) {
-        caller.Keep();
         response.status = static_cast<int>(answer.Status);
+        if (caller.HasUnreadBody) response.set_header("Connection", "close");
         return response.set_content(answer.Body, "application/json");
     }
     // A stream holds its connection for as long as its ticket is sought, mostly idle: it may still make room for
-    // another address, as an idle connection does, or a crowd with a ticket for each of its connections would hold
-    // every place for good. Only a GET is streamed, since the place of a request with a body is kept once it is read.
+    // another address, or a crowd with a ticket for each of its connections would hold every place for good. Only a
+    // GET is streamed, since a request with a body is answered once it is read.
+    response.set_header("Connection", "close");
+    caller.IsStreamed = true;
     if (request.method != "GET") {
         response.status = static_cast<int>(HttpStatus::MethodNotAllowed);
         return;
     }
+    if (!caller.Place->Linger()) return;
     response.status = static_cast<int>(answer.Status);
 
     const std::shared_ptr<IResponseStream> stream = std::move(answer.Stream);

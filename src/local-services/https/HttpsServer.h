@@ -28,10 +28,13 @@ struct HttpsOptions {
 };
 
 /// Carries requests to a handler over TLS. Each connection has a thread of its own, on which the handler is called
-/// and its stream is read and dropped. The connection places, the handshakes under way and the bytes held for
-/// request bodies are shared among the callers' addresses as the budget says: when the places are full, the address
-/// that holds the most gives up its oldest connection that has not yet sent a whole request, or that streams what
-/// becomes of a ticket, so that a newcomer gets in whatever a crowd of others does.
+/// and its stream is read and dropped; it serves the caller's further requests until it has been idle for a few
+/// seconds. The connection places, the handshakes under way and the bytes held for request bodies are shared among
+/// the callers' addresses as the budget says. A place is for work: when the places are full, an idle connection gives
+/// way to a newcomer first, then one that has not sent a whole request within a short grace, whatever the addresses
+/// hold, and then as the shares and the callers' recent comings say (`SharedTotal`), so that a newcomer gets in
+/// whatever a crowd of others does. A connection either keeps its place for a request and runs it, or gives way and
+/// runs nothing of it.
 class HttpsServer {
 public:
     using Handler = std::function<ServiceResponse(const ServiceRequest&)>;
@@ -48,7 +51,9 @@ public:
 private:
     class Listener;
 
-    void Answer(const httplib::Request& request, std::string body, httplib::Response& response);
+    /// Runs the handler once the connection has kept its place. A body that `isTooLarge` is not handed on.
+    void Answer(const httplib::Request& request, std::string body, httplib::Response& response,
+                bool isTooLarge = false);
 
     Handler _handler;
     LogSinks _log;

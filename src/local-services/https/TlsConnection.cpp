@@ -37,7 +37,7 @@ int TlsConnection::Complete(Deadline deadline, Operation operation) {
     return -1;
 }
 
-bool TlsConnection::ShakeHands(FairGate& processor, const std::function<bool()>& givesUp) {
+bool TlsConnection::ShakeHands(FairGate& processor, const std::function<bool()>& givesUp, std::stop_token stop) {
     if (!_session || fcntl(_socket, F_SETFL, O_NONBLOCK) != 0 || SSL_set_fd(Session(), _socket) != 1) return false;
 
     short awaited = POLLIN;
@@ -50,7 +50,7 @@ bool TlsConnection::ShakeHands(FairGate& processor, const std::function<bool()>&
             // The key exchange in answer to the caller's hello is what costs; the steps after it go without a turn.
             const OSSL_HANDSHAKE_STATE state = SSL_get_state(Session());
             const bool isHello = state == TLS_ST_BEFORE || state == TLS_ST_SR_CLNT_HELLO;
-            const auto turn = isHello ? processor.Enter(_peerAddress, givesUp) : std::nullopt;
+            const auto turn = isHello ? processor.Enter(_peerAddress, givesUp, stop) : std::nullopt;
             if (isHello && !turn) return false;
             ERR_clear_error();
             const int result = SSL_accept(Session());

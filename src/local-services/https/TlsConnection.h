@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <stop_token>
 #include <string>
 
 namespace vexa::services {
@@ -15,7 +16,8 @@ namespace vexa::services {
 /// read a header of any size, however slowly it came.
 class TlsConnection final : public httplib::Stream {
 public:
-    /// For the handshake and the whole request, and again for each piece of the answer.
+    /// For the handshake and the first request, for each further request from its first byte, and for each piece of
+    /// an answer.
     static constexpr std::chrono::seconds TimeLimit{10};
 
     /// Works on the socket of a caller at `peerAddress`, which stays the caller's to close once this has gone. Stops
@@ -25,9 +27,15 @@ public:
     TlsConnection& operator=(const TlsConnection&) = delete;
     ~TlsConnection() override;
 
-    /// Takes a turn of `processor` for each step of the handshake, but waits for the caller's bytes without one, so
-    /// that a caller who is slow to speak holds back nobody. Gives up as soon as `givesUp` says so.
-    bool ShakeHands(FairGate& processor, const std::function<bool()>& givesUp);
+    /// Takes a turn of `processor` for the key exchange, but waits for the caller's bytes without one, so that a
+    /// caller who is slow to speak holds back nobody. Gives up as soon as `givesUp` says so, or `stop` is asked.
+    bool ShakeHands(FairGate& processor, const std::function<bool()>& givesUp, std::stop_token stop = {});
+
+    /// A new request, which has the time limit from now, and of which at most `headBytes` are read until it says more.
+    void StartRequest(size_t headBytes) {
+        _requestDeadline = NewDeadline();
+        _bytesLeft = headBytes;
+    }
 
     /// From now on, reading fails after `byteCount` bytes.
     void LimitReading(size_t byteCount) { _bytesLeft = byteCount; }

@@ -68,6 +68,8 @@ public:
 
 private:
     class GuardedStream;
+    /// Only so that the services can declare where their locks stand to this one.
+    friend class Services;
 
     Mutex _lock;
     TicketOffice _office GUARDED_BY(_lock);

@@ -4,12 +4,17 @@
 
 #include <pthread.h>
 
+#include <atomic>
 #include <csignal>
 
 namespace vexa {
 namespace {
 
 constexpr int IdleWaitMilliseconds = 1000;
+
+/// The game has at most a few calls open at once, each on a connection that it keeps for the next call; the ticket
+/// stream holds one of its own.
+constexpr long KeptConnections = 4;
 
 /// libcurl's process-wide state, which it counts the users of.
 struct CurlLibrary {
@@ -29,15 +34,28 @@ void IgnoreBrokenPipesOnThisThread() {
 
 } // namespace
 
-/// Drives all transfers. Only `Add`, `Remove` and `Stop` may be called from outside its thread.
+/// Drives all transfers. Only `Add`, `Remove`, `Stop` and `ConnectionsOpened` may be called from outside its thread.
+///
+/// Its transfers share what outlives a call: the connections, kept open between calls for the next one, and the TLS
+/// sessions, with which a new connection to the same server skips most of its handshake.
 class HttpsClient::Worker {
 public:
+    Worker() {
+        curl_multi_setopt(_multi.get(), CURLMOPT_MAXCONNECTS, KeptConnections);
+        curl_share_setopt(_share.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+        curl_share_setopt(_share.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+    }
+
     void Add(std::shared_ptr<CurlTransfer> transfer) {
         Post([this, transfer = std::move(transfer)] {
             _transfers[transfer->Handle()] = transfer;
+            // Only this thread uses the share, so it needs no locks of its own.
+            curl_easy_setopt(transfer->Handle(), CURLOPT_SHARE, _share.get());
             curl_multi_add_handle(_multi.get(), transfer->Handle());
         });
     }
+
+    size_t ConnectionsOpened() const { return _connectionsOpened; }
 
     void Remove(std::weak_ptr<CurlTransfer> transfer) {
         Post([this, transfer = std::move(transfer)] {
@@ -55,6 +73,9 @@ public:
             int count = 0;
             curl_multi_perform(_multi.get(), &count);
             while (const CURLMsg* done = curl_multi_info_read(_multi.get(), &count)) {
+                long connects = 0;
+                curl_easy_getinfo(done->easy_handle, CURLINFO_NUM_CONNECTS, &connects);
+                _connectionsOpened += static_cast<size_t>(connects);
                 _transfers.at(done->easy_handle)->Finish(done->data.result);
                 Forget(done->easy_handle);
             }
@@ -75,10 +96,13 @@ private:
     }
 
     CurlLibrary _library;
+    /// Declared before the multi handle, whose kept connections may still use it as they close.
+    std::unique_ptr<CURLSH, decltype(&curl_share_cleanup)> _share{curl_share_init(), curl_share_cleanup};
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> _multi{curl_multi_init(), curl_multi_cleanup};
     std::map<CURL*, std::shared_ptr<CurlTransfer>> _transfers;
     Mailbox _orders;
     bool _isStopped = false;
+    std::atomic<size_t> _connectionsOpened = 0;
 };
 
 /// Owns the receiver, so that reports still in the mail find nobody once the call is dropped.
@@ -115,6 +139,10 @@ HttpsClient::HttpsClient(Mailbox mainThread, std::string trustedCertificate)
 HttpsClient::~HttpsClient() {
     _worker->Stop();
     _thread.join();
+}
+
+size_t HttpsClient::ConnectionsOpened() const {
+    return _worker->ConnectionsOpened();
 }
 
 std::unique_ptr<IHttpCall> HttpsClient::Start(HttpRequest request, Receiver receiver) {

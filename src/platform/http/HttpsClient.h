@@ -7,7 +7,8 @@
 
 namespace vexa {
 
-/// The real HTTPS client: libcurl on a thread of its own, with the server's certificate and name checked.
+/// The real HTTPS client: libcurl on a thread of its own, with the server's certificate and name checked. A call rides
+/// a connection that an earlier one left open, where the server kept it.
 class HttpsClient final : public IHttpClient {
 public:
     /// With a `trustedCertificate` (PEM), that alone is trusted and no proxy is used; without, the system's list is.
@@ -15,6 +16,10 @@ public:
     ~HttpsClient() override;
 
     std::unique_ptr<IHttpCall> Start(HttpRequest request, Receiver receiver) override;
+
+    /// The connections that the finished calls have opened so far; a call on a kept connection opened none. From any
+    /// thread.
+    size_t ConnectionsOpened() const;
 
 private:
     class Worker;

@@ -147,6 +147,7 @@ services::ServiceResponse LoopbackServices::AnswerInTheFrame(const services::Ser
     const auto answer = std::make_shared<std::promise<services::ServiceResponse>>();
     auto answered = answer->get_future();
     _mail.Post([this, request, answer] {
+        ++_requests;
         services::ServiceResponse response = Answer(request);
         if (LosesAnswerTo && LosesAnswerTo(request)) {
             LostAnswers.push_back(response.Body);

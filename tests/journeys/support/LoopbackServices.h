@@ -35,6 +35,11 @@ public:
     /// The bodies of the answers that it lost, in order.
     std::vector<std::string> LostAnswers;
 
+    /// The requests that the services have answered, and the connections that the game's HTTPS client has opened for
+    /// them and their streams.
+    size_t Requests() const { return _requests; }
+    size_t ConnectionsOpened() const { return _client.ConnectionsOpened(); }
+
 private:
     class Exchange;
 
@@ -59,6 +64,7 @@ private:
 
     /// Requests travel one at a time, which is how the server's end knows whose it is.
     Exchange* _asking = nullptr;
+    size_t _requests = 0;
 };
 
 } // namespace vexa

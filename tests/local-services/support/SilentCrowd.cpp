@@ -31,10 +31,16 @@ void SilentCrowd::Hold() {
                 ++HungUp;
                 return true;
             });
-            const std::string from = fmt::format("127.1.{}.{}", _plan.Network, address + 1);
+            const std::string from =
+                fmt::format("127.1.{}.{}", _plan.Network + static_cast<int>(address / 250), address % 250 + 1);
             while (static_cast<int>(open[address].size()) < _plan.PerAddress && !_threads.IsDone()) {
                 const int socket = ConnectFrom(from, _plan.Host, _plan.Port, 1s);
                 if (socket < 0) break;
+                if (!_plan.Hello.empty() && send(socket, _plan.Hello.data(), _plan.Hello.size(), MSG_NOSIGNAL) !=
+                                                static_cast<ssize_t>(_plan.Hello.size())) {
+                    close(socket);
+                    break;
+                }
                 open[address].push_back(socket);
                 ++Opened;
             }

@@ -9,8 +9,8 @@
 
 namespace vexa {
 
-/// TCP connections that never say a word, from many loopback addresses at once (127.1.0.1, 127.1.0.2, ...), each
-/// opened again as the server hangs up on it, until this goes or its time runs out.
+/// TCP connections that never say a word (or only a first one), from many loopback addresses at once (127.1.1.1,
+/// 127.1.1.2, ...), each opened again as the server hangs up on it, until this goes or its time runs out.
 class SilentCrowd {
 public:
     struct Plan {
@@ -18,8 +18,11 @@ public:
         uint16_t Port = 0;
         int Addresses = 16;
         int PerAddress = 8;
-        /// The third part of the crowd's addresses, so that two crowds come from apart.
+        /// The third part of the crowd's first 250 addresses, so that two crowds come from apart; the next 250 are on
+        /// the next network, and so on.
         int Network = 1;
+        /// Sent once on each connection as it opens, such as the start of a handshake that is never finished.
+        std::string Hello = {};
         std::chrono::seconds TimeLimit{30};
     };
 

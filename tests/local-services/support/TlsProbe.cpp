@@ -10,7 +10,8 @@
 
 namespace vexa {
 
-TlsProbe::TlsProbe(const std::string& from, const std::string& host, uint16_t port, std::chrono::milliseconds limit)
+TlsProbe::TlsProbe(const std::string& from, const std::string& host, uint16_t port, std::chrono::milliseconds limit,
+                   SSL_SESSION* resume)
     : _context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free), _session(nullptr, SSL_free) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     _socket = ConnectFrom(from, host, port, limit);
@@ -19,6 +20,7 @@ TlsProbe::TlsProbe(const std::string& from, const std::string& host, uint16_t po
     SSL_CTX_set_verify(_context.get(), SSL_VERIFY_NONE, nullptr);
     _session.reset(SSL_new(_context.get()));
     if (!_session || SSL_set_fd(_session.get(), _socket) != 1) return;
+    if (resume && SSL_set_session(_session.get(), resume) != 1) return;
     for (;;) {
         const int result = SSL_connect(_session.get());
         if (result == 1) break;
@@ -29,6 +31,18 @@ TlsProbe::TlsProbe(const std::string& from, const std::string& host, uint16_t po
 
 TlsProbe::~TlsProbe() {
     if (_socket >= 0) close(_socket);
+}
+
+bool TlsProbe::IsResumed() const {
+    return _isUp && SSL_session_reused(_session.get()) == 1;
+}
+
+std::unique_ptr<SSL_SESSION, void (*)(SSL_SESSION*)> TlsProbe::SessionToResume() const {
+    return {_session ? SSL_get1_session(_session.get()) : nullptr, SSL_SESSION_free};
+}
+
+bool TlsProbe::HasHungUp() const {
+    return _socket < 0 || vexa::HasHungUp(_socket);
 }
 
 bool TlsProbe::Await(int result, std::chrono::steady_clock::time_point deadline) {

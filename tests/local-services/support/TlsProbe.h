@@ -8,20 +8,34 @@
 #include <string>
 #include <string_view>
 
+// As the library's own header names it.
+typedef struct ssl_session_st SSL_SESSION;
+
 namespace vexa {
 
 /// One TLS connection to a server from a loopback address of its own, which sends and reads only what a test tells
 /// it to. It trusts any certificate: it is there to try the server, not to be kept safe.
 class TlsProbe {
 public:
-    /// Connects and shakes hands, giving up after `limit`; `IsUp` says whether it could.
+    /// Connects and shakes hands, giving up after `limit`; `IsUp` says whether it could. With `resume`, it offers to
+    /// take up that session again.
     TlsProbe(const std::string& from, const std::string& host, uint16_t port,
-             std::chrono::milliseconds limit = std::chrono::seconds(5));
+             std::chrono::milliseconds limit = std::chrono::seconds(5), SSL_SESSION* resume = nullptr);
     TlsProbe(const TlsProbe&) = delete;
     TlsProbe& operator=(const TlsProbe&) = delete;
     ~TlsProbe();
 
     bool IsUp() const { return _isUp; }
+
+    /// The handshake took up a session from before, rather than making a new one.
+    bool IsResumed() const;
+
+    /// The session as the server last left it, to be taken up by another connection; read an answer first, since the
+    /// server sends what resumes it after the handshake.
+    std::unique_ptr<SSL_SESSION, void (*)(SSL_SESSION*)> SessionToResume() const;
+
+    /// The server has closed the connection, or cut it.
+    bool HasHungUp() const;
 
     bool Send(std::string_view bytes);
 

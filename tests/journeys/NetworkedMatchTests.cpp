@@ -515,6 +515,22 @@ TEST_F(ReopenedMatch, WaitsForPlayersWhoStartTheirGamesAgainHalfAMinuteLater) {
         EXPECT_THAT(*lines, testing::Not(Contains(HasSubstr(services::MatchServer::NobodyCame))));
 }
 
+TEST_F(ReopenedMatch, TellsWhoIsBackFirstThatItWaitsForTheOtherPlayer) {
+    ASSERT_NO_FATAL_FAILURE(KillTheServicesAndWaitForBothToGiveUp());
+    RestartOne(Top);
+    ASSERT_TRUE(Top.WaitFor([&] { return Top.IsShown("Connection/Waiting"); }, 5)) << "a field that does not move";
+    EXPECT_THAT(Top.TextOf("Waiting/Message"), HasSubstr("waits for the other player to come back"));
+    Top.Wait(45);
+    EXPECT_TRUE(Top.IsShown("Connection/Waiting")) << "still said after a while";
+    Top.SavePicture("reopened-match-waits-for-the-other-player");
+
+    RestartOne(Bottom);
+    ASSERT_TRUE(Top.WaitFor([&] { return HasCaughtUp(Bottom) && HasCaughtUp(Top); }, 30));
+    EXPECT_FALSE(Top.IsShown("Connection/Waiting"));
+    EXPECT_FALSE(Bottom.IsShown("Connection/Waiting")) << "nobody was waited for once the second player was back";
+    ASSERT_NO_FATAL_FAILURE(PlayToTheSameResult());
+}
+
 TEST_F(ReopenedMatch, ThatNobodyCameBackToInTimeIsSaidOnceOnTheNextHomeScreen) {
     ASSERT_NO_FATAL_FAILURE(KillTheServicesAndWaitForBothToGiveUp());
     const int topTrophies = Top.Data().Profile.CurrentTrophies;

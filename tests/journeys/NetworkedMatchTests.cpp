@@ -546,13 +546,15 @@ TEST_F(ReopenedMatch, ThatNobodyCameBackToInTimeIsSaidOnceOnTheNextHomeScreen) {
     Top.SavePicture("reopened-match-ended-for-nothing");
     EXPECT_EQ(Top.Data().Profile.CurrentTrophies, topTrophies);
 
-    // Told once, also after the game is closed; a game killed before it could say that it told is told again.
+    // Told once, also when the game is killed at once, with the notice still open or not, or closed later.
     Top.Tap("InConstruction/Ok");
+    Top.Wait(1);
+    for (OnlinePlayer* player : {&Top, &Bottom}) {
+        ASSERT_NO_FATAL_FAILURE(OpenAndKeepTheNotice(*player));
+        EXPECT_FALSE(player->IsShown("InConstruction/FirstWord")) << "told again after a kill";
+    }
     Top.Restart();
     EXPECT_FALSE(Top.IsShown("InConstruction/FirstWord"));
-    Bottom.Kill();
-    ASSERT_NO_FATAL_FAILURE(OpenAndKeepTheNotice(Bottom));
-    EXPECT_TRUE(Bottom.IsShown("InConstruction/FirstWord")) << "not told before the kill";
 }
 
 /// Held before the services start, so that their files go through it.

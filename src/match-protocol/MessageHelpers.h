@@ -73,6 +73,9 @@ enum class MatchNotice {
     /// The server could not go on for longer than a player may be away, so the match has ended for nothing: nobody wins
     /// and nobody's trophies move. The connection is closed after it.
     CalledOff,
+    /// The services have started again, and hold the match they reopened until the players who had come to it are
+    /// back. Said again every few seconds while it lasts; ticks, or `ServerGoesOn`, end it.
+    WaitingForPlayers,
 };
 
 Message CreateMatchNoticeMessage(MatchNotice notice);

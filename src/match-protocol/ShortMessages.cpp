@@ -72,6 +72,7 @@ constexpr std::pair<MatchNotice, std::string_view> NoticeTexts[] = {
     {MatchNotice::ServerWaiting, "notice: the server is waiting to save the match"},
     {MatchNotice::ServerGoesOn, "notice: the match goes on"},
     {MatchNotice::CalledOff, "notice: the match is called off"},
+    {MatchNotice::WaitingForPlayers, "notice: the match waits for its players to come back"},
 };
 
 } // namespace

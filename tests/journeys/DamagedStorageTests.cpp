@@ -336,8 +336,12 @@ TEST(DamagedSettings, CostNoProgressThatThePlayersOwnDataShows) {
         void (*play)(GameDriver&);
         bool isBeyondTheTutorial;
         TutorialState tutorial = TutorialState::Completed;
+        // Or killed, as a game is that leaves a damaged file behind.
+        bool isClosed = true;
     } cases[] = {
         {"the three tutorial matches, and nothing else", PlayTheLastTutorialMatch, true, TutorialState::PartThree},
+        {"the three tutorial matches, the game killed at once", PlayTheLastTutorialMatch, true,
+         TutorialState::PartThree, false},
         {"a match history",
          [](GameDriver& game) {
              game.Data().History.MatchHistory.Matches.push_back(MatchReplayEntry{.EnemyDisplayName = "Before"});
@@ -356,13 +360,13 @@ TEST(DamagedSettings, CostNoProgressThatThePlayersOwnDataShows) {
         {"a name, and one of the tutorial matches",
          [](GameDriver& game) { game.Data().Profile.SetDisplayName("Newcomer"); }, false, TutorialState::PartTwo},
     };
-    for (const auto& [shows, play, isBeyondTheTutorial, tutorial] : cases) {
+    for (const auto& [shows, play, isBeyondTheTutorial, tutorial, isClosed] : cases) {
         SCOPED_TRACE(shows);
         const CapturedLog log;
         GameDriver game({.Tutorial = tutorial});
         const fs::path settings = game.Data().Files.Path("any").parent_path() / "settings.json";
         play(game);
-        game.Restart();
+        if (isClosed) game.Restart();
         game.Kill();
         WriteFileAtomically(settings, "{\"tutorial_state\": 3, \"type_drag\"");
 

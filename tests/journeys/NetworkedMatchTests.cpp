@@ -515,6 +515,22 @@ TEST_F(ReopenedMatch, WaitsForPlayersWhoStartTheirGamesAgainHalfAMinuteLater) {
         EXPECT_THAT(*lines, testing::Not(Contains(HasSubstr(services::MatchServer::NobodyCame))));
 }
 
+TEST_F(ReopenedMatch, TellsWhoIsBackFirstThatItWaitsForTheOtherPlayer) {
+    ASSERT_NO_FATAL_FAILURE(KillTheServicesAndWaitForBothToGiveUp());
+    RestartOne(Top);
+    ASSERT_TRUE(Top.WaitFor([&] { return Top.IsShown("Connection/Waiting"); }, 5)) << "a field that does not move";
+    EXPECT_THAT(Top.TextOf("Waiting/Message"), HasSubstr("waits for the other player to come back"));
+    Top.Wait(45);
+    EXPECT_TRUE(Top.IsShown("Connection/Waiting")) << "still said after a while";
+    Top.SavePicture("reopened-match-waits-for-the-other-player");
+
+    RestartOne(Bottom);
+    ASSERT_TRUE(Top.WaitFor([&] { return HasCaughtUp(Bottom) && HasCaughtUp(Top); }, 30));
+    EXPECT_FALSE(Top.IsShown("Connection/Waiting"));
+    EXPECT_FALSE(Bottom.IsShown("Connection/Waiting")) << "nobody was waited for once the second player was back";
+    ASSERT_NO_FATAL_FAILURE(PlayToTheSameResult());
+}
+
 TEST_F(ReopenedMatch, ThatNobodyCameBackToInTimeIsSaidOnceOnTheNextHomeScreen) {
     ASSERT_NO_FATAL_FAILURE(KillTheServicesAndWaitForBothToGiveUp());
     const int topTrophies = Top.Data().Profile.CurrentTrophies;
@@ -530,13 +546,15 @@ TEST_F(ReopenedMatch, ThatNobodyCameBackToInTimeIsSaidOnceOnTheNextHomeScreen) {
     Top.SavePicture("reopened-match-ended-for-nothing");
     EXPECT_EQ(Top.Data().Profile.CurrentTrophies, topTrophies);
 
-    // Told once, also after the game is closed; a game killed before it could say that it told is told again.
+    // Told once, also when the game is killed at once, with the notice still open or not, or closed later.
     Top.Tap("InConstruction/Ok");
+    Top.Wait(1);
+    for (OnlinePlayer* player : {&Top, &Bottom}) {
+        ASSERT_NO_FATAL_FAILURE(OpenAndKeepTheNotice(*player));
+        EXPECT_FALSE(player->IsShown("InConstruction/FirstWord")) << "told again after a kill";
+    }
     Top.Restart();
     EXPECT_FALSE(Top.IsShown("InConstruction/FirstWord"));
-    Bottom.Kill();
-    ASSERT_NO_FATAL_FAILURE(OpenAndKeepTheNotice(Bottom));
-    EXPECT_TRUE(Bottom.IsShown("InConstruction/FirstWord")) << "not told before the kill";
 }
 
 /// Held before the services start, so that their files go through it.

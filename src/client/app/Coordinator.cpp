@@ -109,7 +109,11 @@ void Coordinator::OnGameSceneBackButtonTriggered() {
     if (std::exchange(_isTutorialMatch, false)) {
         TutorialStateManager& tutorial = _parts.Kit.TutorialStateManager;
         tutorial.Increment();
-        if (tutorial.GetTutorialState() == TutorialState::Completed) _parts.Data.Profile.MarkTutorialFinished();
+        if (tutorial.GetTutorialState() == TutorialState::Completed) {
+            // Told to the services at once: a game that is killed now may leave a damaged settings file behind.
+            _parts.Data.Profile.MarkTutorialFinished();
+            _parts.Data.Tasks.Start(_parts.Data.Updater.UpdateProfileAndInventoryIfNeeded());
+        }
     }
     ShowPlayScreen(false);
 }

@@ -131,7 +131,10 @@ void Game::LoadGameScene(Node& bootScene) {
             .Subscribe([this, tellsOfEndedMatch] {
                 _signIn.ForgetDamagedSecret();
                 _data.Authentication.ForgetFormerPlayer();
-                if (tellsOfEndedMatch) _data.Profile.MarkMatchesEndedForNothingTold();
+                if (!tellsOfEndedMatch) return;
+                // Told to the services at once, so that neither a game killed later nor another device says it again.
+                _data.Profile.MarkMatchesEndedForNothingTold();
+                _data.Tasks.Start(_data.Updater.UpdateProfileAndInventoryIfNeeded());
             })
             .Detach();
         _coordinator = &scene.Add<Coordinator>(Coordinator::Parts{_kit, _data, menu, match, ground, memo});

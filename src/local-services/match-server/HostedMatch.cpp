@@ -100,10 +100,18 @@ void HostedMatch::Update() {
 
     // A player whose game was closed comes back to the tick at which they left, not to a match played on without them.
     if (_heldUntil) {
-        if (!IsEveryoneBack() && _clock.Now() < *_heldUntil) return;
+        if (!IsEveryoneBack() && _clock.Now() < *_heldUntil) {
+            // Whoever is back already would otherwise look at a field that does not move, for as long as two minutes.
+            if (_clock.Now() >= _nextNotice) {
+                Notify(MatchNotice::WaitingForPlayers);
+                _nextNotice = _clock.Now() + NoticeInterval;
+            }
+            return;
+        }
         _heldUntil.reset();
         // Nobody would see it; and a player who was told before the restart that it was called off has gone.
         if (IsNobodyBack()) return EndForNothing(/*nobodyCame*/ true);
+        Notify(MatchNotice::ServerGoesOn);
         _nextTick = std::max(_nextTick, OnTheBeat(_clock.Now()));
     }
 
@@ -187,6 +195,8 @@ void HostedMatch::Admit(Seat& seat, ConnectionId connection) {
     _server.Accept(connection);
     _server.Send(connection, CreateGameInfoMessage(seat.Info));
     if (_stoodSince) _server.Send(connection, CreateMatchNoticeMessage(MatchNotice::ServerWaiting));
+    if (_heldUntil && !IsEveryoneBack())
+        _server.Send(connection, CreateMatchNoticeMessage(MatchNotice::WaitingForPlayers));
 }
 
 void HostedMatch::TakeInput(Seat& seat, const Message& message) {

@@ -26,7 +26,7 @@ public:
     /// passed, after which it goes on without whoever has not. One that none of them came back to ends for nothing,
     /// as a match does that nobody reached: a player told that it was called off may have gone home. Its players
     /// must first see that the services are gone and start their games again, so they are given longer than one who
-    /// steps away from a running match.
+    /// steps away from a running match. Whoever is back meanwhile is told, every `NoticeInterval`, what it waits for.
     static constexpr std::chrono::seconds ReturnTime{120};
 
     /// How long a finished match still serves its ticks, to a client that lags or has to connect again.

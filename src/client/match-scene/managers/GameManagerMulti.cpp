@@ -153,21 +153,30 @@ Task<> GameManagerMulti::FailOnceStalled(ConnectionFailureReason reason) {
 void GameManagerMulti::OnNotice(MessageHelpers::MatchNotice notice) {
     using Notice = MessageHelpers::MatchNotice;
     switch (notice) {
-    case Notice::ServerWaiting:
-        if (_waitingAfter || _hasEnded) return;
-        GameLog::Warning("The server waits until it can save the match");
-        _waitingAfter = _permittedUpTo;
-        ServerWaiting.Raise(true);
-        return;
+    case Notice::ServerWaiting: return StartWaiting(Wait::Saving);
+    case Notice::WaitingForPlayers: return StartWaiting(Wait::Players);
     case Notice::ServerGoesOn: return StopWaiting();
     case Notice::CalledOff: return OnCalledOff();
     }
 }
 
+void GameManagerMulti::StartWaiting(Wait why) {
+    if (_hasEnded || _waitingFor == why) return;
+    if (why == Wait::Saving) {
+        GameLog::Warning("The server waits until it can save the match");
+    } else {
+        GameLog::Warning("The server waits for the players to come back to the match");
+    }
+    if (!_waitingAfter) _waitingAfter = _permittedUpTo;
+    _waitingFor = why;
+    ServerWaiting.Raise(why);
+}
+
 void GameManagerMulti::StopWaiting() {
     if (!std::exchange(_waitingAfter, std::nullopt)) return;
     GameLog::Info("The server goes on with the match");
-    ServerWaiting.Raise(false);
+    _waitingFor = Wait::Nothing;
+    ServerWaiting.Raise(Wait::Nothing);
 }
 
 /// Nothing of the match counts: it is not kept in the history, and no trophies, pass points or coins move.

@@ -25,8 +25,10 @@ public:
     /// Trouble that will not be retried.
     Event<ConnectionFailureReason> ConnectionFailure;
 
-    /// True while the server has stopped the match because it cannot save it, false once the match goes on.
-    Event<bool> ServerWaiting;
+    /// What the server holds the match still for: it cannot save it, or it waits for players to come back to a
+    /// match that it opened again after a restart. `Nothing` once the match goes on.
+    enum class Wait { Nothing, Saving, Players };
+    Event<Wait> ServerWaiting;
 
     GameSide PlayerSide() const override { return _matchInfo.Side; }
     void Update() override;
@@ -45,6 +47,7 @@ private:
     Task<> FailOnceStalled(ConnectionFailureReason reason);
     void OnCompleted(CompletedState state);
     void OnNotice(MessageHelpers::MatchNotice notice);
+    void StartWaiting(Wait why);
     void StopWaiting();
     void OnCalledOff();
 
@@ -59,6 +62,7 @@ private:
     int _permittedUpTo = -1;
     /// While the server waits: the newest tick permitted when it began to.
     std::optional<int> _waitingAfter;
+    Wait _waitingFor = Wait::Nothing;
     MissingTickWatch _missingTickWatch;
     Subscriptions _subscriptions;
     Task<> _stallWatch;

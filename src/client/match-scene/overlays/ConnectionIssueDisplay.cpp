@@ -12,6 +12,11 @@ constexpr float LowAlpha = 0.6f;
 constexpr float HalfPulse = 0.5f;
 constexpr float BackdropAlpha = 0.65f;
 constexpr float WaitingPopSeconds = 0.25f;
+constexpr std::string_view SavingText =
+    "The server cannot save the match just now. It waits, and goes on as soon as it can.";
+constexpr std::string_view PlayersAwayText =
+    "The server has started again. It waits for the other player to come back, and goes on once they are here, or "
+    "soon without them.";
 
 std::string_view TextOf(ConnectionFailureReason reason) {
     using enum ConnectionFailureReason;
@@ -44,7 +49,7 @@ void ConnectionIssueDisplay::OnGameManagerInitialized(const GameManagerMulti& ma
     _matchSubscriptions += manager.ExperiencedConnectionIssue.Subscribe([this](int level) { PlayWifiWarning(level); });
     _matchSubscriptions +=
         manager.ConnectionFailure.Subscribe([this](ConnectionFailureReason reason) { OnConnectionFailure(reason); });
-    _matchSubscriptions += manager.ServerWaiting.Subscribe([this](bool isWaiting) { ShowWaiting(isWaiting); });
+    _matchSubscriptions += manager.ServerWaiting.Subscribe([this](GameManagerMulti::Wait why) { ShowWaiting(why); });
 
     // The ticks at hand can still end a match whose connection is lost, and then the result must be within reach.
     _matchSubscriptions += manager.GameEnded.Sub([this] { Disable(); });
@@ -74,13 +79,16 @@ void ConnectionIssueDisplay::PlayWifiWarning(int pulses) {
     _warningAnimation.Replace(Play(std::move(warning).Then([&icon] { icon.GetNode().SetActive(false); })));
 }
 
-void ConnectionIssueDisplay::ShowWaiting(bool isWaiting) {
+void ConnectionIssueDisplay::ShowWaiting(GameManagerMulti::Wait why) {
     Node& banner = _layout.Waiting;
-    if (!isWaiting) {
+    if (why == GameManagerMulti::Wait::Nothing) {
         _waitingAnimation.Stop();
         banner.SetActive(false);
         return;
     }
+    _layout.WaitingMessage.SetText(why == GameManagerMulti::Wait::Saving ? SavingText : PlayersAwayText);
+    // A banner that shows already only changes its words.
+    if (banner.IsActive()) return;
     // Over the upper half of the field in play; below the intro's cards while they show, as the match has not begun.
     banner.SetY(_intro.IsActive() ? ConnectionIssueLayout::WaitingBelowIntroY : ConnectionIssueLayout::WaitingY);
     banner.SetActive(true).SetScale(0);
@@ -89,7 +97,7 @@ void ConnectionIssueDisplay::ShowWaiting(bool isWaiting) {
 
 void ConnectionIssueDisplay::OnConnectionFailure(ConnectionFailureReason reason) {
     _warningAnimation.Complete();
-    ShowWaiting(false);
+    ShowWaiting(GameManagerMulti::Wait::Nothing);
     _layout.FailureReason.SetText(TextOf(reason));
     _layout.DarkBackdrop.GetNode().SetActive(true);
     _layout.DarkBackdrop.SetAlpha(0);

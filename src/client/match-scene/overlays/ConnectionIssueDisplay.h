@@ -1,13 +1,12 @@
 #pragma once
 
 #include "client/match-scene/managers/ConnectionFailureReason.h"
+#include "client/match-scene/managers/GameManagerMulti.h"
 #include "client/match-scene/overlays/ConnectionIssueLayout.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/tween/Tween.h"
 
 namespace vexa {
-
-class GameManagerMulti;
 
 /// Warns of a shaky connection with a pulsing icon, says so when it is lost for good, and says why the match stands
 /// still while the server waits. One panel at a time: the lost connection's takes the place of the waiting one.
@@ -24,7 +23,7 @@ public:
 private:
     void PlayWifiWarning(int pulses);
     void OnConnectionFailure(ConnectionFailureReason reason);
-    void ShowWaiting(bool isWaiting);
+    void ShowWaiting(GameManagerMulti::Wait why);
 
     const Node& _intro;
     ConnectionIssueLayout _layout;

@@ -16,9 +16,7 @@ ConnectionIssueLayout ConnectionIssueLayout::Build(Node& root, const Toolkit& ki
     Node& waiting = ui.PatternPanel(root, "Waiting", Place::Center({0, WaitingY}, {540, 200})).GetNode();
     ui.Banner(waiting, "Title", Place::Around(Anchor::CenterTop, {0, -4}, {480, 100}), "Please wait",
               BannerColorIndex::Blue);
-    ui.Text(waiting, "Message", Place::Fill(28, 28, 28, 64),
-            "The server cannot save the match just now. It waits, and goes on as soon as it can.",
-            TextStyles::Body.Sized(26));
+    Label& waitingMessage = ui.Text(waiting, "Message", Place::Fill(28, 28, 28, 64), "", TextStyles::Body.Sized(26));
 
     RawImage& backdrop = Put<RawImage>(root, "Failure", Place::Fill(), Colors::Ink);
     Node& panel = ui.PatternPanel(backdrop.GetNode(), "Panel", Place::Center({0, 60}, {520, 440})).GetNode();
@@ -31,7 +29,7 @@ ConnectionIssueLayout ConnectionIssueLayout::Build(Node& root, const Toolkit& ki
     ui.Text(panel, "CallToAction", Place::Center({0, -140}, {460, 90}),
             "Check your connection and restart the game to rejoin the match.", TextStyles::Body.Sized(26));
 
-    return {warning, waiting, backdrop, reason};
+    return {warning, waiting, waitingMessage, backdrop, reason};
 }
 
 } // namespace vexa

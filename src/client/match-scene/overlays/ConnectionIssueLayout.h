@@ -20,6 +20,7 @@ struct ConnectionIssueLayout {
 
     /// A banner over the field while the server holds the match still.
     Node& Waiting;
+    Label& WaitingMessage;
 
     /// The failure panel lies below its node.
     RawImage& DarkBackdrop;

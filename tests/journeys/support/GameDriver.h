@@ -27,6 +27,9 @@ struct JourneySettings {
 /// The whole game on a fresh data directory, booted against the local services and played by touch.
 class GameDriver : public SceneDriver {
 public:
+    /// Enough for any pop-up to open and take taps.
+    static constexpr float OpeningTime = 0.25f;
+
     explicit GameDriver(JourneySettings settings = {});
     /// A second player, on the services and in the time of `partner`.
     GameDriver(GameDriver& partner, JourneySettings settings);

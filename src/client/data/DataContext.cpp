@@ -7,7 +7,7 @@ DataContext::DataContext(Scheduler& scheduler, IBackendClient& backend, ISignInS
     : Api(scheduler, backend),
       Files(settings.DataDirectory, settings.FileKey),
       Title(Api, Files),
-      Actions(Api, Tasks),
+      Actions(Api, Tasks, Files),
       Inventory(Profile, Title, Actions),
       Profile(Inventory),
       ProfileChanges(Profile, Inventory),

@@ -10,7 +10,7 @@ DataContext::DataContext(Scheduler& scheduler, IBackendClient& backend, ISignInS
       Actions(Api, Tasks, Files),
       Inventory(Profile, Title, Actions),
       Profile(Inventory),
-      ProfileChanges(Profile, Inventory),
+      ProfileChanges(Profile, Inventory, Files),
       Updater(Api, Actions, ProfileChanges),
       Rewards(Profile, Inventory),
       History(Files, scheduler.MainThread()),

@@ -1,14 +1,12 @@
 #include "client/data/saves/InventoryActionManager.h"
 
 #include "client/data/calls/PlayFabClientAsyncAPI.h"
-#include "client/data/files/FileSaveManager.h"
+#include "client/data/saves/KeptRequest.h"
 #include "core/GameLog.h"
 #include "core/TaskScope.h"
 #include "platform/storage/Secrets.h"
 #include "shared/TryGetAt.h"
 #include "shared/functions/DataFunctions.h"
-
-#include <nlohmann/json.hpp>
 
 namespace vexa {
 namespace {
@@ -16,46 +14,22 @@ namespace {
 /// 32 hexadecimal digits.
 constexpr size_t RunIdBytes = 16;
 
-/// Whose actions they are, and the request that carries them with their run's id and numbers.
-struct KeptActions {
-    std::string EntityId;
-    std::string Request;
-};
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(KeptActions, EntityId, Request)
-
-/// The kept actions of `entityId`, oldest first; none when another player kept them or they cannot be read.
+/// The kept actions of `entityId`, oldest first, with their run's id and numbers.
 InventoryActionRequestPiece ReadKept(const FileSaveManager& files, const std::string& entityId) {
+    const auto kept = KeptRequest::Read(files, InventoryActionManager::UnsentActionsPath, entityId);
+    if (!kept) return {};
     try {
-        if (!files.FileExists(InventoryActionManager::UnsentActionsPath)) return {};
-        const std::string text = files.LoadString(InventoryActionManager::UnsentActionsPath);
-        if (text.empty()) return {};
-        const auto kept = nlohmann::json::parse(text).get<KeptActions>();
-        if (kept.EntityId != entityId) {
-            GameLog::Warning("Dropping the unsent actions of another player, {}", kept.EntityId);
-            return {};
-        }
-        InventoryActionRequestPiece piece =
-            FromJson<RunInventoryActionsRequest>(kept.Request).InventoryActionRequestPiece;
-        if (!piece.RunId || !piece.FirstActionNumber) return {};
-        return piece;
-    } catch (const std::exception& error) {
-        GameLog::Warning("Ignoring the unreadable file {}: {}", InventoryActionManager::UnsentActionsPath,
-                         error.what());
-        return {};
+        InventoryActionRequestPiece piece = FromJson<RunInventoryActionsRequest>(*kept).InventoryActionRequestPiece;
+        if (piece.RunId && piece.FirstActionNumber) return piece;
+    } catch (const RecordError& error) {
+        GameLog::Warning("Dropping the unreadable unsent actions: {}", error.what());
     }
+    return {};
 }
 
 void WriteKept(FileSaveManager& files, const std::string& entityId, const InventoryActionRequestPiece& piece) {
-    try {
-        const std::string text =
-            piece.InventoryActions.empty()
-                ? ""
-                : nlohmann::json(KeptActions{entityId, ToJson(RunInventoryActionsRequest{piece})}).dump(-1, ' ', true);
-        files.SaveString(InventoryActionManager::UnsentActionsPath, text);
-    } catch (const std::exception& error) {
-        // They still go while this run lasts.
-        GameLog::Error("Cannot keep the unsent actions on this device: {}", error.what());
-    }
+    KeptRequest::Write(files, InventoryActionManager::UnsentActionsPath, entityId,
+                       piece.InventoryActions.empty() ? "" : ToJson(RunInventoryActionsRequest{piece}));
 }
 
 } // namespace

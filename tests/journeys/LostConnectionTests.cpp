@@ -190,7 +190,7 @@ std::vector<Action> EveryAction() {
              return Quietly(p, [&] {
                  const EIT card = p.Holdings().EntityItemInstances.at(0).EntityItemType;
                  p.Menu().Context().Actions.SetEntityUpgradeConfirmationDisplay(card, {});
-                 p.Run(0.3);
+                 p.Run(CarelessPlayer::OpeningTime);
                  p.Confirm();
              });
          },

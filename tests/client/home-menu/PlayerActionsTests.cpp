@@ -1,3 +1,4 @@
+#include "client/toolkit/buttons/TapGate.h"
 #include "tests/client/home-menu/support/MenuDriver.h"
 
 namespace vexa {
@@ -59,12 +60,12 @@ TEST_F(PlayerActionsTest, ARefusalIsToastedInWordsOfItsOwnAndChangesNothing) {
 
 TEST_F(PlayerActionsTest, APurchaseIsCheckedAgainWhenItIsConfirmed) {
     Actions().PurchaseItem(CoinOffer, Count);
-    Run(0.25);
+    Run(TapGate::ShutTime);
     Visit("PurchaseConfirmation/Confirm");
     EXPECT_EQ(Successes, 1);
 
     Actions().PurchaseItem(CoinOffer, Count);
-    Run(0.25);
+    Run(TapGate::ShutTime);
     Data().Inventory.SubtractCurrency({CurrencyType::Gem, 970});
     Visit("PurchaseConfirmation/Confirm");
     EXPECT_EQ(Successes, 1);
@@ -94,7 +95,7 @@ TEST_F(PlayerActionsTest, ACrushThatFailsReturnsToTheMarbleShopAndSaysWhetherItS
         // A pop-up takes no tap while it opens.
         Tap("PurchaseConfirmation/Confirm");
         EXPECT_TRUE(IsOn(PopUpCanvas::PurchaseConfirmation));
-        Run(0.25);
+        Run(TapGate::ShutTime);
         Tap("PurchaseConfirmation/Confirm");
         EXPECT_EQ(Transition().Target(), CanvasHolder(TopCanvas::CrushMarbleAnimationDisplay));
 

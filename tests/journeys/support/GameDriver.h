@@ -2,6 +2,7 @@
 
 #include "client/app/Coordinator.h"
 #include "client/app/Game.h"
+#include "client/toolkit/buttons/TapGate.h"
 #include "tests/journeys/support/LoopbackLine.h"
 #include "tests/local-services/support/DrivenServices.h"
 #include "tests/platform/storage/TemporaryFolder.h"
@@ -28,7 +29,7 @@ struct JourneySettings {
 class GameDriver : public SceneDriver {
 public:
     /// Enough for any pop-up to open and take taps.
-    static constexpr float OpeningTime = 0.25f;
+    static constexpr double OpeningTime = TapGate::ShutTime;
 
     explicit GameDriver(JourneySettings settings = {});
     /// A second player, on the services and in the time of `partner`.

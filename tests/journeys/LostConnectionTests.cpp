@@ -204,6 +204,13 @@ std::vector<Action> EveryAction() {
         {"pass-road", [](CarelessPlayer& p) { p.Go("Home/Pass"); },
          [](CarelessPlayer& p) { return Quietly(p, [&] { p.Ask(p.Find("VexaPass/Step0/Free")); }); },
          [](const Outcome&, const Outcome& after) { return !after.Holdings.UnlockedFreeElements.empty(); }},
+        {"gift", [](CarelessPlayer&) {},
+         [](CarelessPlayer& p) {
+             return Quietly(p, [&] { p.Menu().Context().Actions.OpenGift(p.Holdings().UnopenedGiftInfo.at(0), {}); });
+         },
+         [](const Outcome& before, const Outcome& after) {
+             return after.Holdings.UnopenedGiftInfo.size() + 1 == before.Holdings.UnopenedGiftInfo.size();
+         }},
         // The two edits of the profile go through the setters that its screens call.
         {"rename", [](CarelessPlayer&) {},
          [](CarelessPlayer& p) { return Quietly(p, [&] { p.Data().Profile.SetDisplayName("Kept-Name"); }); },

@@ -252,6 +252,10 @@ TEST(LostConnection, WhatTheGameSaysOfAnActionAgreesWithWhatTheNextStartShows) {
                 // told that it has.
                 EXPECT_EQ(action.Shows(before, after), fate == Fate::Killed);
                 EXPECT_TRUE(SameHoldings(after, before));
+                if (fate == Fate::Killed) {
+                    EXPECT_EQ(action.Do(player), "You have invited this player already.");
+                    EXPECT_TRUE(action.Shows(before, player.Look()));
+                }
                 continue;
             }
             EXPECT_TRUE(action.Shows(before, after));

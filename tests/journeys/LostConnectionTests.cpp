@@ -118,7 +118,8 @@ public:
     std::string Picture;
 
 private:
-    static constexpr int FramesToRead = 20;
+    /// The toast stands still for 1.5 s, and the screen behind it settles in about 1.2 s.
+    static constexpr int FramesToRead = 78;
 
     std::optional<GameDriver> _other;
     bool _isDying = false;
@@ -138,13 +139,13 @@ struct Action {
 };
 
 std::string Crush(CarelessPlayer& player, std::string_view button) {
-    player.Ask(player.ScrollTo(button));
+    player.Ask(player.Find(button));
     player.Tap("PurchaseConfirmation/Confirm");
     int toastFrames = 0;
     const std::string said = player.Watch(
         [&] {
             if (player.IsShown("Memo")) ++toastFrames;
-            return player.CrushPhase() == Shopper::Phase::Anticipation || toastFrames > 30;
+            return player.CrushPhase() == Shopper::Phase::Anticipation || toastFrames > 90;
         },
         60);
     if (said.empty()) player.WatchCrush();

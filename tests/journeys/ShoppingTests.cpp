@@ -128,6 +128,79 @@ TEST(Shopping, ADoubleTapBuysOnce) {
     player.ExpectSameHoldingsAfterRestart();
 }
 
+TEST(Shopping, QuickTapsThroughAPopUpSpendNothingThatWasNotMeant) {
+    // The confirmation's button comes over the offer beside the free one: a finger that went on tapping where the
+    // button is would claim the free coins, open the next offer and buy it.
+    const struct {
+        int Taps;
+        double Pause;
+        const char* Picture;
+    } bursts[] = {{4, 0.1, "quick-taps-free"}, {4, 0.25, nullptr}, {8, 0.3, nullptr}, {20, 0.1, nullptr}};
+    for (const auto& [taps, pause, picture] : bursts) {
+        SCOPED_TRACE(fmt::format("{} taps {} s apart", taps, pause));
+        Shopper player;
+        player.Go("LowerBar/ShopTab");
+        const Node& free = player.Offer(FreeCoins);
+        const Rect gems = player.Offer(GemsForCoins).WorldBounds();
+        const Inventory before = player.Holdings();
+
+        player.Tap(free);
+        const Vec2 spot = player.Find("PurchaseConfirmation/Confirm").WorldBounds().Center();
+        ASSERT_TRUE(gems.Contains(spot));
+        for (int tap = 1; tap < taps; ++tap) {
+            player.Run(pause);
+            player.Tap(spot);
+            if (tap == 2 && picture) player.SavePicture(picture);
+        }
+        player.Run(1);
+        EXPECT_TRUE(player.IsAsking());
+        EXPECT_TRUE(before == player.Holdings()) << "the burst got through";
+
+        // A tap after a pause is meant.
+        player.Run(player.OpeningTime);
+        player.Tap(spot);
+        player.Run(1);
+        EXPECT_FALSE(player.IsAsking());
+        EXPECT_EQ(player.Coins(), before.Balance(CurrencyType::Coin) + 50);
+        EXPECT_FALSE(player.Holdings().IsPurchased(GemsForCoins));
+        player.ExpectSameHoldingsAfterRestart();
+    }
+}
+
+TEST(Shopping, NoPopUpThatSpendsTakesATapWhileItOpens) {
+    Shopper player;
+    player.Become([](FlatGetDataResult& data) {
+        data.Currencies = {20'000, 5'000, 600, 0};
+        data.EntityItems.at(0).LevelPoints = 10'000;
+    });
+    const struct {
+        const char* Name;
+        std::function<void()> Open;
+    } popUps[] = {
+        {"offer", [&] { player.Tap(player.Offer(GemsForCoins)); }},
+        {"pass", [&] { player.Tap(player.Offer(Pass)); }},
+        {"upgrade",
+         [&] {
+             player.Menu().Context().Actions.SetEntityUpgradeConfirmationDisplay(
+                 player.Holdings().EntityItemInstances.at(0).EntityItemType, {});
+         }},
+        {"marble", [&] { player.Tap(player.ScrollTo("MarbleShop/Special/Single")); }},
+    };
+    for (const auto& [name, open] : popUps) {
+        SCOPED_TRACE(name);
+        player.Go(std::string(name) == "marble" ? "LowerBar/MarbleTab" : "LowerBar/ShopTab");
+        const Inventory before = player.Holdings();
+        open();
+        player.Run(0.1);
+        player.Tap("PurchaseConfirmation/Confirm");
+        player.Run(1);
+        EXPECT_TRUE(player.IsAsking());
+        EXPECT_TRUE(before == player.Holdings());
+        if (player.IsAsking()) player.Go("PurchaseConfirmation/Cancel");
+        player.Run(3);
+    }
+}
+
 TEST(Shopping, ATileShowsOnlyItsPresentCard) {
     Shopper player;
     player.Become([](FlatGetDataResult& data) {

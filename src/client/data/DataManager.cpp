@@ -35,6 +35,9 @@ LoadResult<FlatGetDataResult> ReadPlayerData(const LoadResult<GetDataResult>& an
 } // namespace
 
 Task<LoadResult<>> DataManager::InitializePlayerData(DataContext& context) {
+    // What the last run could not send goes first, so that the data show it.
+    if (const auto kept = co_await context.Updater.SendWhatWasKept(context.Profile.EntityId); kept.IsError())
+        co_return kept;
     const auto loaded = ReadPlayerData(co_await context.Api.ExecuteFunction(GetDataRequest{}));
     if (loaded.IsError()) co_return loaded;
     const FlatGetDataResult& data = *loaded.Result;

@@ -32,6 +32,15 @@ struct Saves : LoadedDataTest {
     }
     int FriendPoints() { return Data->Inventory.Balance(CurrencyType::FriendPoint); }
     void LoseFocus() { Await(Data->Updater.UpdateProfileAndInventoryIfNeeded()); }
+    /// Closes the game and opens it again while the backend fails so many calls, and gives the calls of the load.
+    Texts StartAgain(size_t failures) {
+        Restart();
+        if (Await(Data->Authentication.Login()).IsError()) throw std::runtime_error("No login");
+        Backend.Failures.assign(failures, PlayFabErrorCode::ConnectionError);
+        Backend.Calls.clear();
+        EXPECT_EQ(Await(DataManager::InitializePlayerData(*Data)).IsSuccess(), failures == 0);
+        return Backend.Calls;
+    }
 
 private:
     uint32_t _nextGift = 0;
@@ -179,6 +188,47 @@ TEST_F(Saves, ClosingTheGameWithSendersInLineStartsNothingNew) {
     Data.reset();
     Settle();
     EXPECT_EQ(Backend.Calls, Texts{"RunInventoryActions"});
+}
+
+TEST_F(Saves, WhatARunCouldNotSendGoesFirstAtTheNextStartUnderItsOwnRunAndOnce) {
+    std::vector<InventoryActionRequestPiece> sent;
+    Backend.On<RunInventoryActionsRequest>([&](const RunInventoryActionsRequest& request) {
+        sent.push_back(request.InventoryActionRequestPiece);
+        return RunInventoryActionsResult{};
+    });
+    Queue(3);
+    Backend.Failures.assign(3, PlayFabErrorCode::ConnectionError);
+    EXPECT_TRUE(Await(Crush()).IsError());
+    Data->Profile.SetDisplayName("ann");
+    Backend.Failures.assign(3, PlayFabErrorCode::ConnectionError);
+    LoseFocus();
+    const std::string firstRun = Data->Actions.RunId();
+
+    // The game closes unsent; the next start finds the services down, and the one after finds them up.
+    EXPECT_EQ(StartAgain(3), Texts(3, "RunInventoryActions"));
+    const Texts calls = StartAgain(0);
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(Texts(calls.begin(), calls.begin() + 3), (Texts{"RunInventoryActions", "SaveData", "GetData"}));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].RunId, firstRun);
+    EXPECT_EQ(sent[0].FirstActionNumber, 1);
+    EXPECT_EQ(sent[0].InventoryActions.size(), 4u);
+    EXPECT_EQ(Backend.Last<SaveDataRequest>().SaveProfileRequestPiece.DisplayName, "ann");
+    EXPECT_TRUE(Backend.Last<SaveDataRequest>().InventoryActionRequestPiece.InventoryActions.empty());
+
+    // Once they have gone, the start after sends nothing before it loads.
+    EXPECT_EQ(StartAgain(0).front(), "GetData");
+}
+
+TEST_F(Saves, WhatIsKeptForAnotherPlayerOrCannotBeReadIsLeftAlone) {
+    for (const std::string_view file :
+         {InventoryActionManager::UnsentActionsPath, ProfileModificationTracker::UnsavedProfilePath}) {
+        for (const char* kept : {R"({"EntityId":"someone else","Request":"{}"})", "not json", R"({"a":1})"}) {
+            SCOPED_TRACE(kept);
+            Data->Files.SaveString(file, kept);
+            EXPECT_EQ(StartAgain(0).front(), "GetData");
+        }
+    }
 }
 
 } // namespace

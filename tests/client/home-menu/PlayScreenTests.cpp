@@ -1,4 +1,5 @@
 #include "client/home-menu/play/PlayMenuDisplay.h"
+#include "client/toolkit/buttons/TapGate.h"
 #include "tests/client/home-menu/support/MenuDriver.h"
 
 namespace vexa {
@@ -82,6 +83,8 @@ TEST_F(PlayScreen, TheNoticeScrollsWithinItsLimitsUntilItIsDismissed) {
     Drag({320, 1000}, {320, 100});
     EXPECT_EQ(letter.Position().y, -20);
 
+    // The notice takes no tap while it opens, nor until the fingers have rested since.
+    Run(TapGate::ShutTime);
     Visit("InConstruction/Ok");
     Drag({320, 500}, {320, 800});
     EXPECT_FALSE(IsShown("InConstruction/Ok"));

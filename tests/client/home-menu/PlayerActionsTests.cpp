@@ -1,3 +1,4 @@
+#include "client/toolkit/buttons/TapGate.h"
 #include "tests/client/home-menu/support/MenuDriver.h"
 
 namespace vexa {
@@ -6,7 +7,6 @@ namespace {
 constexpr ShopItemPointer CoinOffer{PurchaseType::Coin};
 constexpr ShopItemPointer SoldOutOffer{PurchaseType::Standard, 0, 1};
 constexpr MarblePointer FriendMarble{MarbleType::Friend};
-constexpr MarblePointer StockedMarble{MarbleType::Special};
 
 class PlayerActionsTest : public MenuTest {
 protected:
@@ -60,10 +60,12 @@ TEST_F(PlayerActionsTest, ARefusalIsToastedInWordsOfItsOwnAndChangesNothing) {
 
 TEST_F(PlayerActionsTest, APurchaseIsCheckedAgainWhenItIsConfirmed) {
     Actions().PurchaseItem(CoinOffer, Count);
+    Run(TapGate::ShutTime);
     Visit("PurchaseConfirmation/Confirm");
     EXPECT_EQ(Successes, 1);
 
     Actions().PurchaseItem(CoinOffer, Count);
+    Run(TapGate::ShutTime);
     Data().Inventory.SubtractCurrency({CurrencyType::Gem, 970});
     Visit("PurchaseConfirmation/Confirm");
     EXPECT_EQ(Successes, 1);
@@ -71,16 +73,37 @@ TEST_F(PlayerActionsTest, APurchaseIsCheckedAgainWhenItIsConfirmed) {
     EXPECT_EQ(Data().Inventory.Balance(CurrencyType::Coin), 550);
 }
 
-TEST_F(PlayerActionsTest, ACrushThatFailsReturnsToTheMarbleShop) {
+TEST_F(PlayerActionsTest, ACrushThatFailsReturnsToTheMarbleShopAndSaysWhetherItStillGoes) {
+    const struct {
+        const char* name;
+        RunInventoryActionsResult answer;
+        const char* said;
+    } cases[] = {
+        // The queue keeps what a failed call carried, and sends it again: trying again would pay twice.
+        {"call failed",
+         {{DorvoError::FunctionResultContentIsNull}},
+         "Saved. It goes through once the game reaches its services."},
+        // The backend has had the batch and left the crush out: nothing waits.
+        {"left out", {}, "That did not work. Try again later."},
+    };
     Visit("MarbleTab");
-    World.Backend.Always<RunInventoryActionsRequest>({{DorvoError::FunctionResultContentIsNull}});
-    Actions().CrushStockMarble(StockedMarble, Count);
-    Tap("PurchaseConfirmation/Confirm");
-    EXPECT_EQ(Transition().Target(), CanvasHolder(TopCanvas::CrushMarbleAnimationDisplay));
+    for (const auto& [name, answer, said] : cases) {
+        SCOPED_TRACE(name);
+        World.Backend.Always<RunInventoryActionsRequest>(answer);
+        Data().Inventory.ProcessContent(Content::Currency(CurrencyType::FriendPoint, 1'000));
+        Actions().PurchaseAndCrushMarble(FriendMarble, MarblePurchaseCount::Single, Count);
+        // A pop-up takes no tap while it opens.
+        Tap("PurchaseConfirmation/Confirm");
+        EXPECT_TRUE(IsOn(PopUpCanvas::PurchaseConfirmation));
+        Run(TapGate::ShutTime);
+        Tap("PurchaseConfirmation/Confirm");
+        EXPECT_EQ(Transition().Target(), CanvasHolder(TopCanvas::CrushMarbleAnimationDisplay));
 
-    EXPECT_TRUE(RunUntil([this] { return Transition().Target() == CanvasHolder(MainCanvas::MarbleShop); }, 60));
-    EXPECT_TRUE(ShowsAnyToast());
-    EXPECT_EQ(Successes, 0);
+        EXPECT_TRUE(RunUntil([this] { return Transition().Target() == CanvasHolder(MainCanvas::MarbleShop); }, 60));
+        EXPECT_EQ(Toast(), said);
+        EXPECT_EQ(Successes, 0);
+        Run(4);
+    }
 }
 
 TEST_F(PlayerActionsTest, AFriendActionThatFailsStillEndsTheLoadScreen) {

@@ -40,7 +40,10 @@ void GameDriver::Open() {
     if (!RunUntil([this] { return _game->GetCoordinator() != nullptr; }))
         throw std::runtime_error("The game did not boot");
     Step(2);
-    if (!_settings.KeepsNotice && IsShown("InConstruction/Ok")) Tap("InConstruction/Ok");
+    if (_settings.KeepsNotice || !IsShown("InConstruction/Ok")) return;
+    // A pop-up takes no tap until it has opened.
+    Run(OpeningTime);
+    Tap("InConstruction/Ok");
 }
 
 void GameDriver::Launch(BootServices services) {

@@ -2,6 +2,7 @@
 
 #include "client/app/Coordinator.h"
 #include "client/app/Game.h"
+#include "client/toolkit/buttons/TapGate.h"
 #include "tests/journeys/support/LoopbackLine.h"
 #include "tests/local-services/support/DrivenServices.h"
 #include "tests/platform/storage/TemporaryFolder.h"
@@ -27,6 +28,9 @@ struct JourneySettings {
 /// The whole game on a fresh data directory, booted against the local services and played by touch.
 class GameDriver : public SceneDriver {
 public:
+    /// Enough for any pop-up to open and take taps.
+    static constexpr double OpeningTime = TapGate::ShutTime;
+
     explicit GameDriver(JourneySettings settings = {});
     /// A second player, on the services and in the time of `partner`.
     GameDriver(GameDriver& partner, JourneySettings settings);

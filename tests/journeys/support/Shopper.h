@@ -67,9 +67,10 @@ public:
 
     Node& Offer(ShopItemPointer pointer) { return ScrollTo(ShopItemElementDisplay::NodeName(pointer)); }
 
+    /// Taps, and waits until the pop-up that it opens takes taps.
     void Ask(const Node& button) {
         Tap(button);
-        Run(0.3);
+        Run(OpeningTime);
     }
     void Confirm() { Go("PurchaseConfirmation/Confirm"); }
     bool IsAsking() { return IsShown("PurchaseConfirmation/Confirm"); }

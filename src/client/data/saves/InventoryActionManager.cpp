@@ -1,6 +1,7 @@
 #include "client/data/saves/InventoryActionManager.h"
 
 #include "client/data/calls/PlayFabClientAsyncAPI.h"
+#include "client/data/saves/KeptRequest.h"
 #include "core/GameLog.h"
 #include "core/TaskScope.h"
 #include "platform/storage/Secrets.h"
@@ -12,6 +13,24 @@ namespace {
 
 /// 32 hexadecimal digits.
 constexpr size_t RunIdBytes = 16;
+
+/// The kept actions of `entityId`, oldest first, with their run's id and numbers.
+InventoryActionRequestPiece ReadKept(const FileSaveManager& files, const std::string& entityId) {
+    const auto kept = KeptRequest::Read(files, InventoryActionManager::UnsentActionsPath, entityId);
+    if (!kept) return {};
+    try {
+        InventoryActionRequestPiece piece = FromJson<RunInventoryActionsRequest>(*kept).InventoryActionRequestPiece;
+        if (piece.RunId && piece.FirstActionNumber) return piece;
+    } catch (const RecordError& error) {
+        GameLog::Warning("Dropping the unreadable unsent actions: {}", error.what());
+    }
+    return {};
+}
+
+void WriteKept(FileSaveManager& files, const std::string& entityId, const InventoryActionRequestPiece& piece) {
+    KeptRequest::Write(files, InventoryActionManager::UnsentActionsPath, entityId,
+                       piece.InventoryActions.empty() ? "" : ToJson(RunInventoryActionsRequest{piece}));
+}
 
 } // namespace
 
@@ -29,17 +48,53 @@ void InventoryActionManager::Batch::ReleaseAndSetResults(const LoadResult<Invent
     _guard.reset();
 }
 
-InventoryActionManager::InventoryActionManager(PlayFabClientAsyncAPI& api, TaskScope& tasks)
-    : _api(api), _tasks(tasks), _runId(SecureRandomHex(RunIdBytes)) {}
+InventoryActionManager::InventoryActionManager(PlayFabClientAsyncAPI& api, TaskScope& tasks, FileSaveManager& files)
+    : _api(api), _tasks(tasks), _files(files), _runId(SecureRandomHex(RunIdBytes)) {}
+
+Task<LoadResult<>> InventoryActionManager::SendKeptActions(const std::string& entityId) {
+    InventoryActionRequestPiece kept = ReadKept(_files, entityId);
+    while (!kept.InventoryActions.empty()) {
+        const size_t count = std::min(kept.InventoryActions.size(), InventoryActionRequestPiece::MaxActions);
+        InventoryActionRequestPiece call{
+            {kept.InventoryActions.begin(), kept.InventoryActions.begin() + count}, kept.RunId, kept.FirstActionNumber};
+        const auto result = co_await _api.ExecuteFunction(RunInventoryActionsRequest{std::move(call)});
+        if (result.IsError()) co_return result;
+
+        GameLog::Info("Sent {} actions that an earlier run had kept", count);
+        kept.InventoryActions.erase(kept.InventoryActions.begin(), kept.InventoryActions.begin() + count);
+        kept.FirstActionNumber = *kept.FirstActionNumber + static_cast<int32_t>(count);
+        WriteKept(_files, entityId, kept);
+    }
+    _entityId = entityId;
+    co_return LoadResult<>::SuccessResult();
+}
 
 void InventoryActionManager::AddActionState(const InventoryActionState& state) {
     _locallyProcessedActionStates.push_back({state.InventoryAction, _nextActionNumber++});
+    Keep();
     if (_locallyProcessedActionStates.size() >= ActionCountThreshold) _tasks.Start(InternalFlush());
 }
 
 void InventoryActionManager::AddActionState(const CrushInventoryActionState& state) {
-    _locallyProcessedActionStates.push_back({state.InventoryAction, _nextActionNumber++, state.CrushResultTask});
+    _locallyProcessedActionStates.push_back({state.InventoryAction, _nextActionNumber++, state});
+    Keep();
     _tasks.Start(InternalFlush());
+}
+
+void InventoryActionManager::Keep() const {
+    if (_entityId.empty()) return;
+
+    // The numbers of the two lists follow one another, the ones being sent first.
+    InventoryActionRequestPiece piece;
+    for (const auto* list : {&_processingActionStates, &_locallyProcessedActionStates}) {
+        for (const QueuedAction& queued : *list) piece.InventoryActions.push_back(queued.Action);
+    }
+    if (!piece.InventoryActions.empty()) {
+        piece.RunId = _runId;
+        piece.FirstActionNumber =
+            (_processingActionStates.empty() ? _locallyProcessedActionStates : _processingActionStates).front().Number;
+    }
+    WriteKept(_files, _entityId, piece);
 }
 
 Task<InventoryActionManager::Batch> InventoryActionManager::WaitForActionListAccess() {
@@ -82,7 +137,9 @@ InventoryActionRequestPiece InventoryActionManager::NextRequest() const {
 
 void InventoryActionManager::FailBatch(const LoadResult<>& failure) {
     for (const QueuedAction& queued : _processingActionStates) {
-        if (queued.Crush) queued.Crush->TrySet(failure);
+        if (!queued.Crush) continue;
+        queued.Crush->StaysQueued.TrySet();
+        queued.Crush->CrushResultTask.TrySet(failure);
     }
 }
 
@@ -96,14 +153,15 @@ void InventoryActionManager::ConfirmBatch(const InventoryActionResultPiece& resu
         }
         // Taken out, so that a second pointer to the same crush cannot pay twice.
         const auto crush = *std::exchange(queued->Crush, std::nullopt);
-        if (!crush.TrySet(contents)) LateCrushOpened.Raise(contents);
+        if (!crush.CrushResultTask.TrySet(contents)) LateCrushOpened.Raise(contents);
     }
 
     // Whichever crushes are left got no answer, and never will.
     for (const QueuedAction& queued : confirmed) {
-        if (queued.Crush) queued.Crush->TrySet(DorvoError::FunctionResultContentIsNull);
+        if (queued.Crush) queued.Crush->CrushResultTask.TrySet(DorvoError::FunctionResultContentIsNull);
     }
     _processingActionStates.erase(_processingActionStates.begin(), _processingActionStates.begin() + count);
+    Keep();
 }
 
 } // namespace vexa

@@ -7,10 +7,12 @@
 
 namespace vexa {
 
+class FileSaveManager;
 class PlayFabClientAsyncAPI;
 class TaskScope;
 
-/// The queue of economy actions that the backend has not confirmed yet.
+/// The queue of economy actions that the backend has not confirmed yet. It is kept on this device too, so that what a
+/// run of the game could not send goes with the next one.
 class InventoryActionManager {
 public:
     /// So many waiting actions are sent without waiting for a save or a ticket.
@@ -36,8 +38,16 @@ public:
         InventoryActionRequestPiece _request;
     };
 
+    /// The file that keeps the unconfirmed actions of the player who has signed in.
+    static constexpr std::string_view UnsentActionsPath = "unsentActions";
+
     /// Flushes run in `tasks`, which must be cancelled before the queue dies.
-    InventoryActionManager(PlayFabClientAsyncAPI& api, TaskScope& tasks);
+    InventoryActionManager(PlayFabClientAsyncAPI& api, TaskScope& tasks, FileSaveManager& files);
+
+    /// Sends what an earlier run kept for this player, under that run's id and numbers, so that the backend applies
+    /// nothing twice; from then on the queue keeps its own. Call it after the login, before the player's data are
+    /// loaded, which then show it. A failure leaves the kept actions for the next try.
+    Task<LoadResult<>> SendKeptActions(const std::string& entityId);
 
     /// Numbers the action after the one before; the numbers and the run id tell the backend what it has done already.
     void AddActionState(const InventoryActionState& state);
@@ -60,8 +70,11 @@ private:
     struct QueuedAction {
         InventoryAction Action;
         int32_t Number;
-        std::optional<Completion<CrushResult>> Crush{};
+        std::optional<CrushInventoryActionState> Crush{};
     };
+
+    /// Writes down every unconfirmed action, for the next run in case this one cannot send them.
+    void Keep() const;
 
     Task<> InternalFlush();
     /// The oldest unconfirmed actions that one call takes.
@@ -72,6 +85,9 @@ private:
 
     PlayFabClientAsyncAPI& _api;
     TaskScope& _tasks;
+    FileSaveManager& _files;
+    /// Empty until the kept actions have gone: nothing is kept for nobody.
+    std::string _entityId;
     AsyncLock _lock;
     std::string _runId;
     int32_t _nextActionNumber = 1;

@@ -22,6 +22,9 @@ struct CrushInventoryActionState : InventoryActionState {
 
     /// What the marbles gave, or the failure of the first batch that carried the action.
     Completion<CrushResult> CrushResultTask;
+    /// Set before a failure when the action stays in the queue all the same: it goes again with a later batch, or
+    /// after the next start of the game, and must not be done again.
+    Completion<> StaysQueued;
 };
 
 } // namespace vexa

@@ -36,4 +36,18 @@ Task<> PlayerInfoUpdater::UpdateProfileAndInventoryIfNeeded() {
     if (result.IsSuccess()) GameLog::Info("Saving complete");
 }
 
+Task<LoadResult<>> PlayerInfoUpdater::SendWhatWasKept(const std::string& entityId) {
+    if (const auto actions = co_await _actions.SendKeptActions(entityId); actions.IsError()) co_return actions;
+
+    // The actions go first, since the edits may use a card, skin or picture that one of them brings.
+    const std::optional<SaveProfileRequestPiece> edits = _profileChanges.TakeKeptEdits(entityId);
+    if (!edits) co_return LoadResult<>::SuccessResult();
+    const auto saved = co_await _api.ExecuteFunction(SaveDataRequest{{}, *edits});
+    if (saved.IsError()) co_return saved;
+
+    GameLog::Info("Saved the profile's edits that an earlier run had kept");
+    _profileChanges.ForgetKeptEdits();
+    co_return LoadResult<>::SuccessResult();
+}
+
 } // namespace vexa

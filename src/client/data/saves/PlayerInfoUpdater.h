@@ -1,6 +1,9 @@
 #pragma once
 
+#include "client/data/calls/LoadResult.h"
 #include "core/Task.h"
+
+#include <string>
 
 namespace vexa {
 
@@ -15,8 +18,13 @@ public:
                       ProfileModificationTracker& profileChanges)
         : _api(api), _actions(actions), _profileChanges(profileChanges) {}
 
-    /// Calls nobody when nothing has changed. What fails to save goes with the next save.
+    /// Calls nobody when nothing has changed. What fails to save goes with the next save, or after the next start.
     Task<> UpdateProfileAndInventoryIfNeeded();
+
+    /// Sends what an earlier run kept for this player and could not send: its actions, then its profile's edits. Call
+    /// it after the login and before the player's data are loaded, which then show it. A failure keeps the rest for
+    /// the next try.
+    Task<LoadResult<>> SendWhatWasKept(const std::string& entityId);
 
 private:
     PlayFabClientAsyncAPI& _api;

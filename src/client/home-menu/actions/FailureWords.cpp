@@ -63,4 +63,8 @@ std::string SayWhatFailed(const LoadResult<>& failure) {
     return "That did not work. Try again later.";
 }
 
+std::string_view SayWhatWaits() {
+    return "Saved. It goes through once the game reaches its services.";
+}
+
 } // namespace vexa

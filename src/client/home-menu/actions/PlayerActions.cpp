@@ -73,8 +73,15 @@ Task<> PlayerActions::ProcessMarbleCrushAndHandleAnimation(MarblePointer marble,
     animation.InitializeAnimation(marble.MarbleType, marble.SecondaryId, count);
 
     const CrushResult result = co_await state.CrushResultTask;
-    if (Fails(result)) {
+    if (result.IsError()) {
         animation.CancelCrushAndToggleBack();
+        if (!state.StaysQueued.IsSet()) {
+            Fails(result);
+            co_return;
+        }
+        // Paid for and on its way: the contents come when the backend has them, and a second try would pay again.
+        GameLog::Warning("The crush waits for the backend: {}", result.ErrorString());
+        _menu.Navigation.SetMemoMessage(SayWhatWaits());
         co_return;
     }
 

@@ -21,8 +21,9 @@ struct ShopItemPointer;
 template <class T>
 struct LoadResult;
 
-/// Everything that the menu does to the player's data. An action that fails shows a toast and changes nothing;
-/// one that costs something asks first.
+/// Everything that the menu does to the player's data. An action that fails shows a toast and changes nothing; one
+/// that has been done here and waits for the backend is said to go through later, never to be tried again. One that
+/// costs something asks first.
 class PlayerActions {
 public:
     /// Called once the change is made. It may be empty.

@@ -1,11 +1,12 @@
 #include "client/toolkit/buttons/ButtonBase.h"
 
+#include "client/toolkit/buttons/TapGate.h"
 #include "client/toolkit/buttons/TouchInput.h"
 
 namespace vexa {
 
 void ButtonBase::OnPress() {
-    if (!_touch.IsClickValid()) return;
+    if (!_touch.IsClickValid() || !TapGate::LetsThrough(GetNode())) return;
 
     _dragWatch = _touch.PressBecameInvalid.Subscribe([this] { EndPress(PressBecameInvalid); });
     Pressed.Raise();

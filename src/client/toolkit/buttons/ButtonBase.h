@@ -7,7 +7,7 @@ namespace vexa {
 class TouchInput;
 
 /// The game's button. Every `Pressed` is followed by either `Clicked` or `PressBecameInvalid`.
-/// It has no look of its own, and takes no touches while it is disabled.
+/// It has no look of its own, and takes no touches while it is disabled or a `TapGate` above it is shut.
 class ButtonBase final : public Pressable {
 public:
     ButtonBase(Node& node, const TouchInput& touch) : Pressable(node), _touch(touch) {}

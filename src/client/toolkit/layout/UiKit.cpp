@@ -3,6 +3,7 @@
 #include "client/toolkit/Toolkit.h"
 #include "client/toolkit/animations/BasicPressAnimation.h"
 #include "client/toolkit/animations/DarkShadePopup.h"
+#include "client/toolkit/buttons/TapGate.h"
 #include "platform/engine/assets/AssetLoader.h"
 #include "platform/engine/scene/Engine.h"
 
@@ -141,6 +142,8 @@ ButtonBase& UiKit::TouchArea(Node& parent, std::string name, const Place& place)
 }
 
 PopUpParts UiKit::PopUp(Node& parent, std::string name, const Place& place, std::string_view title) const {
+    // One gate over the shade and the panel, which a `PanelPopup` shuts while it plays.
+    if (!parent.Get<TapGate>()) parent.Add<TapGate>();
     auto& shade = Put<RawImage>(parent, "Shade", Place::Fill(), DarkShadePopup::ShadeColor);
     auto& backdrop = shade.GetNode().Add<ButtonBase>(_kit.TouchInput);
 

@@ -103,7 +103,8 @@ public:
     /// A button that cannot be seen.
     ButtonBase& TouchArea(Node& parent, std::string name, const Place& place = Place::Fill()) const;
 
-    /// A shade over the screen and a titled panel on it. `parent` must cover the screen.
+    /// A shade over the screen and a titled panel on it. `parent` must cover the screen, and takes no tap until the
+    /// panel's `PanelPopup` has finished.
     PopUpParts PopUp(Node& parent, std::string name, const Place& place, std::string_view title = {}) const;
 
 private:

@@ -20,11 +20,11 @@ std::unique_ptr<MatchJournal> JournalOf(const ServicesSettings& settings) {
     return std::make_unique<MatchJournal>(settings.DataDirectory / "matches.sqlite");
 }
 
-/// The players whose data the outcome changes once it is booked.
+/// The players whose data the outcome changes once it is booked, a note that it ended for nothing included.
 std::vector<std::string> PlayersItChanges(const MatchOutcome& outcome) {
     std::vector<std::string> players;
     for (const PlayerOutcome& share : outcome.Players) {
-        if (!share.ChangesNothing()) players.push_back(share.EntityId);
+        if (!share.LeavesTheDataAsItWas()) players.push_back(share.EntityId);
     }
     return players;
 }

@@ -336,6 +336,42 @@ TEST(CallPathBesideASlowJournal, NoCallWaitsForTheMatchJournalsSync) {
     EXPECT_EQ(news, "");
 }
 
+TEST(CallPathBesideAFullJournal, APlayerWhoWasAwayWhenTheirMatchWasCalledOffIsToldOfItAtTheirNextRead) {
+    const TemporaryFolder folder;
+    ManualClock clock;
+    FaultyDisk disk;
+    InMemoryServices services(clock, {.DataDirectory = folder.Path(), .BotAfter = 0s});
+    BackendCaller ann(services, "services", [&] { services.Update(); }, "ann");
+    const FlatGetDataResult before = ann.Data();
+    // Her data has nothing left to write when she reads it again, so that her next read goes to a reader.
+    ann.Data();
+
+    const std::string ticket = ann.NewTicket();
+    TicketWatcher watcher(services, "services", ann.EntityId, ticket);
+    InMemoryLine line(services.Network);
+    MatchGuest guest(line, clock, before.EntityItems);
+    bool isAway = false;
+    const auto step = [&] {
+        clock.Advance(40ms);
+        services.Update();
+        if (!isAway) guest.Update();
+    };
+    for (int frame = 0; frame < 1'000 && !watcher.Listening.IsDone(); ++frame) step();
+    guest.Connect(services.Address(), ticket);
+    for (auto waited = 0ms; waited < HostedMatch::IntroTime + 1s; waited += 40ms) step();
+    ASSERT_TRUE(guest.IsPlaying());
+
+    // Her game goes silent, and the match, which cannot be saved, stands still until it is called off; the backend's
+    // own round is late to book that.
+    services.HoldsWinnings = true;
+    isAway = true;
+    disk.Fail(DiskCall::Write, DiskError::Full, "matches.sqlite-wal");
+    for (auto waited = 0ms; waited < HostedMatch::LongestStandStill + 2s; waited += 40ms) step();
+    disk.Heal();
+
+    EXPECT_EQ(ann.Data().MatchesEndedForNothing, 1) << "the note that she is to be told waits to be booked";
+}
+
 TEST(CallPathBesideASlowStore, MadeUpTokensAreRefusedAtOnceWithoutWaitingForTheTurnThatAPlayerHolds) {
     const TemporaryFolder folder;
     ManualClock clock;

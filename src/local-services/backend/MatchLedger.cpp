@@ -63,7 +63,7 @@ void MatchLedger::Book(const MatchOutcome& outcome) {
     for (const PlayerOutcome& share : outcome.Players) {
         // A match that ended for nothing, or one that a player never came to, leaves their data as it was, but for
         // a note that it ended so, for one who was away then and is to be told.
-        if (share.ChangesNothing() && !share.MissedItsEnd) continue;
+        if (share.LeavesTheDataAsItWas()) continue;
 
         std::optional<Player> player;
         try {

@@ -25,6 +25,9 @@ struct PlayerOutcome {
     bool ChangesNothing() const {
         return Result != MatchResult::Win && Trophies == 0 && PassPoints == 0 && Coins == 0 && LaunchedCards.empty();
     }
+
+    /// Whether booking it leaves the player's data as it was: it changes nothing, and there is nobody to tell of it.
+    bool LeavesTheDataAsItWas() const { return ChangesNothing() && !MissedItsEnd; }
 };
 
 struct MatchOutcome {

@@ -34,10 +34,14 @@ MatchServer::MatchServer(INetwork& network, const std::string& host, uint16_t po
     _subscriptions += _server.ConnectionRequested.Subscribe(
         [this](ConnectionId connection, const Message& request) { AnswerRequest(connection, request); });
     _subscriptions += _server.MessageReceived.Subscribe([this](ConnectionId connection, const Message& message) {
-        for (const auto& match : _matches) match->Receive(connection, message);
+        if (const auto match = _matchOf.find(connection); match != _matchOf.end())
+            match->second->Receive(connection, message);
     });
     _subscriptions += _server.ClientDisconnected.Subscribe([this](ConnectionId connection) {
-        for (const auto& match : _matches) match->Lose(connection);
+        if (const auto match = _matchOf.find(connection); match != _matchOf.end()) {
+            match->second->Lose(connection);
+            _matchOf.erase(match);
+        }
     });
 }
 
@@ -106,6 +110,7 @@ void MatchServer::Update() {
     std::erase_if(_matches, [this](const auto& match) {
         if (!match->IsClosed()) return false;
         if (_journal) LetGoOnceBoth(match->MatchId(), _credited, _closed);
+        std::erase_if(_matchOf, [&](const auto& entry) { return entry.second == match.get(); });
         // Everyone has been sent away: its seats are free for the next match.
         std::vector<std::string> tickets;
         for (const Seat& seat : match->Seats()) tickets.push_back(seat.TicketId);
@@ -139,6 +144,7 @@ void MatchServer::AnswerRequest(ConnectionId connection, const Message& request)
         return _server.Reject(connection, MessageHelpers::CreateRejectionMessage(MMRejectionReason::TicketIdNotFound));
     }
     match->TryAnswerRequest(connection, *ticketId);
+    _matchOf[connection] = match;
 }
 
 HostedMatch* MatchServer::MatchFor(std::string_view ticketId) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 namespace vexa::services {
 
@@ -86,6 +87,9 @@ private:
     SeatBook _seats;
     RefusalTally _refusals;
     std::vector<std::unique_ptr<HostedMatch>> _matches;
+    /// The match that each connection showed its ticket to, so that its messages go to that match alone rather than
+    /// past every match; a match ignores those of a connection that it has sent away since.
+    std::unordered_map<ConnectionId, HostedMatch*> _matchOf;
     Subscriptions _subscriptions;
 
     bool _isWaiting = false;

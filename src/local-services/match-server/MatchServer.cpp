@@ -10,9 +10,11 @@ namespace {
 
 constexpr size_t MatchIdBytes = 16;
 
-/// Links that the messaging server lets in beyond the seats: a player who comes again may be let in before their
-/// older connection has been seen to end.
-constexpr size_t LinksBeyondSeats = 64;
+/// Connections that the messaging server lets in beyond the seats. Each seat has one connection at a time, and a player
+/// who comes again is let in while their older connection still counts; every such newcomer is a stranger until then,
+/// of whom there are at most `MaxStrangers`, so a ticket's holder never finds the server full. No more: ENet walks every
+/// link it has at each update.
+constexpr size_t LinksBeyondSeats = MessagingServer::MaxStrangers;
 
 std::vector<SeatBook::Holder> HoldersOf(std::span<const Seat> seats) {
     std::vector<SeatBook::Holder> holders;

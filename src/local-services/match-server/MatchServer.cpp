@@ -12,8 +12,8 @@ constexpr size_t MatchIdBytes = 16;
 
 /// Connections that the messaging server lets in beyond the seats. Each seat has one connection at a time, and a player
 /// who comes again is let in while their older connection still counts; every such newcomer is a stranger until then,
-/// of whom there are at most `MaxStrangers`, so a ticket's holder never finds the server full. No more: ENet walks every
-/// link it has at each update.
+/// of whom there are at most `MaxStrangers`, so a ticket's holder never finds the server full. No more: ENet walks
+/// every link it has at each update.
 constexpr size_t LinksBeyondSeats = MessagingServer::MaxStrangers;
 
 std::vector<SeatBook::Holder> HoldersOf(std::span<const Seat> seats) {
@@ -88,7 +88,7 @@ void MatchServer::Host(std::unique_ptr<HostedMatch> match) {
     match->EndedForNothing
         .Subscribe([this](bool nobodyCame) { _refusals.Count(nobodyCame ? NobodyCame : CalledOff, {}); })
         .Detach();
-    _matches.push_back(std::move(match));
+    _matches.push_back({std::move(match)});
 }
 
 void MatchServer::Update() {
@@ -96,26 +96,37 @@ void MatchServer::Update() {
 
     // While the journal cannot keep ticks, no tick is made: a tick that is not written down could be taken back by a
     // restart, and a match that runs on where nobody can see it is lost to its players.
+    const Clock::TimePoint now = _clock.Now();
     const bool wasWaiting = _isWaiting;
     if (!_isWaiting) {
-        for (const auto& match : _matches) match->Update();
+        for (const Hosted& hosted : _matches) {
+            if (now >= hosted.QuietUntil) hosted.Match->Update();
+        }
     }
     _isWaiting = _journal && !_journal->Commit();
-    for (const auto& match : _matches) {
+    for (Hosted& hosted : _matches) {
+        HostedMatch& match = *hosted.Match;
         if (_isWaiting) {
-            match->StandStill();
+            match.StandStill();
+        } else if (wasWaiting) {
+            match.GoOn();
+            match.Deliver();
+        } else if (now >= hosted.QuietUntil) {
+            match.Deliver();
+        } else {
             continue;
         }
-        if (wasWaiting) match->GoOn();
-        match->Deliver();
+        hosted.QuietUntil = match.QuietUntil().value_or(now);
+        hosted.IsClosed = match.IsClosed();
     }
-    std::erase_if(_matches, [this](const auto& match) {
-        if (!match->IsClosed()) return false;
-        if (_journal) LetGoOnceBoth(match->MatchId(), _credited, _closed);
-        std::erase_if(_matchOf, [&](const auto& entry) { return entry.second == match.get(); });
+    std::erase_if(_matches, [this](const Hosted& hosted) {
+        if (!hosted.IsClosed) return false;
+        const HostedMatch& match = *hosted.Match;
+        if (_journal) LetGoOnceBoth(match.MatchId(), _credited, _closed);
+        std::erase_if(_matchOf, [&](const auto& entry) { return entry.second == &match; });
         // Everyone has been sent away: its seats are free for the next match.
         std::vector<std::string> tickets;
-        for (const Seat& seat : match->Seats()) tickets.push_back(seat.TicketId);
+        for (const Seat& seat : match.Seats()) tickets.push_back(seat.TicketId);
         _seats.GiveBack(tickets);
         return true;
     });
@@ -150,8 +161,9 @@ void MatchServer::AnswerRequest(ConnectionId connection, const Message& request)
 }
 
 HostedMatch* MatchServer::MatchFor(std::string_view ticketId) {
-    for (const auto& match : _matches) {
-        if (std::ranges::find(match->Seats(), ticketId, &Seat::TicketId) != match->Seats().end()) return match.get();
+    for (const Hosted& hosted : _matches) {
+        const auto seats = hosted.Match->Seats();
+        if (std::ranges::find(seats, ticketId, &Seat::TicketId) != seats.end()) return hosted.Match.get();
     }
     return nullptr;
 }

@@ -86,7 +86,16 @@ private:
     MessagingServer _server;
     SeatBook _seats;
     RefusalTally _refusals;
-    std::vector<std::unique_ptr<HostedMatch>> _matches;
+    struct Hosted {
+        std::unique_ptr<HostedMatch> Match;
+        /// Until then an update of the match would do nothing (`HostedMatch::QuietUntil`), so it is passed over without
+        /// a look: with hundreds of matches on ten updates a tick, looking into each at every update costs more than
+        /// what the few that are due do.
+        Clock::TimePoint QuietUntil{};
+        bool IsClosed = false;
+    };
+
+    std::vector<Hosted> _matches;
     /// The match that each connection showed its ticket to, so that its messages go to that match alone rather than
     /// past every match; a match ignores those of a connection that it has sent away since.
     std::unordered_map<ConnectionId, HostedMatch*> _matchOf;

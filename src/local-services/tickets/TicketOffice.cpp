@@ -56,52 +56,52 @@ void TicketOffice::Update() {
         return !ticket.MatchedAt && ticket.WatcherCount == 0 && now - ticket.LastWatched > LapseAfter;
     });
 
-    std::vector<Ticket*> waiting;
-    for (const auto& ticket : _open) {
-        if (!ticket->MatchedAt && ticket->WatcherCount > 0) waiting.push_back(ticket.get());
-    }
-
-    // The seats that each address holds, with those taken here since. Without a seat book, all hold none, and the
-    // oldest come first.
+    // Each waiting ticket with the seats that its address holds, and those taken here since. Without a seat book,
+    // all hold none, and the oldest come first.
+    struct Waiting {
+        Ticket* Waiter;
+        size_t* Held;
+    };
     std::map<std::string, size_t, std::less<>> held;
-    const auto heldBy = [&](const Ticket* ticket) -> size_t& {
+    std::vector<Waiting> waiting;
+    for (const auto& ticket : _open) {
+        if (ticket->MatchedAt || ticket->WatcherCount == 0) continue;
         const auto [entry, isNew] = held.try_emplace(SharedTotal::GroupOf(ticket->Address));
         if (isNew && _seats) entry->second = _seats->HeldBy(ticket->Address);
-        return entry->second;
-    };
+        waiting.push_back({ticket.get(), &entry->second});
+    }
     // The fewest held first, and the longer waiting among equals: `waiting` is oldest first.
     const auto takeNext = [&] {
-        const auto next =
-            std::ranges::min_element(waiting, [&](const Ticket* a, const Ticket* b) { return heldBy(a) < heldBy(b); });
-        Ticket* ticket = *next;
+        const auto next = std::ranges::min_element(waiting, {}, [](const Waiting& each) { return *each.Held; });
+        const Waiting taken = *next;
         waiting.erase(next);
-        return ticket;
+        return taken;
     };
 
     bool isFull = false;
     while (waiting.size() >= 2 && !isFull) {
-        Ticket* first = takeNext();
-        Ticket* second = takeNext();
-        if (FormMatch({first, second})) {
-            ++heldBy(first);
-            ++heldBy(second);
+        const Waiting first = takeNext();
+        const Waiting second = takeNext();
+        if (FormMatch({first.Waiter, second.Waiter})) {
+            ++*first.Held;
+            ++*second.Held;
             continue;
         }
         // The one seat that is free goes to whoever holds the fewest, against the AI opponent as when they wait
         // alone; nobody else overtakes them, as whoever comes after holds as many seats or more, or came later.
-        if (now - first->IssuedAt >= _botAfter && FormMatch({first})) {
-            ++heldBy(first);
+        if (now - first.Waiter->IssuedAt >= _botAfter && FormMatch({first.Waiter})) {
+            ++*first.Held;
         } else {
-            WaitForSeat(*first);
+            WaitForSeat(*first.Waiter);
         }
-        WaitForSeat(*second);
+        WaitForSeat(*second.Waiter);
         isFull = true;
     }
-    if (waiting.size() == 1 && !isFull && now - waiting.front()->IssuedAt >= _botAfter) {
-        isFull = !FormMatch({waiting.front()});
+    if (waiting.size() == 1 && !isFull && now - waiting.front().Waiter->IssuedAt >= _botAfter) {
+        isFull = !FormMatch({waiting.front().Waiter});
     }
     if (isFull) {
-        for (Ticket* ticket : waiting) WaitForSeat(*ticket);
+        for (const Waiting& each : waiting) WaitForSeat(*each.Waiter);
     }
     _refusals.Report();
 }

@@ -45,15 +45,15 @@ struct Sitter {
 };
 
 /// The match server on a journal, on real time, and the ticket office that forms its matches, with every seat held by
-/// a crowd of 1,100 accounts from 220 addresses, each in a match against the AI opponent: 1,000 seats, of which 10 are
-/// in matches that their players never reach, and 100 tickets of the crowd waiting. Then another player comes from an
-/// address of their own, waits for a seat, and plays for ten seconds. Network and clients are in memory, on the
-/// server's own thread, so that the figures are the match server's and the office's: whether the crowd keeps its
-/// seats, how long the other player waits (until the first unreached match ends for nothing, 20 s after it was formed),
-/// whether a waiting ticket of the crowd is seated before them, how soon its first ticks come, and the longest gap
-/// between two of its tick arrays.
+/// a crowd of 1,100 accounts from 220 addresses, each in a match against the AI opponent: 1,000 seats, of which the
+/// last 10 taken are in matches that their players never reach, and 100 tickets of the crowd waiting. Then another
+/// player comes from an address of their own, waits for a seat, and plays for ten seconds. Network and clients are in
+/// memory, on the server's own thread, so that the figures are the match server's and the office's: whether the crowd
+/// keeps its seats, how long the other player waits (until the first unreached match ends for nothing, 20 s after it
+/// was formed), whether a waiting ticket of the crowd is seated before them, how soon its first ticks come, and the
+/// longest gap between two of its tick arrays.
 void SeatsWhileACrowdHoldsThem(benchmark::State& state) {
-    constexpr int UnreachedEvery = 100;
+    constexpr size_t Unreached = 10;
     for (auto _ : state) {
         SystemClock clock;
         TemporaryFolder folder;
@@ -93,19 +93,20 @@ void SeatsWhileACrowdHoldsThem(benchmark::State& state) {
             return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         };
 
+        // The crowd's accounts, one of each address in turn, so that every address that waits holds four or five
+        // seats: the first take their seats and play, the next few take the last seats and never come, and the rest
+        // wait.
+        std::vector<std::string> accounts;
+        for (int account = 0; account < AccountsPerAddress; ++account) {
+            for (int from = 0; from < CrowdAddresses; ++from)
+                accounts.push_back(fmt::format("127.1.{}.{}", from / 200, from % 200 + 1));
+        }
+        const size_t playing = MatchServer::DefaultSeats - Unreached;
         std::deque<Sitter> crowd;
-        std::vector<std::string> waitingCrowd;
-        for (int from = 0; from < CrowdAddresses; ++from) {
-            for (int account = 0; account < AccountsPerAddress; ++account) {
-                const std::string ip = fmt::format("127.1.{}.{}", from / 200, from % 200 + 1);
-                const std::string ticket = queue(ip);
-                update();
-                if (!server.Seats().Holds(ticket)) {
-                    waitingCrowd.push_back(ticket);
-                } else if (issued % UnreachedEvery != 0) {
-                    crowd.emplace_back(network, clock, ip, ticket).Connect(address);
-                }
-            }
+        for (size_t account = 0; account < playing; ++account) {
+            const std::string ticket = queue(accounts[account]);
+            update();
+            crowd.emplace_back(network, clock, accounts[account], ticket).Connect(address);
         }
         const auto updateCrowd = [&] {
             for (Sitter& sitter : crowd) {
@@ -113,16 +114,24 @@ void SeatsWhileACrowdHoldsThem(benchmark::State& state) {
                 sitter.Client.Update();
             }
         };
-        // Every seat is held, and every match of the crowd that its player reached is running, when the other
-        // player comes.
-        for (const auto until = clock.Now() + HostedMatch::IntroTime + 1s; clock.Now() < until;) {
+        const auto crowdSeated = [&] {
+            return std::ranges::count_if(crowd, [](const Sitter& sitter) { return sitter.Client.IsConnected(); });
+        };
+        // Every match of the crowd that its player reaches is running when the other player comes.
+        std::optional<Clock::TimePoint> allIn;
+        for (const auto until = clock.Now() + 60s; clock.Now() < until;) {
+            if (!allIn && crowdSeated() == static_cast<std::ptrdiff_t>(crowd.size())) allIn = clock.Now();
+            if (allIn && clock.Now() >= *allIn + HostedMatch::IntroTime + 1s) break;
             update();
             updateCrowd();
             std::this_thread::sleep_for(5ms);
         }
-        const auto crowdSeated = [&] {
-            return std::ranges::count_if(crowd, [](const Sitter& s) { return s.Client.IsConnected(); });
-        };
+        std::vector<std::string> waitingCrowd;
+        for (size_t account = playing; account < accounts.size(); ++account) {
+            const std::string ticket = queue(accounts[account]);
+            update();
+            if (!server.Seats().Holds(ticket)) waitingCrowd.push_back(ticket);
+        }
         const size_t seatsHeld = server.Seats().Held();
         const auto seatedBefore = crowdSeated();
 
@@ -164,7 +173,7 @@ void SeatsWhileACrowdHoldsThem(benchmark::State& state) {
         state.counters["crowd seated"] = static_cast<double>(seatedBefore);
         state.counters["crowd seats lost"] = static_cast<double>(seatedBefore - crowdSeated());
         state.counters["crowd waiting"] = static_cast<double>(waitingCrowd.size());
-        state.counters["crowd seated before other"] = static_cast<double>(std::ranges::count_if(
+        state.counters["crowd waiters seated"] = static_cast<double>(std::ranges::count_if(
             waitingCrowd, [&](const std::string& ticket) { return server.Seats().Holds(ticket); }));
         state.counters["other waited ms"] = seatedAt ? ms(*seatedAt - came) : -1;
         state.counters["other seated"] = other.Client.IsConnected() ? 1 : 0;

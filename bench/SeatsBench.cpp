@@ -3,6 +3,8 @@
 #include "local-services/match-server/HostedMatch.h"
 #include "local-services/match-server/MatchJournal.h"
 #include "local-services/match-server/MatchServer.h"
+#include "local-services/tickets/TicketOffice.h"
+#include "match-listener/MatchListenerClient.h"
 #include "match-protocol/MessageHelpers.h"
 #include "platform/messaging/MessagingClient.h"
 #include "tests/platform/messaging/InMemoryNetwork.h"
@@ -42,12 +44,16 @@ struct Sitter {
     bool IsAway = false;
 };
 
-/// The match server on a journal, on real time, with every seat that it has held by a crowd of 1,100 accounts from
-/// 220 addresses, each in a match against the AI opponent, who come back whenever they are sent away. Then another
-/// player comes from an address of their own, and plays for ten seconds. Network and clients are in memory, on the
-/// server's own thread, so that the figures are the match server's: whether the other player gets a seat, how soon its
-/// first ticks come, and the longest gap between two of its tick arrays.
+/// The match server on a journal, on real time, and the ticket office that forms its matches, with every seat held by
+/// a crowd of 1,100 accounts from 220 addresses, each in a match against the AI opponent: 1,000 seats, of which the
+/// last 10 taken are in matches that their players never reach, and 100 tickets of the crowd waiting. Then another
+/// player comes from an address of their own, waits for a seat, and plays for ten seconds. Network and clients are in
+/// memory, on the server's own thread, so that the figures are the match server's and the office's: whether the crowd
+/// keeps its seats, how long the other player waits (until the first unreached match ends for nothing, 20 s after it
+/// was formed), whether a waiting ticket of the crowd is seated before them, how soon its first ticks come, and the
+/// longest gap between two of its tick arrays.
 void SeatsWhileACrowdHoldsThem(benchmark::State& state) {
+    constexpr size_t Unreached = 10;
     for (auto _ : state) {
         SystemClock clock;
         TemporaryFolder folder;
@@ -56,23 +62,51 @@ void SeatsWhileACrowdHoldsThem(benchmark::State& state) {
         MatchJournal journal(folder.Path() / "matches.sqlite");
         MatchServer server(network, "127.0.0.1", 0, clock, chances,
                            TitleContent::Parse(TitleContent::BuiltInText()).Matches, &journal);
+        TicketOffice office(clock, 0ms);
+        office.UseSeats(server.Seats());
+        std::vector<GameSessionInfo> formed;
+        office.MatchFormed.Subscribe([&](const GameSessionInfo& session) { formed.push_back(session); }).Detach();
         const std::string address = "127.0.0.1:" + std::to_string(server.Port());
 
-        int opened = 0;
-        const auto open = [&] {
-            const std::string id = "player" + std::to_string(opened++);
+        // Each ticket is watched for as long as it lives; the office pairs it with the AI opponent once it has a seat.
+        std::vector<std::unique_ptr<IResponseStream>> streams;
+        int issued = 0;
+        const auto queue = [&](const std::string& from) {
             const auto [team, cards] = TeamCreator::CreateOpposingTeam({}, {}, chances.Hidden.NextSeed());
-            server.Open({.EntityTicketIds = {{id, "ticket" + id}},
-                         .PlayerDataChunks = {{.EntityId = id, .PartialEntityItemInstanceList = cards, .Team = team}}});
-            return "ticket" + id;
+            const std::string id = "player" + std::to_string(issued++);
+            const std::string ticket =
+                office.Issue({.EntityId = id, .PartialEntityItemInstanceList = cards, .Team = team}).Id;
+            streams.push_back(office
+                                  .Watch({.Path = std::string(MatchListenerClient::Path),
+                                          .Headers = {{std::string(MatchListenerClient::TicketIdHeader), ticket},
+                                                      {std::string(MatchListenerClient::EntityIdHeader), id}},
+                                          .PeerAddress = from},
+                                         "services")
+                                  .Stream);
+            return ticket;
+        };
+        const auto update = [&] {
+            office.Update();
+            for (const GameSessionInfo& session : std::exchange(formed, {})) server.Open(session);
+            const auto start = std::chrono::steady_clock::now();
+            server.Update();
+            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         };
 
+        // The crowd's accounts, one of each address in turn, so that every address that waits holds four or five
+        // seats: the first take their seats and play, the next few take the last seats and never come, and the rest
+        // wait.
+        std::vector<std::string> accounts;
+        for (int account = 0; account < AccountsPerAddress; ++account) {
+            for (int from = 0; from < CrowdAddresses; ++from)
+                accounts.push_back(fmt::format("127.1.{}.{}", from / 200, from % 200 + 1));
+        }
+        const size_t playing = MatchServer::DefaultSeats - Unreached;
         std::deque<Sitter> crowd;
-        for (int from = 0; from < CrowdAddresses; ++from) {
-            for (int account = 0; account < AccountsPerAddress; ++account) {
-                crowd.emplace_back(network, clock, fmt::format("127.1.{}.{}", from / 200, from % 200 + 1), open())
-                    .Connect(address);
-            }
+        for (size_t account = 0; account < playing; ++account) {
+            const std::string ticket = queue(accounts[account]);
+            update();
+            crowd.emplace_back(network, clock, accounts[account], ticket).Connect(address);
         }
         const auto updateCrowd = [&] {
             for (Sitter& sitter : crowd) {
@@ -80,34 +114,46 @@ void SeatsWhileACrowdHoldsThem(benchmark::State& state) {
                 sitter.Client.Update();
             }
         };
-        // Every seat is taken, and every match of the crowd is running, when the other player comes.
-        const auto warmedUp = clock.Now() + HostedMatch::IntroTime + 1s;
+        const auto crowdSeated = [&] {
+            return std::ranges::count_if(crowd, [](const Sitter& sitter) { return sitter.Client.IsConnected(); });
+        };
+        // Every match of the crowd that its player reaches is running when the other player comes.
+        std::optional<Clock::TimePoint> allIn;
         for (const auto until = clock.Now() + 60s; clock.Now() < until;) {
-            if (clock.Now() >= warmedUp && server.SeatsTaken().Held() == MatchServer::DefaultSeats) break;
-            server.Update();
+            if (!allIn && crowdSeated() == static_cast<std::ptrdiff_t>(crowd.size())) allIn = clock.Now();
+            if (allIn && clock.Now() >= *allIn + HostedMatch::IntroTime + 1s) break;
+            update();
             updateCrowd();
             std::this_thread::sleep_for(5ms);
         }
-        const size_t crowdSeated = server.SeatsTaken().Held();
+        std::vector<std::string> waitingCrowd;
+        for (size_t account = playing; account < accounts.size(); ++account) {
+            const std::string ticket = queue(accounts[account]);
+            update();
+            if (!server.Seats().Holds(ticket)) waitingCrowd.push_back(ticket);
+        }
+        const size_t seatsHeld = server.Seats().Held();
+        const auto seatedBefore = crowdSeated();
 
-        Sitter other(network, clock, "127.0.0.1", open());
+        const Clock::TimePoint came = clock.Now();
+        Sitter other(network, clock, "127.0.0.1", queue("127.0.0.1"));
+        std::optional<Clock::TimePoint> seatedAt;
         std::vector<Clock::TimePoint> arrays;
         const Subscription counted = other.Client.MessageReceived.Subscribe([&](const Message& message) {
             if (message.Id() == static_cast<uint16_t>(ServerToClientId::GameTickArray)) arrays.push_back(clock.Now());
         });
-        const Clock::TimePoint came = clock.Now();
-        other.Connect(address);
 
         double longestUpdateMs = 0;
         auto nextCrowdUpdate = clock.Now();
-        for (const auto until = came + HostedMatch::IntroTime + 10s; clock.Now() < until;) {
-            const auto start = std::chrono::steady_clock::now();
-            server.Update();
-            longestUpdateMs =
-                std::max(longestUpdateMs,
-                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        for (auto until = came + HostedMatch::ArrivalTime + 5s; clock.Now() < until;) {
+            longestUpdateMs = std::max(longestUpdateMs, update());
+            if (!seatedAt && server.Seats().Holds(other.Ticket)) {
+                seatedAt = clock.Now();
+                other.Connect(address);
+                until = clock.Now() + HostedMatch::IntroTime + 10s;
+            }
             other.Client.Update();
-            // The crowd's clients keep their links alive, and those sent away come back.
+            // The crowd's clients keep their links alive.
             if (clock.Now() >= nextCrowdUpdate) {
                 updateCrowd();
                 nextCrowdUpdate = clock.Now() + 250ms;
@@ -120,15 +166,21 @@ void SeatsWhileACrowdHoldsThem(benchmark::State& state) {
             longestGapMs = std::max(
                 longestGapMs, std::chrono::duration<double, std::milli>(arrays[array] - arrays[array - 1]).count());
         }
-        state.counters["crowd seated"] = static_cast<double>(crowdSeated);
+        const auto ms = [](Clock::Duration duration) {
+            return std::chrono::duration<double, std::milli>(duration).count();
+        };
+        state.counters["seats held"] = static_cast<double>(seatsHeld);
+        state.counters["crowd seated"] = static_cast<double>(seatedBefore);
+        state.counters["crowd seats lost"] = static_cast<double>(seatedBefore - crowdSeated());
+        state.counters["crowd waiting"] = static_cast<double>(waitingCrowd.size());
+        state.counters["crowd waiters seated"] = static_cast<double>(std::ranges::count_if(
+            waitingCrowd, [&](const std::string& ticket) { return server.Seats().Holds(ticket); }));
+        state.counters["other waited ms"] = seatedAt ? ms(*seatedAt - came) : -1;
         state.counters["other seated"] = other.Client.IsConnected() ? 1 : 0;
-        state.counters["first ticks after ms"] =
-            arrays.empty() ? -1 : std::chrono::duration<double, std::milli>(arrays.front() - came).count();
+        state.counters["first ticks after ms"] = arrays.empty() || !seatedAt ? -1 : ms(arrays.front() - *seatedAt);
         state.counters["tick arrays"] = static_cast<double>(arrays.size());
         state.counters["longest gap ms"] = longestGapMs;
         state.counters["longest update ms"] = longestUpdateMs;
-        state.counters["seats given way"] = static_cast<double>(server.Refusals().Total(MatchServer::SeatGaveWay));
-        state.counters["seats refused"] = static_cast<double>(server.Refusals().Total(MatchServer::RefusedSeat));
     }
 }
 BENCHMARK(SeatsWhileACrowdHoldsThem)->Iterations(1)->Unit(benchmark::kSecond);

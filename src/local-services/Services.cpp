@@ -42,6 +42,7 @@ Services::Services(const ServicesSettings& settings, const Clock& clock, INetwor
                settings.Budget.Seats),
       _port(_matches.Port()) {
     _subscriptions += _tickets.Visit([this](TicketOffice& office) {
+        office.UseSeats(_matches.Seats());
         return office.MatchFormed.Subscribe([this](const GameSessionInfo& session) {
             const MutexLock lock(_handoverLock);
             _formed.push_back(session);
@@ -120,6 +121,7 @@ void Services::UpdateBackend() {
 void Services::ReportAllRefusals() {
     _context.Refusals.ReportAll();
     _matches.ReportAllRefusals();
+    _tickets.Visit([](TicketOffice& office) { office.ReportAllRefusals(); });
 }
 
 void Services::Settle(const MatchOutcome& outcome) {

@@ -10,6 +10,7 @@ MatchListenerClient::MatchListenerClient(IHttpClient& http, std::string_view com
     _request.Headers.emplace("Accept", "text/event-stream");
     _request.Headers.emplace(EntityIdHeader, std::move(entityId));
     _request.Headers.emplace(TicketIdHeader, std::move(ticketId));
+    _request.Headers.emplace(WaitsForSeatHeader, "1");
 }
 
 MatchListenerClient::MatchListenerClient(IHttpClient& http, std::string_view serverIp, int serverPort,
@@ -45,6 +46,7 @@ void MatchListenerClient::Announce(const MatchmakingMessage& message) {
     case MatchmakingMessageType::MatchFound: return MatchFound.Raise(message.TicketId);
     case MatchmakingMessageType::ServerDeployed: return ServerDeployed.Raise(message.TicketId, message.Address);
     case MatchmakingMessageType::Error: return MatchmakingError.Raise(message.Message);
+    case MatchmakingMessageType::WaitingForSeat: return WaitingForSeat.Raise(message.TicketId);
     }
 }
 

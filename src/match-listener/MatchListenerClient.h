@@ -13,6 +13,9 @@ public:
     static constexpr std::string_view Path = "/listen-ticket";
     static constexpr std::string_view EntityIdHeader = "x-entityid-id";
     static constexpr std::string_view TicketIdHeader = "x-ticket-id";
+    /// Sent by a listener that knows the line which says that the ticket waits for a seat; a service that does not
+    /// know the header sends no such line.
+    static constexpr std::string_view WaitsForSeatHeader = "x-waits-for-seat";
 
     MatchListenerClient(IHttpClient& http, std::string_view communicatorDomain, std::string entityId,
                         std::string ticketId);
@@ -26,6 +29,7 @@ public:
     Event<const std::string&> MatchFound;                         ///< The ticket id.
     Event<const std::string&, const std::string&> ServerDeployed; ///< The ticket id and the server's address.
     Event<const std::string&> MatchmakingError;                   ///< What went wrong.
+    Event<const std::string&> WaitingForSeat;                     ///< The ticket id: the server is full.
 
 private:
     void Announce(const MatchmakingMessage& message);

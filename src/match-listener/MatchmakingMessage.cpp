@@ -27,7 +27,9 @@ MatchmakingMessage MatchmakingMessage::Deserialize(std::string_view line) {
 
     const std::string fields(line.substr(first + 1));
     if (type == MatchmakingMessageType::Error) return Failure(fields);
-    if (type == MatchmakingMessageType::MatchFound) return {type, fields};
+    if (type == MatchmakingMessageType::MatchFound || type == MatchmakingMessageType::WaitingForSeat) {
+        return {type, fields};
+    }
 
     const size_t second = fields.find(Separator);
     if (second == fields.npos) return Failure(MissingField);
@@ -37,6 +39,7 @@ MatchmakingMessage MatchmakingMessage::Deserialize(std::string_view line) {
 MatchmakingMessageType MatchmakingMessage::ExtractMessageType(std::string_view line) {
     if (line.starts_with(MatchFoundChar)) return MatchmakingMessageType::MatchFound;
     if (line.starts_with(ServerReadyChar)) return MatchmakingMessageType::ServerDeployed;
+    if (line.starts_with(WaitingForSeatChar)) return MatchmakingMessageType::WaitingForSeat;
     return MatchmakingMessageType::Error;
 }
 
@@ -46,6 +49,10 @@ std::string MatchmakingMessage::MatchFound(std::string_view ticketId) {
 
 std::string MatchmakingMessage::ServerReady(std::string_view ticketId, std::string_view address) {
     return fmt::format("{0}_{1}_{2}\n", ServerReadyChar, ticketId, address);
+}
+
+std::string MatchmakingMessage::WaitingForSeat(std::string_view ticketId) {
+    return fmt::format("{0}_{1}\n", WaitingForSeatChar, ticketId);
 }
 
 std::string MatchmakingMessage::Error(std::string_view message) {

@@ -2,6 +2,8 @@
 #include "local-services/backend/TitleContent.h"
 #include "local-services/match-server/HostedMatch.h"
 #include "local-services/match-server/MatchServer.h"
+#include "local-services/tickets/TicketOffice.h"
+#include "match-listener/MatchListenerClient.h"
 #include "tests/core/CapturedLog.h"
 #include "tests/local-services/support/MatchGuest.h"
 #include "tests/platform/messaging/InMemoryNetwork.h"
@@ -13,7 +15,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// A match server with few seats, and players who each come from an address of their own choosing.
+/// A match server with few seats, whose matches the ticket office forms as the services do, and players who each come
+/// from an address of their own choosing.
 class FewSeats {
 public:
     static constexpr size_t SeatCount = 12;
@@ -28,48 +31,58 @@ public:
         std::string Ticket;
         InMemoryLine Line;
         MatchGuest Guest;
+        std::unique_ptr<IResponseStream> Stream;
+        /// The lines that its ticket's stream has sent.
+        std::vector<std::string> Heard;
     };
 
+    FewSeats() {
+        Office.UseSeats(Server.Seats());
+        Office.MatchFormed.Subscribe([this](const GameSessionInfo& session) { _formed.push_back(session); }).Detach();
+    }
+
+    /// A player whose match the server opens at once, as a test of the server alone does.
     Player& Enter(const std::string& address) {
-        const std::string id = "player" + std::to_string(_players.size());
-        const auto [team, cards] = TeamCreator::CreateOpposingTeam({}, {}, _chances.Hidden.NextSeed());
-        Server.Open({.EntityTicketIds = {{id, "ticket" + id}},
-                     .PlayerDataChunks = {{.EntityId = id, .PartialEntityItemInstanceList = cards, .Team = team}}});
+        const std::string id = NextId();
+        Server.Open({.EntityTicketIds = {{id, "ticket" + id}}, .PlayerDataChunks = {PlayerData(id)}});
         return _players.emplace_back(_network, Clock, address, "ticket" + id);
+    }
+
+    /// A player who takes a ticket and watches it, from a client that knows that a ticket may wait for a seat, or from
+    /// an older one; the office pairs them with the AI opponent as soon as there is a seat.
+    Player& Queue(const std::string& address, bool knowsWaiting = true) {
+        const std::string id = NextId();
+        const std::string ticket = Office.Issue(PlayerData(id)).Id;
+        Player& player = _players.emplace_back(_network, Clock, address, ticket);
+        ServiceRequest watch{.Path = std::string(MatchListenerClient::Path),
+                             .Headers = {{std::string(MatchListenerClient::TicketIdHeader), ticket},
+                                         {std::string(MatchListenerClient::EntityIdHeader), id}},
+                             .PeerAddress = address};
+        if (knowsWaiting) watch.Headers.emplace(MatchListenerClient::WaitsForSeatHeader, "1");
+        player.Stream = Office.Watch(watch, "services").Stream;
+        Pass(GameSimulation::TickLength);
+        return player;
     }
 
     void Connect(Player& player) {
         player.Guest.Connect("127.0.0.1:" + std::to_string(Server.Port()), player.Ticket);
-        for (int round = 0; round < 3; ++round) {
-            Server.Update();
-            for (Player& each : _players) each.Guest.Update();
-        }
+        for (int round = 0; round < 3; ++round) Update();
     }
 
     void Pass(std::chrono::milliseconds time) {
         for (; time > 0ms; time -= GameSimulation::TickLength) {
             Clock.Advance(GameSimulation::TickLength);
-            Server.Update();
-            for (Player& player : _players) player.Guest.Update();
+            Update();
         }
-    }
-
-    /// `addresses` × `each` players, each of whom takes a seat.
-    std::vector<Player*> Crowd(int addresses, int each) {
-        std::vector<Player*> crowd;
-        for (int address = 0; address < addresses; ++address) {
-            for (int player = 0; player < each; ++player) {
-                Player& member = Enter(fmt::format("127.1.{}.{}", address / 200, address % 200 + 1));
-                Connect(member);
-                crowd.push_back(&member);
-            }
-        }
-        return crowd;
     }
 
     static int Seated(const std::vector<Player*>& players) {
         return static_cast<int>(
             std::ranges::count_if(players, [](const Player* player) { return player->Guest.Client.IsConnected(); }));
+    }
+
+    static bool WasMatched(const Player& player) {
+        return std::ranges::find(player.Heard, MatchmakingMessage::MatchFound(player.Ticket)) != player.Heard.end();
     }
 
     ManualClock Clock;
@@ -83,61 +96,151 @@ public:
                        TitleContent::Parse(TitleContent::BuiltInText()).Matches,
                        /*journal*/ nullptr,
                        SeatCount};
+    /// Meets the AI opponent at once.
+    TicketOffice Office{Clock, 0ms};
+
+private:
+    std::string NextId() { return "player" + std::to_string(_players.size()); }
+
+    PlayerDataChunk PlayerData(const std::string& id) {
+        const auto [team, cards] = TeamCreator::CreateOpposingTeam({}, {}, _chances.Hidden.NextSeed());
+        return {.EntityId = id, .PartialEntityItemInstanceList = cards, .Team = team};
+    }
+
+    void Update() {
+        Office.Update();
+        for (const GameSessionInfo& session : std::exchange(_formed, {})) EXPECT_TRUE(Server.Open(session));
+        Server.Update();
+        for (Player& player : _players) {
+            player.Guest.Update();
+            if (!player.Stream) continue;
+            while (const auto line = player.Stream->Read()) {
+                if (line->empty()) break;
+                player.Heard.push_back(*line);
+            }
+        }
+    }
+
+    std::vector<GameSessionInfo> _formed;
     std::deque<Player> _players;
 };
 
-TEST(Seats, ACrowdOfAddressesAtTheTotalMakesRoomForAnotherPlayer) {
+TEST(Seats, AHeldSeatIsNeverTakenAndTheNextFreeOneGoesToTheAddressThatHoldsTheFewest) {
+    /// Who holds the seats when the other player comes: a seat is in a running match, in one whose players are still
+    /// in their introductions, or in one that its player never reaches, which ends for nothing and frees it.
+    enum class Held { Running, Introduced, Absent };
+    struct Holding {
+        const char* Address;
+        Held How;
+    };
     struct Case {
         const char* Name;
-        /// How long the crowd's matches have run when the other player comes: not started, or well under way.
-        std::chrono::milliseconds CrowdPlayed;
+        std::vector<Holding> Crowd;
+        /// Holds the most seats, and takes a ticket just before the other player does.
+        const char* Greedy;
     };
-    for (const Case& row : {Case{"in their introductions", 1s}, Case{"in running matches", 10s}}) {
+    using enum Held;
+    const auto many = [](std::initializer_list<std::pair<const char*, std::vector<Held>>> addresses) {
+        std::vector<Holding> crowd;
+        for (const auto& [address, seats] : addresses) {
+            for (const Held how : seats) crowd.push_back({address, how});
+        }
+        return crowd;
+    };
+    const Case cases[] = {
+        {"every seat in an introduction",
+         many({{"127.1.0.1", {Introduced, Introduced, Introduced}},
+               {"127.1.0.2", {Introduced, Introduced, Introduced}},
+               {"127.1.0.3", {Introduced, Introduced, Introduced}},
+               {"127.1.0.4", {Introduced, Introduced, Absent}}}),
+         "127.1.0.1"},
+        {"started and unstarted mixed",
+         many({{"127.1.0.1", {Running, Running, Running, Introduced}},
+               {"127.1.0.2", {Introduced, Running, Introduced}},
+               {"127.1.0.3", {Running, Introduced}},
+               {"127.1.0.4", {Absent, Running, Introduced}}}),
+         "127.1.0.1"},
+        {"two players of one address in running matches",
+         many({{"127.1.0.9", {Running, Running}},
+               {"127.1.0.1", {Running}},
+               {"127.1.0.2", {Running}},
+               {"127.1.0.3", {Running}},
+               {"127.1.0.4", {Running}},
+               {"127.1.0.5", {Running}},
+               {"127.1.0.6", {Running}},
+               {"127.1.0.7", {Running}},
+               {"127.1.0.8", {Introduced}},
+               {"127.1.1.1", {Introduced}},
+               {"127.1.1.2", {Absent}}}),
+         "127.1.0.9"},
+    };
+    for (const Case& row : cases) {
         SCOPED_TRACE(row.Name);
+        ASSERT_EQ(row.Crowd.size(), FewSeats::SeatCount);
         FewSeats seats;
         const CapturedLog log;
 
-        // Four addresses, three players each, hold every seat.
-        const std::vector<FewSeats::Player*> crowd = seats.Crowd(4, 3);
-        ASSERT_EQ(seats.Seated(crowd), static_cast<int>(FewSeats::SeatCount));
-        ASSERT_EQ(seats.Server.SeatsTaken().Held(), FewSeats::SeatCount);
-        seats.Pass(row.CrowdPlayed);
-
-        FewSeats::Player& other = seats.Enter("127.0.0.1");
-        seats.Connect(other);
-        EXPECT_TRUE(other.Guest.Client.IsConnected());
-        EXPECT_EQ(other.Guest.Rejection, std::nullopt);
-        EXPECT_EQ(seats.Seated(crowd), static_cast<int>(FewSeats::SeatCount) - 1) << "one of the crowd made room";
-        EXPECT_EQ(seats.Server.SeatsTaken().Held(), FewSeats::SeatCount);
-
-        // Those who made room try again, and so does the rest of the crowd with new tickets: the other player keeps
-        // their seat, and their ticks come.
-        for (FewSeats::Player* member : crowd) {
-            if (!member->Guest.Client.IsConnected()) seats.Connect(*member);
+        // Those who run come first and play past their introductions; the rest come after.
+        std::vector<FewSeats::Player*> present;
+        for (const bool isRunning : {true, false}) {
+            for (const Holding& holding : row.Crowd) {
+                if ((holding.How == Running) != isRunning) continue;
+                FewSeats::Player& member = seats.Queue(holding.Address);
+                ASSERT_TRUE(FewSeats::WasMatched(member));
+                if (holding.How == Absent) continue;
+                seats.Connect(member);
+                present.push_back(&member);
+            }
+            if (isRunning) seats.Pass(HostedMatch::IntroTime + 1s);
         }
-        for (int address = 0; address < 4; ++address)
-            seats.Connect(seats.Enter(fmt::format("127.1.0.{}", address + 1)));
+        ASSERT_EQ(seats.Server.Seats().Held(), FewSeats::SeatCount);
+        ASSERT_EQ(FewSeats::Seated(present), static_cast<int>(present.size()));
+
+        // Every seat is held: the greedy address's new ticket and the other player's wait, and nobody is sent away.
+        FewSeats::Player& greedy = seats.Queue(row.Greedy);
+        FewSeats::Player& older = seats.Queue("127.0.0.2", /*knowsWaiting*/ false);
+        FewSeats::Player& other = seats.Queue("127.0.0.1");
+        seats.Pass(1s);
+        EXPECT_THAT(other.Heard, testing::ElementsAre(MatchmakingMessage::WaitingForSeat(other.Ticket)));
+        EXPECT_THAT(older.Heard, testing::IsEmpty())
+            << "a client that does not know the line would take it for a failure";
+        EXPECT_FALSE(FewSeats::WasMatched(greedy));
+        EXPECT_EQ(seats.Server.Seats().Held(), FewSeats::SeatCount);
+        EXPECT_EQ(FewSeats::Seated(present), static_cast<int>(present.size()));
+        EXPECT_EQ(seats.Office.Refusals().Total(TicketOffice::WaitingForSeat), 3u);
+        EXPECT_THAT(log.Warnings, testing::Contains(testing::StartsWith(std::string(TicketOffice::WaitingForSeat))));
+
+        // The match that nobody reached ends and gives its seat back: it goes to one of the two who hold none, the
+        // one that waited longer, not to the greedy address, which asked first.
+        seats.Pass(HostedMatch::ArrivalTime);
+        EXPECT_FALSE(FewSeats::WasMatched(greedy));
+        EXPECT_NE(FewSeats::WasMatched(older), FewSeats::WasMatched(other));
+        EXPECT_EQ(seats.Server.Seats().Held(), FewSeats::SeatCount);
+        EXPECT_EQ(FewSeats::Seated(present), static_cast<int>(present.size()));
+        for (const FewSeats::Player* member : present) EXPECT_TRUE(member->Guest.IsPlaying());
+
+        FewSeats::Player& seated = FewSeats::WasMatched(older) ? older : other;
+        seats.Connect(seated);
         seats.Pass(HostedMatch::IntroTime + 2s);
-        EXPECT_TRUE(other.Guest.Client.IsConnected());
-        EXPECT_TRUE(other.Guest.IsPlaying());
-        EXPECT_GT(other.Guest.PermittedUpTo, 25);
-        EXPECT_LE(seats.Server.SeatsTaken().Held(), FewSeats::SeatCount);
-        EXPECT_GT(seats.Server.Refusals().Total(MatchServer::SeatGaveWay), 0u);
-        EXPECT_THAT(log.Warnings, testing::Contains(testing::StartsWith(std::string(MatchServer::SeatGaveWay))));
+        EXPECT_TRUE(seated.Guest.Client.IsConnected());
+        EXPECT_TRUE(seated.Guest.IsPlaying());
+        EXPECT_GT(seated.Guest.PermittedUpTo, 25);
+        EXPECT_EQ(FewSeats::Seated(present), static_cast<int>(present.size()));
     }
 }
 
-TEST(Seats, APlayerAloneOnTheirAddressIsNeverSentAwayForAnother) {
+TEST(Seats, APlayerWhoComesAgainFindsTheirSeatOnAFullServer) {
     FewSeats seats;
     // Every seat is held by an address of its own, in running matches.
-    const std::vector<FewSeats::Player*> crowd = seats.Crowd(static_cast<int>(FewSeats::SeatCount), 1);
+    std::vector<FewSeats::Player*> crowd;
+    for (int address = 0; address < static_cast<int>(FewSeats::SeatCount); ++address) {
+        FewSeats::Player& member = seats.Queue(fmt::format("127.1.0.{}", address + 1));
+        seats.Connect(member);
+        crowd.push_back(&member);
+    }
     seats.Pass(HostedMatch::IntroTime + 1s);
-
-    FewSeats::Player& newcomer = seats.Enter("127.0.0.1");
-    seats.Connect(newcomer);
-    EXPECT_EQ(seats.Seated(crowd), static_cast<int>(FewSeats::SeatCount));
-    EXPECT_FALSE(newcomer.Guest.Client.IsConnected());
-    EXPECT_EQ(seats.Server.Refusals().Total(MatchServer::RefusedSeat), 1u);
+    FewSeats::Player& newcomer = seats.Queue("127.0.0.1");
+    EXPECT_FALSE(FewSeats::WasMatched(newcomer));
 
     // One of them comes again on a new connection, as after a cut line: it takes over its own seat.
     FewSeats::Player& again = *crowd.front();
@@ -149,8 +252,9 @@ TEST(Seats, APlayerAloneOnTheirAddressIsNeverSentAwayForAnother) {
     }
     EXPECT_TRUE(newer.Client.IsConnected());
     EXPECT_EQ(newer.Rejection, std::nullopt);
-    EXPECT_EQ(seats.Server.SeatsTaken().Held(), FewSeats::SeatCount);
-    EXPECT_EQ(seats.Server.Refusals().Total(MatchServer::RefusedSeat), 1u);
+    EXPECT_EQ(seats.Server.Seats().Held(), FewSeats::SeatCount);
+    EXPECT_EQ(FewSeats::Seated(crowd), static_cast<int>(FewSeats::SeatCount) - 1) << "its older connection was ended";
+    EXPECT_FALSE(FewSeats::WasMatched(newcomer));
 }
 
 TEST(Seats, AMatchThatNoneOfItsPlayersReachedEndsForNothingAtTheArrivalTime) {

@@ -15,6 +15,7 @@ TEST(MatchListener, RaisesOneEventForEachLineAndOneErrorForAFailure) {
     } cases[] = {
         {{200, "m_T1\ns_T1_10.0.0.5:7777\n", true}, {"found T1", "ready T1 at 10.0.0.5:7777"}},
         {{200, "m_A_B\r\ns_T1_host_with_underscores", true}, {"found A_B", "ready T1 at host_with_underscores"}},
+        {{200, "w_T1\nw\nm_T1\n", true}, {"waiting T1", "error The message lacks a field", "found T1"}},
         {{200, "e_Ticket expired\nx_1\ns_T1\nm\nm_T\n", true},
          {"error Ticket expired", "error Initial message character was invalid", "error The message lacks a field",
           "error The message lacks a field", "found T"}},
@@ -45,7 +46,7 @@ TEST(MatchListener, NamesItsTicketInHeadersAndEndsItsRequestWhenDropped) {
     EXPECT_EQ(http.Requests.at(0).Url, "https://10.0.0.5:443/listen-ticket");
     EXPECT_THAT(http.Requests[0].Headers,
                 ElementsAre(testing::Pair("Accept", "text/event-stream"), testing::Pair("x-entityid-id", "E"),
-                            testing::Pair("x-ticket-id", "T")));
+                            testing::Pair("x-ticket-id", "T"), testing::Pair("x-waits-for-seat", "1")));
 }
 
 TEST(MatchListener, NeverSendsAnIdWithALineBreak) {

@@ -6,11 +6,12 @@
 
 namespace vexa {
 
-/// Listens to a ticket and writes down each event as "found T", "ready T at A" or "error M".
+/// Listens to a ticket and writes down each event as "found T", "ready T at A", "waiting T" or "error M".
 struct TicketWatcher {
     TicketWatcher(IHttpClient& http, std::string_view domain, std::string entityId, std::string ticketId)
         : Listener(http, domain, std::move(entityId), std::move(ticketId)) {
         Listener.MatchFound.Subscribe([this](auto& ticket) { Heard.push_back("found " + ticket); }).Detach();
+        Listener.WaitingForSeat.Subscribe([this](auto& ticket) { Heard.push_back("waiting " + ticket); }).Detach();
         Listener.MatchmakingError.Subscribe([this](auto& message) { Heard.push_back("error " + message); }).Detach();
         Listener.ServerDeployed
             .Subscribe([this](auto& ticket, auto& address) { Heard.push_back("ready " + ticket + " at " + address); })

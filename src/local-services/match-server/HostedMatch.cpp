@@ -133,6 +133,13 @@ void HostedMatch::Update() {
     if (_finishedAt && !_outcome && _clock.Now() - *_finishedAt >= LingerTime) Close();
 }
 
+std::optional<Clock::TimePoint> HostedMatch::QuietUntil() const {
+    if (_isClosed || _heldUntil || _stoodSince || !_run.IsStarted() || _outcome || !_undelivered.empty()) {
+        return std::nullopt;
+    }
+    return _finishedAt ? std::min(_nextTick, *_finishedAt + LingerTime) : _nextTick;
+}
+
 void HostedMatch::Deliver() {
     if (auto outcome = std::exchange(_outcome, std::nullopt)) Finished.Raise(*outcome);
     _lastDeliveredTick = _simulation.LastSimulatedGameTickIndex();

@@ -73,6 +73,11 @@ public:
 
     bool IsStarted() const { return _run.IsStarted(); }
 
+    /// Until then, `Update` and `Deliver` would do nothing: it is under way, no tick is due, and nothing waits to be
+    /// sent. None while anything may come sooner than a time can say (its players, before it starts or once it is
+    /// reopened), or while it stands still.
+    std::optional<Clock::TimePoint> QuietUntil() const;
+
     /// Its last tick has been decided.
     bool HasEnded() const { return _ending.has_value(); }
     /// Nothing more will happen, and everyone has been sent away.

@@ -10,9 +10,17 @@ namespace {
 
 constexpr size_t MatchIdBytes = 16;
 
-/// Links that the messaging server lets in beyond the seats, so that a newcomer is still heard when every seat is
-/// taken, and room can be made for it.
-constexpr size_t LinksBeyondSeats = 64;
+/// Connections that the messaging server lets in beyond the seats. Each seat has one connection at a time, and a player
+/// who comes again is let in while their older connection still counts; every such newcomer is a stranger until then,
+/// of whom there are at most `MaxStrangers`, so a ticket's holder never finds the server full. No more: ENet walks
+/// every link it has at each update.
+constexpr size_t LinksBeyondSeats = MessagingServer::MaxStrangers;
+
+std::vector<SeatBook::Holder> HoldersOf(std::span<const Seat> seats) {
+    std::vector<SeatBook::Holder> holders;
+    for (const Seat& seat : seats) holders.push_back({seat.TicketId});
+    return holders;
+}
 
 } // namespace
 
@@ -23,15 +31,20 @@ MatchServer::MatchServer(INetwork& network, const std::string& host, uint16_t po
       _rules(std::move(rules)),
       _journal(journal),
       _server(network, clock, host, port, seats + LinksBeyondSeats),
-      // One address may take every seat that nobody else wants; it gives them back as others come.
-      _seats({.Total = seats, .PerAddress = seats}),
+      _seats(seats),
       _refusals(clock) {
     _subscriptions += _server.ConnectionRequested.Subscribe(
         [this](ConnectionId connection, const Message& request) { AnswerRequest(connection, request); });
     _subscriptions += _server.MessageReceived.Subscribe([this](ConnectionId connection, const Message& message) {
-        for (const auto& match : _matches) match->Receive(connection, message);
+        if (const auto match = _matchOf.find(connection); match != _matchOf.end())
+            match->second->Receive(connection, message);
     });
-    _subscriptions += _server.ClientDisconnected.Subscribe([this](ConnectionId connection) { LetGoOf(connection); });
+    _subscriptions += _server.ClientDisconnected.Subscribe([this](ConnectionId connection) {
+        if (const auto match = _matchOf.find(connection); match != _matchOf.end()) {
+            match->second->Lose(connection);
+            _matchOf.erase(match);
+        }
+    });
 }
 
 MatchServer::~MatchServer() = default;
@@ -53,15 +66,21 @@ std::vector<Seat> MatchServer::Reopen(const std::function<bool(const std::string
         }
         GameLog::Info("Match {} goes on from tick {}", matchId, lastTick);
         if (!match->HasEnded()) seats.insert(seats.end(), match->Seats().begin(), match->Seats().end());
+        // Its players had their seats before the restart, and keep them, even if the server now has fewer.
+        _seats.Take(HoldersOf(match->Seats()));
         Host(std::move(match));
     }
     _journal->Commit();
     return seats;
 }
 
-void MatchServer::Open(const GameSessionInfo& session) {
+bool MatchServer::Open(const GameSessionInfo& session) {
+    std::vector<SeatBook::Holder> holders;
+    for (const auto& [entityId, ticketId] : session.EntityTicketIds) holders.push_back({ticketId});
+    if (!_seats.TryTake(holders)) return false;
     Host(std::make_unique<HostedMatch>(SecureRandomHex(MatchIdBytes), MatchSetup::For(session, _rules, _chances),
                                        _server, _clock, _journal));
+    return true;
 }
 
 void MatchServer::Host(std::unique_ptr<HostedMatch> match) {
@@ -69,7 +88,7 @@ void MatchServer::Host(std::unique_ptr<HostedMatch> match) {
     match->EndedForNothing
         .Subscribe([this](bool nobodyCame) { _refusals.Count(nobodyCame ? NobodyCame : CalledOff, {}); })
         .Detach();
-    _matches.push_back(std::move(match));
+    _matches.push_back({std::move(match)});
 }
 
 void MatchServer::Update() {
@@ -77,38 +96,40 @@ void MatchServer::Update() {
 
     // While the journal cannot keep ticks, no tick is made: a tick that is not written down could be taken back by a
     // restart, and a match that runs on where nobody can see it is lost to its players.
+    const Clock::TimePoint now = _clock.Now();
     const bool wasWaiting = _isWaiting;
     if (!_isWaiting) {
-        for (const auto& match : _matches) match->Update();
+        for (const Hosted& hosted : _matches) {
+            if (now >= hosted.QuietUntil) hosted.Match->Update();
+        }
     }
     _isWaiting = _journal && !_journal->Commit();
-    for (const auto& match : _matches) {
+    for (Hosted& hosted : _matches) {
+        HostedMatch& match = *hosted.Match;
         if (_isWaiting) {
-            match->StandStill();
+            match.StandStill();
+        } else if (wasWaiting) {
+            match.GoOn();
+            match.Deliver();
+        } else if (now >= hosted.QuietUntil) {
+            match.Deliver();
+        } else {
             continue;
         }
-        if (wasWaiting) match->GoOn();
-        match->Deliver();
+        hosted.QuietUntil = match.QuietUntil().value_or(now);
+        hosted.IsClosed = match.IsClosed();
     }
-    std::erase_if(_matches, [this](const auto& match) {
-        if (!match->IsClosed()) return false;
-        if (_journal) LetGoOnceBoth(match->MatchId(), _credited, _closed);
+    std::erase_if(_matches, [this](const Hosted& hosted) {
+        if (!hosted.IsClosed) return false;
+        const HostedMatch& match = *hosted.Match;
+        if (_journal) LetGoOnceBoth(match.MatchId(), _credited, _closed);
+        std::erase_if(_matchOf, [&](const auto& entry) { return entry.second == &match; });
+        // Everyone has been sent away: its seats are free for the next match.
+        std::vector<std::string> tickets;
+        for (const Seat& seat : match.Seats()) tickets.push_back(seat.TicketId);
+        _seats.GiveBack(tickets);
         return true;
     });
-
-    // A place is given back when its connection ends, however it ended; a running match's players keep theirs.
-    for (auto entry = _places.begin(); entry != _places.end();) {
-        auto& [connection, place] = *entry;
-        if (!_server.IsConnected(connection)) {
-            entry = ErasePlace(entry);
-            continue;
-        }
-        if (!place.IsKept && place.Match->IsStarted()) {
-            place.Share.Keep();
-            place.IsKept = true;
-        }
-        ++entry;
-    }
     _refusals.Report();
     _server.Flush();
 }
@@ -128,112 +149,23 @@ void MatchServer::LetGoOnceBoth(const std::string& matchId, std::set<std::string
 }
 
 void MatchServer::AnswerRequest(ConnectionId connection, const Message& request) {
+    // A ticket's match holds its seat, so whoever shows one is let in however full the server is; a player who comes
+    // again takes over their own seat, and the match sends the older connection away.
     const auto ticketId = MessageHelpers::ReadConnectionRequest(request);
     HostedMatch* match = ticketId ? MatchFor(*ticketId) : nullptr;
     if (!match) {
         return _server.Reject(connection, MessageHelpers::CreateRejectionMessage(MMRejectionReason::TicketIdNotFound));
     }
-
-    // A player who comes again takes over the seat of their older connection, which the match sends away.
-    const auto seat = std::ranges::find(match->Seats(), *ticketId, &Seat::TicketId);
-    const std::optional<ConnectionId> older = seat->Connection;
-    if (older && _places.contains(*older)) {
-        MovePlace(*older, connection);
-    } else if (!TakePlace(connection, *match)) {
-        _refusals.Count(RefusedSeat, _server.AddressOf(connection));
-        return _server.RefuseAsFull(connection);
-    }
-
     match->TryAnswerRequest(connection, *ticketId);
-    // The match may have refused the newer one, with too many connections, and kept the older.
-    if (older && !_server.IsConnected(connection) && _server.IsConnected(*older)) MovePlace(connection, *older);
-}
-
-void MatchServer::MovePlace(ConnectionId from, ConnectionId to) {
-    auto place = _places.extract(from);
-    if (!place) return;
-    place.key() = to;
-    _places.insert(std::move(place));
+    _matchOf[connection] = match;
 }
 
 HostedMatch* MatchServer::MatchFor(std::string_view ticketId) {
-    for (const auto& match : _matches) {
-        if (std::ranges::find(match->Seats(), ticketId, &Seat::TicketId) != match->Seats().end()) return match.get();
+    for (const Hosted& hosted : _matches) {
+        const auto seats = hosted.Match->Seats();
+        if (std::ranges::find(seats, ticketId, &Seat::TicketId) != seats.end()) return hosted.Match.get();
     }
     return nullptr;
-}
-
-bool MatchServer::TakePlace(ConnectionId connection, const HostedMatch& match) {
-    const std::string address = _server.AddressOf(connection);
-
-    // A player whose match has not begun may give way: they lose nothing yet, and the server's refusal tells their
-    // client to come back in a while.
-    // It is asked by the place's number, which stays the same when the player connects again.
-    const uint64_t order = _nextPlace++;
-    SharedTotal::GiveWay giveWay;
-    if (!match.IsStarted()) giveWay = [this, order] { _givingWay.push_back(order); };
-
-    auto share = _seats.TryTake(address, 1, std::move(giveWay));
-    if (!share && MakeRoomInARunningMatch(address)) share = _seats.TryTake(address, 1);
-    for (const uint64_t other : std::exchange(_givingWay, {})) {
-        const auto place =
-            std::ranges::find_if(_places, [other](const auto& entry) { return entry.second.Order == other; });
-        if (place == _places.end()) continue;
-        SendAway(place->first);
-        _refusals.Count(SeatGaveWay, {});
-    }
-    if (!share) return false;
-
-    // One whose match has begun keeps its seat from now on; see `MakeRoomInARunningMatch` for the one exception.
-    const bool isKept = match.IsStarted();
-    if (isKept) share->Keep();
-    const std::string group = SharedTotal::GroupOf(address);
-    ++_placesByGroup[group];
-    _places.emplace(connection, Place{std::move(*share), group, &match, isKept, order});
-    return true;
-}
-
-/// When every seat is in a running match, an address that holds at least two more seats than the newcomer would,
-/// gives up its oldest. Without it, a crowd of addresses that keeps playing could hold every seat for ever; with it, a
-/// player alone on their address is never sent away for another, and two addresses cannot take turns.
-bool MatchServer::MakeRoomInARunningMatch(const std::string& newcomer) {
-    const std::string newcomerGroup = SharedTotal::GroupOf(newcomer);
-    const auto own = _placesByGroup.find(newcomerGroup);
-    const size_t floor = (own == _placesByGroup.end() ? 0 : own->second) + 2;
-
-    const auto most = std::ranges::max_element(_placesByGroup, {}, [](const auto& entry) { return entry.second; });
-    if (most == _placesByGroup.end() || most->second < floor || most->first == newcomerGroup) return false;
-
-    // Places are few, and this is for a full server only.
-    const Place* oldest = nullptr;
-    ConnectionId chosen = 0;
-    for (const auto& [connection, place] : _places) {
-        if (place.Group == most->first && (!oldest || place.Order < oldest->Order)) {
-            oldest = &place;
-            chosen = connection;
-        }
-    }
-    if (!oldest) return false;
-
-    SendAway(chosen);
-    _refusals.Count(SeatGaveWay, {});
-    return true;
-}
-
-void MatchServer::SendAway(ConnectionId connection) {
-    _server.RefuseAsFull(connection);
-    LetGoOf(connection);
-}
-
-std::map<ConnectionId, MatchServer::Place>::iterator
-MatchServer::ErasePlace(std::map<ConnectionId, Place>::iterator place) {
-    if (const auto group = _placesByGroup.find(place->second.Group); --group->second == 0) _placesByGroup.erase(group);
-    return _places.erase(place);
-}
-
-void MatchServer::LetGoOf(ConnectionId connection) {
-    if (const auto place = _places.find(connection); place != _places.end()) ErasePlace(place);
-    for (const auto& match : _matches) match->Lose(connection);
 }
 
 } // namespace vexa::services

@@ -15,6 +15,10 @@ struct Ticket {
     Clock::TimePoint LastWatched = IssuedAt;
     std::optional<Clock::TimePoint> MatchedAt = {};
     int WatcherCount = 0;
+    /// Where it was last watched from: its holder's seats are counted by that address.
+    std::string Address = {};
+    /// It would have been paired, but every seat is held; it waits for one.
+    bool WaitsForSeat = false;
 
     /// Counts the streams that were ever opened on it; only the newest is heard.
     int WatchCount = 0;

@@ -1,5 +1,6 @@
 #include "local-services/tickets/TicketOffice.h"
 
+#include "core/SharedTotal.h"
 #include "local-services/tickets/TicketStream.h"
 #include "match-listener/MatchListenerClient.h"
 #include "platform/storage/Secrets.h"
@@ -44,7 +45,9 @@ ServiceResponse TicketOffice::Watch(const ServiceRequest& request, std::string s
     if (found == _open.end() || (*found)->Holder.EntityId != request.Header(MatchListenerClient::EntityIdHeader)) {
         return {HttpStatus::NotFound, MatchmakingMessage::Error("This player has no such ticket")};
     }
-    return {.Stream = std::make_unique<TicketStream>(*found, std::move(serverAddress), _clock)};
+    (*found)->Address = request.PeerAddress;
+    const bool toldOfWaiting = !request.Header(MatchListenerClient::WaitsForSeatHeader).empty();
+    return {.Stream = std::make_unique<TicketStream>(*found, std::move(serverAddress), _clock, toldOfWaiting)};
 }
 
 void TicketOffice::Update() {
@@ -53,26 +56,77 @@ void TicketOffice::Update() {
         return !ticket.MatchedAt && ticket.WatcherCount == 0 && now - ticket.LastWatched > LapseAfter;
     });
 
-    Ticket* alone = nullptr;
+    // Each waiting ticket with the seats that its address holds, and those taken here since. Without a seat book,
+    // all hold none, and the oldest come first.
+    struct Waiting {
+        Ticket* Waiter;
+        size_t* Held;
+    };
+    std::map<std::string, size_t, std::less<>> held;
+    std::vector<Waiting> waiting;
     for (const auto& ticket : _open) {
         if (ticket->MatchedAt || ticket->WatcherCount == 0) continue;
-        if (alone) {
-            FormMatch({std::exchange(alone, nullptr), ticket.get()});
-        } else {
-            alone = ticket.get();
-        }
+        const auto [entry, isNew] = held.try_emplace(SharedTotal::GroupOf(ticket->Address));
+        if (isNew && _seats) entry->second = _seats->HeldBy(ticket->Address);
+        waiting.push_back({ticket.get(), &entry->second});
     }
-    if (alone && now - alone->IssuedAt >= _botAfter) FormMatch({alone});
+    // The fewest held first, and the longer waiting among equals: `waiting` is oldest first.
+    const auto takeNext = [&] {
+        const auto next = std::ranges::min_element(waiting, {}, [](const Waiting& each) { return *each.Held; });
+        const Waiting taken = *next;
+        waiting.erase(next);
+        return taken;
+    };
+
+    bool isFull = false;
+    while (waiting.size() >= 2 && !isFull) {
+        const Waiting first = takeNext();
+        const Waiting second = takeNext();
+        if (FormMatch({first.Waiter, second.Waiter})) {
+            ++*first.Held;
+            ++*second.Held;
+            continue;
+        }
+        // The one seat that is free goes to whoever holds the fewest, against the AI opponent as when they wait
+        // alone; nobody else overtakes them, as whoever comes after holds as many seats or more, or came later.
+        if (now - first.Waiter->IssuedAt >= _botAfter && FormMatch({first.Waiter})) {
+            ++*first.Held;
+        } else {
+            WaitForSeat(*first.Waiter);
+        }
+        WaitForSeat(*second.Waiter);
+        isFull = true;
+    }
+    if (waiting.size() == 1 && !isFull && now - waiting.front().Waiter->IssuedAt >= _botAfter) {
+        isFull = !FormMatch({waiting.front().Waiter});
+    }
+    if (isFull) {
+        for (const Waiting& each : waiting) WaitForSeat(*each.Waiter);
+    }
+    _refusals.Report();
 }
 
-void TicketOffice::FormMatch(std::initializer_list<Ticket*> tickets) {
+bool TicketOffice::FormMatch(std::initializer_list<Ticket*> tickets) {
+    if (_seats) {
+        std::vector<SeatBook::Holder> holders;
+        for (const Ticket* ticket : tickets) holders.push_back({ticket->Id, ticket->Address});
+        if (!_seats->TryTake(holders)) return false;
+    }
+
     GameSessionInfo session;
     for (Ticket* ticket : tickets) {
         ticket->MatchedAt = _clock.Now();
+        ticket->WaitsForSeat = false;
         session.EntityTicketIds.push_back({ticket->Holder.EntityId, ticket->Id});
         session.PlayerDataChunks.push_back(ticket->Holder);
     }
     MatchFormed.Raise(session);
+    return true;
+}
+
+void TicketOffice::WaitForSeat(Ticket& ticket) {
+    if (std::exchange(ticket.WaitsForSeat, true)) return;
+    _refusals.Count(WaitingForSeat, ticket.Address);
 }
 
 void TicketOffice::CloseIf(const std::function<bool(const Ticket&)>& isDue) {

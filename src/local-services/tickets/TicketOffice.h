@@ -2,20 +2,32 @@
 
 #include "core/Event.h"
 #include "core/Mutex.h"
+#include "core/RefusalTally.h"
 #include "local-services/ServiceRequest.h"
+#include "local-services/match-server/SeatBook.h"
 #include "local-services/tickets/Ticket.h"
 
 #include <vector>
 
 namespace vexa::services {
 
-/// Hands out tickets and pairs their holders, first come first served. Only a ticket that is being watched is paired.
+/// Hands out tickets and pairs their holders, first come first served. Only a ticket that is being watched is paired,
+/// and only with its match's seats, which the office takes from the match server's `SeatBook` as it forms the match.
+/// When they are all held, the tickets wait, and their streams say so; the next free seat goes to the ticket whose
+/// address holds the fewest, the longer waiting first among equals.
 class TicketOffice {
 public:
     /// Long enough to restart the game and pick the search up again.
     static constexpr std::chrono::seconds LapseAfter{30};
 
-    TicketOffice(const Clock& clock, std::chrono::milliseconds botAfter) : _clock(clock), _botAfter(botAfter) {}
+    /// What is said in the log, in counts.
+    static constexpr std::string_view WaitingForSeat = "A ticket waits for a seat: every seat is held";
+
+    TicketOffice(const Clock& clock, std::chrono::milliseconds botAfter)
+        : _clock(clock), _botAfter(botAfter), _refusals(clock) {}
+
+    /// Without seats, every match that can be paired is formed.
+    void UseSeats(SeatBook& seats) { _seats = &seats; }
 
     /// Replaces any ticket that the player had.
     const Ticket& Issue(PlayerDataChunk player);
@@ -35,15 +47,23 @@ public:
 
     void Update();
 
+    const RefusalTally& Refusals() const { return _refusals; }
+    /// Says what has not been said yet, due or not, as the services stop.
+    void ReportAllRefusals() { _refusals.ReportAll(); }
+
     /// Two players, the longer waiting first, or one who is to meet the AI opponent.
     Event<const GameSessionInfo&> MatchFormed;
 
 private:
-    void FormMatch(std::initializer_list<Ticket*> tickets);
+    /// False, with nothing changed, if the seats are not to be had.
+    bool FormMatch(std::initializer_list<Ticket*> tickets);
+    void WaitForSeat(Ticket& ticket);
     void CloseIf(const std::function<bool(const Ticket&)>& isDue);
 
     const Clock& _clock;
     std::chrono::milliseconds _botAfter;
+    SeatBook* _seats = nullptr;
+    RefusalTally _refusals;
 
     /// Oldest first. A stream shares its ticket, to tell of its end.
     std::vector<std::shared_ptr<Ticket>> _open;

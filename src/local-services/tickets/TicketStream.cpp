@@ -4,11 +4,13 @@
 
 namespace vexa::services {
 
-TicketStream::TicketStream(std::shared_ptr<Ticket> ticket, std::string serverAddress, const Clock& clock)
+TicketStream::TicketStream(std::shared_ptr<Ticket> ticket, std::string serverAddress, const Clock& clock,
+                           bool toldOfWaiting)
     : _ticket(std::move(ticket)),
       _serverAddress(std::move(serverAddress)),
       _clock(clock),
-      _watch(++_ticket->WatchCount) {
+      _watch(++_ticket->WatchCount),
+      _toldOfWaiting(toldOfWaiting) {
     ++_ticket->WatcherCount;
 }
 
@@ -27,6 +29,9 @@ std::optional<std::string> TicketStream::Read() {
     if (_ticket->WatchCount != _watch) {
         _stage = Stage::Ended;
         return MatchmakingMessage::Error("The ticket is being watched on another connection");
+    }
+    if (_stage == Stage::Searching && _toldOfWaiting && _ticket->WaitsForSeat && !std::exchange(_saidWaiting, true)) {
+        return MatchmakingMessage::WaitingForSeat(_ticket->Id);
     }
     if (_stage == Stage::Searching && _ticket->MatchedAt) {
         _stage = Stage::Deploying;

@@ -12,7 +12,9 @@ public:
     /// The server is ready at once, but the client slides its menu away between the two pieces of news.
     static constexpr std::chrono::seconds DeployTime{1};
 
-    TicketStream(std::shared_ptr<Ticket> ticket, std::string serverAddress, const Clock& clock);
+    /// Only a listener that has said it knows the line (`MatchListenerClient::WaitsForSeatHeader`) is told that its
+    /// ticket waits for a seat: an older one would take it for a failure.
+    TicketStream(std::shared_ptr<Ticket> ticket, std::string serverAddress, const Clock& clock, bool toldOfWaiting);
     TicketStream(const TicketStream&) = delete;
     TicketStream& operator=(const TicketStream&) = delete;
     ~TicketStream() override;
@@ -26,6 +28,8 @@ private:
     std::string _serverAddress;
     const Clock& _clock;
     int _watch;
+    bool _toldOfWaiting;
+    bool _saidWaiting = false;
     Stage _stage = Stage::Searching;
 };
 

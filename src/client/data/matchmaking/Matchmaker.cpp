@@ -100,6 +100,10 @@ Task<> Matchmaker::FindMatch(std::string ticketId) {
         GameLog::Info("MatchFound: {}", ticket);
         publish({ServerIsReady, ticketId, address});
     });
+    lines += listener.WaitingForSeat.Subscribe([&](const std::string& ticket) {
+        GameLog::Info("The match server is full; {} waits for a seat", ticket);
+        publish({SearchingForMatch, ticketId, {}, /*IsServerFull*/ true});
+    });
     lines += listener.MatchmakingError.Subscribe([&](const std::string& message) {
         MatchmakerLog(message);
         publish({MatchFindFailed});

@@ -21,6 +21,8 @@ struct MatchmakingState {
     std::string TicketId{};
     /// The match server's address, with `ServerIsReady`; otherwise empty.
     std::string Assignment{};
+    /// With `SearchingForMatch`: every seat of the match server is held, and the player waits for one.
+    bool IsServerFull = false;
 
     bool operator==(const MatchmakingState&) const = default;
 };

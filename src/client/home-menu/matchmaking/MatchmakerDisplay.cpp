@@ -16,10 +16,11 @@ constexpr float PulseDepth = 0.05f;
 MatchmakerDisplay::MatchmakerDisplay(Node& node, HomeMenuContext& menu)
     : Component(node), _menu(menu), _layout(BuildMatchmakerLayout(node, menu.Kit)) {
     Listen(menu.Data.Matchmaker.MatchmakingStateUpdated,
-           [this](const MatchmakingState& state) { OnMatchmakingStateUpdated(state.MatchmakingStep); });
+           [this](const MatchmakingState& state) { OnMatchmakingStateUpdated(state); });
 }
 
-void MatchmakerDisplay::OnMatchmakingStateUpdated(MatchmakingStep step) {
+void MatchmakerDisplay::OnMatchmakingStateUpdated(const MatchmakingState& state) {
+    const MatchmakingStep step = state.MatchmakingStep;
     if (step == MatchmakingStep::None) return;
 
     AudioPlayer& audio = _menu.Kit.AudioPlayer;
@@ -29,7 +30,7 @@ void MatchmakerDisplay::OnMatchmakingStateUpdated(MatchmakingStep step) {
     case MatchmakingStep::None: break;
     case MatchmakingStep::CreatingTicket: _layout.LoadingText.SetText("Creating Ticket..."); break;
     case MatchmakingStep::SearchingForMatch:
-        _layout.LoadingText.SetText("Searching For Match...");
+        _layout.LoadingText.SetText(state.IsServerFull ? "Server Full: Waiting..." : "Searching For Match...");
         _matchPendingClip = audio.PlayLoopingSound(ClipType::MatchPending);
         break;
     case MatchmakingStep::ServerIsDeploying:

@@ -14,7 +14,7 @@ public:
     MatchmakerDisplay(Node& node, HomeMenuContext& menu);
 
 private:
-    void OnMatchmakingStateUpdated(MatchmakingStep step);
+    void OnMatchmakingStateUpdated(const MatchmakingState& state);
     void OnUpdate() override;
 
     HomeMenuContext& _menu;

@@ -417,7 +417,8 @@ TEST_F(MessagingOverUdp, GivesUpTheOldestHandshakeForANewOneAndThoseNotAnsweredI
               static_cast<size_t>(Forged));
     // The first of each kind is said at once, and the rest in a line once the clock has moved on.
     EXPECT_THAT(refusals, testing::ElementsAre(testing::HasSubstr("oldest"), testing::HasSubstr("in time")));
-    EXPECT_THAT(refusals, testing::Each(testing::HasSubstr("(127.3.0.")));
+    // Which forged address is named first depends on the order in which the system handed them over.
+    EXPECT_THAT(refusals, testing::Each(testing::HasSubstr("(127.3.")));
     _clock.Advance(RefusalTally::Interval);
     _server->Update();
     EXPECT_THAT(refusals, testing::Contains(testing::HasSubstr("times since the last report, from")));

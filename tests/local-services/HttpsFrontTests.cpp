@@ -344,17 +344,24 @@ TEST(HttpsFront, AConnectionThatGivesWayAsItsRequestComesRunsNothingOfIt) {
     const SmallFront front({.Connections = 2, .ConnectionsPerAddress = 2, .Handshakes = 2});
     int answered = 0, cut = 0;
     for (int round = 0; round < Rounds; ++round) {
-        TlsProbe oldest("127.1.20.1", Address, front.Port);
-        TlsProbe other("127.1.20.1", Address, front.Port);
-        ASSERT_TRUE(oldest.IsUp() && other.IsUp()) << round;
+        // The last round's connections may still hold their places for a moment.
+        std::optional<TlsProbe> oldest, other;
+        for (int attempt = 0; attempt < 100 && !(oldest && oldest->IsUp() && other->IsUp()); ++attempt) {
+            if (attempt > 0) std::this_thread::sleep_for(20ms);
+            oldest.reset();
+            other.reset();
+            oldest.emplace("127.1.20.1", Address, front.Port);
+            other.emplace("127.1.20.1", Address, front.Port);
+        }
+        ASSERT_TRUE(oldest->IsUp() && other->IsUp()) << round;
         const std::string path = fmt::format("/round/{}", round);
         std::optional<TlsProbe> newcomer;
         std::thread comes([&] { newcomer.emplace("127.1.20.2", Address, front.Port); });
         // Late by a little more each round, so that the two meet at every step.
         std::this_thread::sleep_for(std::chrono::microseconds(50 * round));
-        oldest.Send(Get(path));
+        oldest->Send(Get(path));
         comes.join();
-        const bool isAnswered = oldest.Receive(500ms).starts_with("HTTP/1.1 200");
+        const bool isAnswered = oldest->Receive(500ms).starts_with("HTTP/1.1 200");
         const bool hasRun = std::ranges::count(front.RanPaths(), path) == 1;
         EXPECT_EQ(hasRun, isAnswered) << round;
         ++(isAnswered ? answered : cut);

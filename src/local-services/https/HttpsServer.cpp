@@ -231,10 +231,13 @@ public:
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         });
 
-        // The library would read the body of any other method whole, whatever its size.
+        // The library would read the body of any other method whole, whatever its size; it is left unread, and the
+        // connection closed after the answer.
         set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
             if (request.method == "GET" || request.method == "POST") return HandlerResponse::Unhandled;
+            CallerOf(request).HasUnreadBody = true;
             response.status = static_cast<int>(HttpStatus::MethodNotAllowed);
+            response.set_header("Connection", "close");
             return HandlerResponse::Handled;
         });
     }

@@ -20,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <list>
 #include <mutex>
@@ -454,6 +455,30 @@ TEST(HttpsFront, ACallersThreadIsNamedApartFromTheAcceptLoop) {
     ASSERT_THAT(caller.Receive(3s), StartsWith("HTTP/1.1 200"));
     const std::scoped_lock lock(mutex);
     EXPECT_EQ(callersName, "https-caller");
+}
+
+/// The threads of this process that carry `name`.
+int ThreadsNamed(std::string_view name) {
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string comm;
+        std::getline(std::ifstream(task.path() / "comm"), comm);
+        count += comm == name;
+    }
+    return count;
+}
+
+TEST(HttpsFront, AConnectionHasAThreadOnlyOnceItHasSaidSomething) {
+    const SmallFront front;
+    std::vector<HeldConnection> silent;
+    for (int address = 1; address <= 8; ++address)
+        silent.push_back(Open(Holding::Silent, fmt::format("127.1.30.{}", address), front.Port));
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(ThreadsNamed("https-caller"), 0);
+
+    // Once they speak, they are served.
+    for (HeldConnection& each : silent) send(each.Socket, HalfAHello.data(), HalfAHello.size(), MSG_NOSIGNAL);
+    EXPECT_TRUE(WaitUntil([] { return ThreadsNamed("https-caller") == 8; }));
 }
 
 /// What `ServicesBudget::FromSystem` makes of the descriptor limits, in a child process, which alone changes them.

@@ -187,6 +187,7 @@ public:
         }
 
         const std::string Address;
+        const std::chrono::steady_clock::time_point AcceptedAt = std::chrono::steady_clock::now();
         /// Only the connection's own thread touches these once it runs.
         std::optional<SharedTotal::Share> Place;
         std::optional<SharedTotal::Share> BodyBytes;
@@ -256,7 +257,8 @@ public:
     }
 
     /// Takes callers until told to stop. The library's own loop would wait for a free thread, and meanwhile let
-    /// nobody in; this one finds each caller a place at once, or hangs up on it at once.
+    /// nobody in; this one finds each caller a place at once, or hangs up on it at once, and gives it a thread once
+    /// it has said something.
     void Serve() {
         // So that an operator can tell it apart in a list of threads, and see what it costs.
         pthread_setname_np(pthread_self(), "https-accept");
@@ -266,8 +268,11 @@ public:
             // The last of a flood is told of too, once the wait is over, though nobody is turned away after it and
             // others keep coming.
             _refusals.Report();
-            pollfd waiting{svr_sock_, POLLIN, 0};
-            if (poll(&waiting, 1, AcceptPollMilliseconds) <= 0) {
+            std::vector<pollfd> waiting{{svr_sock_, POLLIN, 0}};
+            for (const auto& caller : _unheard) waiting.push_back({caller->Socket(), POLLIN, 0});
+            const int ready = poll(waiting.data(), waiting.size(), AcceptPollMilliseconds);
+            HearFrom(waiting);
+            if (ready <= 0 || !(waiting.front().revents & POLLIN)) {
                 std::erase_if(_connections, IsOver);
                 continue;
             }
@@ -288,6 +293,7 @@ public:
             }
             Admit(socket);
         }
+        for (const auto& caller : std::exchange(_unheard, {})) Drop(*caller);
         _handshakes.WakeAll();
     }
 
@@ -335,11 +341,38 @@ private:
             return Refuse(socket);
         }
 
+        _unheard.push_back(caller);
+    }
+
+    /// Gives a thread to each caller that has spoken (its hello, say) since the last look, and drops those that were
+    /// cut meanwhile or said nothing in time. `waiting` is what the look found, the listening socket first.
+    void HearFrom(const std::vector<pollfd>& waiting) {
+        const auto now = std::chrono::steady_clock::now();
+        std::vector<std::shared_ptr<Caller>> unheard;
+        for (size_t index = 0; index < _unheard.size(); ++index) {
+            const auto& caller = _unheard[index];
+            if (caller->IsCut() || now - caller->AcceptedAt >= TlsConnection::TimeLimit) {
+                Drop(*caller);
+            } else if (waiting[index + 1].revents != 0) {
+                Start(caller);
+            } else {
+                unheard.push_back(caller);
+            }
+        }
+        _unheard = std::move(unheard);
+    }
+
+    static void Drop(Caller& caller) {
+        caller.Place.reset();
+        caller.Close();
+    }
+
+    void Start(const std::shared_ptr<Caller>& caller) {
         std::erase_if(_connections, IsOver);
         try {
             _connections.push_back(_startThread([this, caller] { ServeOne(*caller); }));
         } catch (const std::system_error&) {
-            _refusals.Count("Turned away connections: no thread could be made for them", *address);
+            _refusals.Count("Turned away connections: no thread could be made for them", caller->Address);
             caller->Place.reset();
             caller->Close(/*withReset=*/true);
         }
@@ -352,7 +385,7 @@ private:
         IgnoreBrokenPipesOnThisThread();
         NameThisCallersThread();
         {
-            TlsConnection connection(caller.Socket(), ssl_context(), _isStopping, caller.Address);
+            TlsConnection connection(caller.Socket(), ssl_context(), _isStopping, caller.Address, caller.AcceptedAt);
             const auto givesUp = [&] { return caller.IsCut() || _isStopping; };
             if (connection.ShakeHands(_handshakes, givesUp, caller.StopToken())) {
                 SSL_set_app_data(connection.Session(), &caller);
@@ -429,8 +462,10 @@ private:
     const std::string _overShare;
     const std::string _allHeld;
     const std::string _tooLarge;
-    /// Only the accepting thread touches it.
+    /// Only the accepting thread touches these.
     std::list<std::future<void>> _connections;
+    /// Callers that have not said a word since they were taken: each holds a place, but no thread, until it does.
+    std::vector<std::shared_ptr<Caller>> _unheard;
 };
 
 HttpsServer::HttpsServer(const CertificateFiles& identity, const std::string& host, uint16_t port, Handler handler,

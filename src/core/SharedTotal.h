@@ -32,7 +32,8 @@ public:
         /// When the total is full, a holding that may give way and has been taken (or resumed) longer than this ago
         /// gives way by age, whatever its address holds, after those that are idle; and then one of the address that
         /// has lately held far longer than the newcomer without working, so that a crowd whose members take turns at
-        /// holding every place still lets in a caller who holds little. Zero: only the shares decide.
+        /// holding every place still lets in a caller who holds little; last, what lingers, to a newcomer that has taken
+        /// little lately. Zero: only the shares decide.
         std::chrono::steady_clock::duration Grace = {};
     };
 
@@ -64,8 +65,8 @@ public:
         bool Resume();
 
         /// It waits for as long as its holder wants (a stream, say), and is not idle: it gives way as the shares say,
-        /// to an address that takes far less often than its own, and, oldest first, to a newcomer that has taken little
-        /// lately; false if it has been asked already.
+        /// to a newcomer whose address has held far less without working than its own, and, oldest first, to a
+        /// newcomer that has taken little lately; false if it has been asked already.
         bool Linger();
 
         /// Gives it back before it goes.

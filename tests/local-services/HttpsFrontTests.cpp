@@ -359,7 +359,7 @@ TEST(HttpsFront, AConnectionThatGivesWayAsItsRequestComesRunsNothingOfIt) {
         std::optional<TlsProbe> newcomer;
         std::thread comes([&] { newcomer.emplace("127.1.20.2", Address, front.Port); });
         // Late by a little more each round, so that the two meet at every step.
-        std::this_thread::sleep_for(std::chrono::microseconds(50 * round));
+        std::this_thread::sleep_for(std::chrono::microseconds(250 * round));
         oldest->Send(Get(path));
         comes.join();
         const bool isAnswered = oldest->Receive(500ms).starts_with("HTTP/1.1 200");

@@ -8,8 +8,9 @@ namespace vexa {
 
 std::optional<FairGate::Pass> FairGate::Enter(std::string_view address, const std::function<bool()>& givesUp,
                                               std::stop_token stop) {
-    MutexLock lock(_mutex);
+    // Made outside the lock, which every waiter's wake takes.
     const std::string group = SharedTotal::GroupOf(address);
+    MutexLock lock(_mutex);
     if (_queues.empty() && _free > 0) {
         --_free;
         if (_order == Order::LeastUsedFirst) _uses.Count(group, std::chrono::steady_clock::now());

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace vexa {
@@ -39,6 +40,14 @@ void SharedTotal::Share::Release() {
 }
 
 namespace {
+
+double Seconds(std::chrono::steady_clock::duration duration) {
+    return std::chrono::duration<double>(duration).count();
+}
+
+double Seconds(std::chrono::steady_clock::time_point time) {
+    return Seconds(time.time_since_epoch());
+}
 
 /// A newcomer that has taken no more than this lately comes seldom.
 constexpr double Seldom = 4;
@@ -112,14 +121,15 @@ std::optional<SharedTotal::Share> SharedTotal::TryTake(std::string_view address,
             if (const auto entry = _byGroup.find(holding->second.Group); (entry->second -= holding->second.Amount) == 0)
                 _byGroup.erase(entry);
             _held -= holding->second.Amount;
-            CountWaited(holding->second, now);
+            StopWaiting(holding->second, now);
             toAsk.push_back(std::move(holding->second.OnGiveWay));
             _holdings.erase(holding);
             ++_givenWay;
         }
 
         const uint64_t id = _nextId++;
-        _holdings.emplace(id, Holding{group, amount, std::move(giveWay), State::MayGiveWay, now});
+        const auto taken = _holdings.emplace(id, Holding{group, amount, std::move(giveWay), State::MayGiveWay, now});
+        StartWaiting(taken.first->second);
         _byGroup[std::move(group)] += amount;
         _held += amount;
         share.emplace(Share(*this, id, amount));
@@ -182,38 +192,61 @@ std::optional<uint64_t> SharedTotal::OldestLingering(const Choice& choice, const
     return oldest;
 }
 
-std::optional<uint64_t> SharedTotal::OfTheLongestWaiting(const Choice& choice, const std::string& newcomer,
-                                                         TimePoint now) const {
-    // What each group has waited, and what its holdings wait now.
-    std::map<std::string_view, double> waited;
-    for (const auto& [id, holding] : _holdings) {
-        auto [entry, isNew] = waited.try_emplace(holding.Group, 0.0);
-        if (isNew) entry->second = _waited.Of(holding.Group, now);
-        if (holding.Now == State::MayGiveWay)
-            entry->second += std::chrono::duration<double>(now - holding.Since).count();
-    }
-    const auto own = waited.find(newcomer);
-    const double floor = LongerFactor * (own == waited.end() ? _waited.Of(newcomer, now) : own->second) +
-                         LongerGraces * std::chrono::duration<double>(_limits.Grace).count();
-
-    std::optional<uint64_t> best;
-    double bestWaited = 0;
-    for (const auto& [id, holding] : _holdings) {
-        if (!holding.MayGiveWay() || holding.Group == newcomer || choice.Has(id)) continue;
-        const double groupWaited = waited.at(holding.Group);
-        // The oldest of each group comes first in the map, and keeps its place against the group's later ones.
-        if (groupWaited >= floor && groupWaited > bestWaited) {
-            best = id;
-            bestWaited = groupWaited;
-        }
-    }
-    return best;
+double SharedTotal::Waited(const Waiting& waiting, TimePoint now) {
+    const double halfLives = Seconds(now - waiting.PastAt) / Seconds(WaitedHalfLife);
+    return waiting.Past * std::exp2(-std::max(halfLives, 0.0)) + static_cast<double>(waiting.Count) * Seconds(now) -
+           waiting.SinceSum;
 }
 
-void SharedTotal::CountWaited(const Holding& holding, TimePoint now) {
-    if (holding.Now == State::MayGiveWay && holding.OnGiveWay &&
-        _limits.Grace > std::chrono::steady_clock::duration::zero())
-        _waited.Add(holding.Group, std::chrono::duration<double>(now - holding.Since).count(), now);
+double SharedTotal::Waited(std::string_view group, TimePoint now) const {
+    const auto waiting = _waiting.find(group);
+    return waiting == _waiting.end() ? _waited.Of(group, now) : Waited(waiting->second, now);
+}
+
+std::optional<uint64_t> SharedTotal::OfTheLongestWaiting(const Choice& choice, const std::string& newcomer,
+                                                         TimePoint now) const {
+    const double floor = LongerFactor * Waited(newcomer, now) + LongerGraces * Seconds(_limits.Grace);
+    // Only an address that has a holding waiting now can have waited long lately; a look at each, without a copy.
+    std::string_view passedOver;
+    for (int tries = 0; tries < 4; ++tries) {
+        std::string_view longest;
+        double longestWaited = floor;
+        for (const auto& [group, waiting] : _waiting) {
+            if (group == newcomer || group == passedOver) continue;
+            if (const double waited = Waited(waiting, now); waited >= longestWaited) {
+                longest = group;
+                longestWaited = waited;
+            }
+        }
+        if (longest.empty()) return std::nullopt;
+        for (const auto& [id, holding] : _holdings) {
+            if (holding.Group == longest && holding.MayGiveWay() && !choice.Has(id)) return id;
+        }
+        // All of that address' holdings are chosen already.
+        passedOver = longest;
+    }
+    return std::nullopt;
+}
+
+void SharedTotal::StartWaiting(const Holding& holding) {
+    if (!holding.IsWaiting() || _limits.Grace <= std::chrono::steady_clock::duration::zero()) return;
+    auto [waiting, isNew] = _waiting.try_emplace(holding.Group);
+    if (isNew) waiting->second = {.Past = _waited.Of(holding.Group, holding.Since), .PastAt = holding.Since};
+    ++waiting->second.Count;
+    waiting->second.SinceSum += Seconds(holding.Since);
+}
+
+void SharedTotal::StopWaiting(const Holding& holding, TimePoint now) {
+    if (!holding.IsWaiting() || _limits.Grace <= std::chrono::steady_clock::duration::zero()) return;
+    const auto waiting = _waiting.find(holding.Group);
+    Waiting& group = waiting->second;
+    group.Past = Waited({.Past = group.Past, .PastAt = group.PastAt}, now) + Seconds(now - holding.Since);
+    group.PastAt = now;
+    group.SinceSum -= Seconds(holding.Since);
+    if (--group.Count > 0) return;
+    // What it waited is kept with the others' from now on; `RecentUse` counts it from nothing.
+    _waited.Add(holding.Group, group.Past - _waited.Of(holding.Group, now), now);
+    _waiting.erase(waiting);
 }
 
 size_t SharedTotal::Held() const {
@@ -237,7 +270,7 @@ void SharedTotal::Release(uint64_t id) {
     // One that gave way has been counted out already.
     const auto holding = _holdings.find(id);
     if (holding == _holdings.end()) return;
-    if (holding->second.Now == State::MayGiveWay) CountWaited(holding->second, _now());
+    if (holding->second.IsWaiting()) StopWaiting(holding->second, _now());
     if (const auto entry = _byGroup.find(holding->second.Group); (entry->second -= holding->second.Amount) == 0)
         _byGroup.erase(entry);
     _held -= holding->second.Amount;
@@ -250,9 +283,10 @@ bool SharedTotal::Change(uint64_t id, State state) {
     // One that was asked to give way has been counted out already.
     if (holding == _holdings.end()) return false;
     const TimePoint now = _now();
-    CountWaited(holding->second, now);
+    StopWaiting(holding->second, now);
     holding->second.Now = state;
     holding->second.Since = now;
+    StartWaiting(holding->second);
     return true;
 }
 

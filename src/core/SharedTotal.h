@@ -32,7 +32,8 @@ public:
         /// When the total is full, a holding that may give way and has been taken (or resumed) longer than this ago
         /// gives way by age, whatever its address holds, after those that are idle; and then one of the address that
         /// has lately held far longer than the newcomer without working, so that a crowd whose members take turns at
-        /// holding every place still lets in a caller who holds little. Zero: only the shares decide.
+        /// holding every place still lets in a caller who holds little; last, what lingers, to a newcomer that has
+        /// taken little lately. Zero: only the shares decide.
         std::chrono::steady_clock::duration Grace = {};
     };
 
@@ -64,8 +65,8 @@ public:
         bool Resume();
 
         /// It waits for as long as its holder wants (a stream, say), and is not idle: it gives way as the shares say,
-        /// to an address that takes far less often than its own, and, oldest first, to a newcomer that has taken little
-        /// lately; false if it has been asked already.
+        /// to a newcomer whose address has held far less without working than its own, and, oldest first, to a
+        /// newcomer that has taken little lately; false if it has been asked already.
         bool Linger();
 
         /// Gives it back before it goes.
@@ -117,6 +118,17 @@ private:
         TimePoint Since = {};
 
         bool MayGiveWay() const { return OnGiveWay && Now != State::Kept; }
+        /// It may give way, and has not yet been kept, nor gone idle or lingering.
+        bool IsWaiting() const { return OnGiveWay && Now == State::MayGiveWay; }
+    };
+
+    /// The holdings of one group that wait now, the sum of the times since which each has, in seconds, and what the
+    /// group waited before, as of `PastAt`, which halves as `_waited` does.
+    struct Waiting {
+        size_t Count = 0;
+        double SinceSum = 0;
+        double Past = 0;
+        TimePoint PastAt = {};
     };
 
     /// Choices of holdings that are to give way, and what each group gives up by them.
@@ -146,15 +158,23 @@ private:
     /// was kept, idle or lingering), if that is far longer than the newcomer has.
     std::optional<uint64_t> OfTheLongestWaiting(const Choice& choice, const std::string& newcomer, TimePoint now) const
         REQUIRES(_mutex);
+    /// What `group` has lately held without working, in seconds, and holds so now.
+    double Waited(std::string_view group, TimePoint now) const REQUIRES(_mutex);
+    static double Waited(const Waiting& waiting, TimePoint now);
+    void StartWaiting(const Holding& holding) REQUIRES(_mutex);
     /// Counts the time that a holding spent before it was kept, idle or lingering, or went.
-    void CountWaited(const Holding& holding, TimePoint now) REQUIRES(_mutex);
+    void StopWaiting(const Holding& holding, TimePoint now) REQUIRES(_mutex);
+
+    static constexpr std::chrono::seconds WaitedHalfLife{10};
 
     const Limits _limits;
     const std::function<TimePoint()> _now;
     mutable Mutex _mutex;
     RecentUse _takes GUARDED_BY(_mutex){std::chrono::seconds(10)};
-    /// Seconds held without working.
-    RecentUse _waited GUARDED_BY(_mutex){std::chrono::seconds(10)};
+    /// Seconds held without working, by the groups that have no holding that waits now.
+    RecentUse _waited GUARDED_BY(_mutex){WaitedHalfLife};
+    /// The holdings that wait now, by group.
+    std::map<std::string, Waiting, std::less<>> _waiting GUARDED_BY(_mutex);
     /// Oldest first.
     std::map<uint64_t, Holding> _holdings GUARDED_BY(_mutex);
     std::map<std::string, size_t, std::less<>> _byGroup GUARDED_BY(_mutex);

@@ -20,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <list>
 #include <mutex>
@@ -344,17 +345,24 @@ TEST(HttpsFront, AConnectionThatGivesWayAsItsRequestComesRunsNothingOfIt) {
     const SmallFront front({.Connections = 2, .ConnectionsPerAddress = 2, .Handshakes = 2});
     int answered = 0, cut = 0;
     for (int round = 0; round < Rounds; ++round) {
-        TlsProbe oldest("127.1.20.1", Address, front.Port);
-        TlsProbe other("127.1.20.1", Address, front.Port);
-        ASSERT_TRUE(oldest.IsUp() && other.IsUp()) << round;
+        // The last round's connections may still hold their places for a moment.
+        std::optional<TlsProbe> oldest, other;
+        for (int attempt = 0; attempt < 100 && !(oldest && oldest->IsUp() && other->IsUp()); ++attempt) {
+            if (attempt > 0) std::this_thread::sleep_for(20ms);
+            oldest.reset();
+            other.reset();
+            oldest.emplace("127.1.20.1", Address, front.Port);
+            other.emplace("127.1.20.1", Address, front.Port);
+        }
+        ASSERT_TRUE(oldest->IsUp() && other->IsUp()) << round;
         const std::string path = fmt::format("/round/{}", round);
         std::optional<TlsProbe> newcomer;
         std::thread comes([&] { newcomer.emplace("127.1.20.2", Address, front.Port); });
         // Late by a little more each round, so that the two meet at every step.
-        std::this_thread::sleep_for(std::chrono::microseconds(50 * round));
-        oldest.Send(Get(path));
+        std::this_thread::sleep_for(std::chrono::microseconds(250 * round));
+        oldest->Send(Get(path));
         comes.join();
-        const bool isAnswered = oldest.Receive(500ms).starts_with("HTTP/1.1 200");
+        const bool isAnswered = oldest->Receive(500ms).starts_with("HTTP/1.1 200");
         const bool hasRun = std::ranges::count(front.RanPaths(), path) == 1;
         EXPECT_EQ(hasRun, isAnswered) << round;
         ++(isAnswered ? answered : cut);
@@ -447,6 +455,30 @@ TEST(HttpsFront, ACallersThreadIsNamedApartFromTheAcceptLoop) {
     ASSERT_THAT(caller.Receive(3s), StartsWith("HTTP/1.1 200"));
     const std::scoped_lock lock(mutex);
     EXPECT_EQ(callersName, "https-caller");
+}
+
+/// The threads of this process that carry `name`.
+int ThreadsNamed(std::string_view name) {
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string comm;
+        std::getline(std::ifstream(task.path() / "comm"), comm);
+        count += comm == name;
+    }
+    return count;
+}
+
+TEST(HttpsFront, AConnectionHasAThreadOnlyOnceItHasSaidSomething) {
+    const SmallFront front;
+    std::vector<HeldConnection> silent;
+    for (int address = 1; address <= 8; ++address)
+        silent.push_back(Open(Holding::Silent, fmt::format("127.1.30.{}", address), front.Port));
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(ThreadsNamed("https-caller"), 0);
+
+    // Once they speak, they are served.
+    for (HeldConnection& each : silent) send(each.Socket, HalfAHello.data(), HalfAHello.size(), MSG_NOSIGNAL);
+    EXPECT_TRUE(WaitUntil([] { return ThreadsNamed("https-caller") == 8; }));
 }
 
 /// What `ServicesBudget::FromSystem` makes of the descriptor limits, in a child process, which alone changes them.

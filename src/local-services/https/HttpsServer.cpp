@@ -13,13 +13,16 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <pthread.h>
+#include <sys/epoll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
 #include <list>
+#include <unordered_map>
 
 namespace vexa::services {
 namespace {
@@ -30,6 +33,9 @@ constexpr int StreamPollMilliseconds = 20;
 
 /// How often the accept loop looks up to see whether it is to stop, and tells of refusals that are due.
 constexpr int AcceptPollMilliseconds = 50;
+
+/// Callers taken off the queue at most between two looks at those that have not said anything yet.
+constexpr int AcceptBatch = 64;
 
 /// The request line and all headers. The library matches some of them with patterns that recurse for each character.
 constexpr size_t MaxHeadBytes = 4 * 1024;
@@ -187,6 +193,7 @@ public:
         }
 
         const std::string Address;
+        const std::chrono::steady_clock::time_point AcceptedAt = std::chrono::steady_clock::now();
         /// Only the connection's own thread touches these once it runs.
         std::optional<SharedTotal::Share> Place;
         std::optional<SharedTotal::Share> BodyBytes;
@@ -231,10 +238,13 @@ public:
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         });
 
-        // The library would read the body of any other method whole, whatever its size.
+        // The library would read the body of any other method whole, whatever its size; it is left unread, and the
+        // connection closed after the answer.
         set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
             if (request.method == "GET" || request.method == "POST") return HandlerResponse::Unhandled;
+            CallerOf(request).HasUnreadBody = true;
             response.status = static_cast<int>(HttpStatus::MethodNotAllowed);
+            response.set_header("Connection", "close");
             return HandlerResponse::Handled;
         });
     }
@@ -248,30 +258,57 @@ public:
     }
 
     bool Bind(const std::string& host, uint16_t port) {
-        // The library asks for a queue of only five callers.
-        return bind_to_port(host, port) && ::listen(svr_sock_, SOMAXCONN) == 0;
+        // The library asks for a queue of only five callers. Without blocking, a look at the queue takes all that
+        // have come, and then stops.
+        return bind_to_port(host, port) && ::listen(svr_sock_, SOMAXCONN) == 0 &&
+               fcntl(svr_sock_, F_SETFL, fcntl(svr_sock_, F_GETFL) | O_NONBLOCK) == 0;
     }
 
     /// Takes callers until told to stop. The library's own loop would wait for a free thread, and meanwhile let
-    /// nobody in; this one finds each caller a place at once, or hangs up on it at once.
+    /// nobody in; this one finds each caller a place at once, or hangs up on it at once, and gives it a thread once
+    /// it has said something.
     void Serve() {
         // So that an operator can tell it apart in a list of threads, and see what it costs.
         pthread_setname_np(pthread_self(), "https-accept");
         const ScopedLogSinks sinks(_log);
         SpareDescriptor spare;
+        // The queue and the callers who have not said anything yet, so that a look costs what is ready, not what
+        // waits.
+        _ready = epoll_create1(EPOLL_CLOEXEC);
+        epoll_event queue{.events = EPOLLIN, .data = {.ptr = nullptr}};
+        epoll_ctl(_ready, EPOLL_CTL_ADD, svr_sock_, &queue);
+        auto nextSweep = std::chrono::steady_clock::now();
         while (!_isStopping) {
             // The last of a flood is told of too, once the wait is over, though nobody is turned away after it and
             // others keep coming.
             _refusals.Report();
-            pollfd waiting{svr_sock_, POLLIN, 0};
-            if (poll(&waiting, 1, AcceptPollMilliseconds) <= 0) {
+            std::array<epoll_event, AcceptBatch> events{};
+            const int ready = epoll_wait(_ready, events.data(), events.size(), AcceptPollMilliseconds);
+            bool isQueueReady = false;
+            for (int index = 0; index < ready; ++index) {
+                if (events[index].data.ptr) {
+                    Hear(static_cast<Caller*>(events[index].data.ptr));
+                } else {
+                    isQueueReady = true;
+                }
+            }
+            if (const auto now = std::chrono::steady_clock::now(); now >= nextSweep) {
+                DropUnheard(now);
+                nextSweep = now + std::chrono::milliseconds(AcceptPollMilliseconds);
+            }
+            if (!isQueueReady) {
                 std::erase_if(_connections, IsOver);
                 continue;
             }
 
-            const int socket = accept4(svr_sock_, nullptr, nullptr, SOCK_CLOEXEC);
-            if (socket < 0) {
-                if (errno != EMFILE && errno != ENFILE) continue;
+            // A flood costs one look at those that wait for each batch of callers, not for each caller.
+            for (int taken = 0; taken < AcceptBatch; ++taken) {
+                const int socket = accept4(svr_sock_, nullptr, nullptr, SOCK_CLOEXEC);
+                if (socket >= 0) {
+                    Admit(socket);
+                    continue;
+                }
+                if (errno != EMFILE && errno != ENFILE) break;
                 const bool isLent = spare.Lend([&] {
                     const int caller = accept4(svr_sock_, nullptr, nullptr, SOCK_CLOEXEC);
                     if (caller < 0) return;
@@ -281,10 +318,11 @@ public:
                 });
                 // With not even the spare, the queue waits a moment for a connection to end, rather than spin.
                 if (!isLent) std::this_thread::sleep_for(10ms);
-                continue;
+                break;
             }
-            Admit(socket);
         }
+        for (const auto& [key, caller] : std::exchange(_unheard, {})) Drop(*caller);
+        close(_ready);
         _handshakes.WakeAll();
     }
 
@@ -332,11 +370,44 @@ private:
             return Refuse(socket);
         }
 
+        epoll_event spoken{.events = EPOLLIN | EPOLLRDHUP, .data = {.ptr = caller.get()}};
+        if (epoll_ctl(_ready, EPOLL_CTL_ADD, socket, &spoken) != 0) return Drop(*caller);
+        _unheard.emplace(caller.get(), caller);
+    }
+
+    /// Gives a caller that has spoken (its hello, say) a thread, or drops it if it was cut meanwhile.
+    void Hear(Caller* spoken) {
+        const auto entry = _unheard.find(spoken);
+        if (entry == _unheard.end()) return;
+        const std::shared_ptr<Caller> caller = std::move(entry->second);
+        _unheard.erase(entry);
+        epoll_ctl(_ready, EPOLL_CTL_DEL, caller->Socket(), nullptr);
+        if (caller->IsCut()) return Drop(*caller);
+        Start(caller);
+    }
+
+    /// Drops the callers that were cut, or have said nothing for as long as a request may take.
+    void DropUnheard(std::chrono::steady_clock::time_point now) {
+        std::erase_if(_unheard, [&](const auto& entry) {
+            Caller& caller = *entry.second;
+            if (!caller.IsCut() && now - caller.AcceptedAt < TlsConnection::TimeLimit) return false;
+            epoll_ctl(_ready, EPOLL_CTL_DEL, caller.Socket(), nullptr);
+            Drop(caller);
+            return true;
+        });
+    }
+
+    static void Drop(Caller& caller) {
+        caller.Place.reset();
+        caller.Close();
+    }
+
+    void Start(const std::shared_ptr<Caller>& caller) {
         std::erase_if(_connections, IsOver);
         try {
             _connections.push_back(_startThread([this, caller] { ServeOne(*caller); }));
         } catch (const std::system_error&) {
-            _refusals.Count("Turned away connections: no thread could be made for them", *address);
+            _refusals.Count("Turned away connections: no thread could be made for them", caller->Address);
             caller->Place.reset();
             caller->Close(/*withReset=*/true);
         }
@@ -349,7 +420,7 @@ private:
         IgnoreBrokenPipesOnThisThread();
         NameThisCallersThread();
         {
-            TlsConnection connection(caller.Socket(), ssl_context(), _isStopping, caller.Address);
+            TlsConnection connection(caller.Socket(), ssl_context(), _isStopping, caller.Address, caller.AcceptedAt);
             const auto givesUp = [&] { return caller.IsCut() || _isStopping; };
             if (connection.ShakeHands(_handshakes, givesUp, caller.StopToken())) {
                 SSL_set_app_data(connection.Session(), &caller);
@@ -426,8 +497,11 @@ private:
     const std::string _overShare;
     const std::string _allHeld;
     const std::string _tooLarge;
-    /// Only the accepting thread touches it.
+    /// Only the accepting thread touches these.
     std::list<std::future<void>> _connections;
+    /// Callers that have not said a word since they were taken: each holds a place, but no thread, until it does.
+    std::unordered_map<const Caller*, std::shared_ptr<Caller>> _unheard;
+    int _ready = -1;
 };
 
 HttpsServer::HttpsServer(const CertificateFiles& identity, const std::string& host, uint16_t port, Handler handler,

@@ -27,8 +27,8 @@ struct HttpsOptions {
     ThreadStart StartThread = nullptr;
 };
 
-/// Carries requests to a handler over TLS. Each connection has a thread of its own, on which the handler is called
-/// and its stream is read and dropped; it serves the caller's further requests until it has been idle for a few
+/// Carries requests to a handler over TLS. Each connection has a thread of its own once its caller has said something,
+/// on which the handler is called and its stream is read and dropped; it serves the caller's further requests until it has been idle for a few
 /// seconds. The connection places, the handshakes under way and the bytes held for request bodies are shared among
 /// the callers' addresses as the budget says. A place is for work: when the places are full, an idle connection gives
 /// way to a newcomer first, then one that has not sent a whole request within a short grace, whatever the addresses

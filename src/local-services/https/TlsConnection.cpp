@@ -11,11 +11,13 @@ constexpr int PollMilliseconds = 50;
 
 } // namespace
 
-TlsConnection::TlsConnection(int socket, SSL_CTX* context, const std::atomic<bool>& isStopping, std::string peerAddress)
+TlsConnection::TlsConnection(int socket, SSL_CTX* context, const std::atomic<bool>& isStopping, std::string peerAddress,
+                             std::chrono::steady_clock::time_point acceptedAt)
     : _socket(socket),
       _session(SSL_new(context), SSL_free),
       _isStopping(isStopping),
-      _peerAddress(std::move(peerAddress)) {}
+      _peerAddress(std::move(peerAddress)),
+      _requestDeadline(acceptedAt + TimeLimit) {}
 
 TlsConnection::~TlsConnection() {
     if (_session && SSL_is_init_finished(Session())) SSL_shutdown(Session());

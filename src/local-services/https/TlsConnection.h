@@ -20,9 +20,10 @@ public:
     /// an answer.
     static constexpr std::chrono::seconds TimeLimit{10};
 
-    /// Works on the socket of a caller at `peerAddress`, which stays the caller's to close once this has gone. Stops
-    /// waiting for a request once `isStopping` is set.
-    TlsConnection(int socket, SSL_CTX* context, const std::atomic<bool>& isStopping, std::string peerAddress);
+    /// Works on the socket of a caller at `peerAddress`, taken at `acceptedAt`, which stays the caller's to close once
+    /// this has gone. Stops waiting for a request once `isStopping` is set.
+    TlsConnection(int socket, SSL_CTX* context, const std::atomic<bool>& isStopping, std::string peerAddress,
+                  std::chrono::steady_clock::time_point acceptedAt = std::chrono::steady_clock::now());
     TlsConnection(const TlsConnection&) = delete;
     TlsConnection& operator=(const TlsConnection&) = delete;
     ~TlsConnection() override;
@@ -68,7 +69,7 @@ private:
     std::unique_ptr<SSL, decltype(&SSL_free)> _session;
     const std::atomic<bool>& _isStopping;
     std::string _peerAddress;
-    Deadline _requestDeadline = NewDeadline();
+    Deadline _requestDeadline;
     size_t _bytesLeft = 0;
 };
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <random>
 
@@ -157,18 +158,26 @@ std::vector<std::string> DatagramReader::Report(bool isLast) {
 }
 
 bool DatagramReader::IsConnect(std::span<const uint8_t> datagram) {
+    return ConnectId(datagram).has_value();
+}
+
+std::optional<uint32_t> DatagramReader::ConnectId(std::span<const uint8_t> datagram) {
     // The header carries the time it was sent only when its flag says so. Nothing of ours compresses or adds a
     // checksum, so a datagram that says it is compressed is no client's.
     uint16_t first = 0;
-    if (datagram.size() < sizeof first) return false;
+    if (datagram.size() < sizeof first) return std::nullopt;
     std::memcpy(&first, datagram.data(), sizeof first);
     first = ntohs(first);
     if ((first & PeerIdMask) != ENET_PROTOCOL_MAXIMUM_PEER_ID || (first & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) != 0)
-        return false;
+        return std::nullopt;
     const size_t headerBytes =
         (first & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0 ? sizeof(ENetProtocolHeader) : sizeof first;
-    return datagram.size() >= headerBytes + sizeof(ENetProtocolConnect) &&
-           (datagram[headerBytes] & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_CONNECT;
+    if (datagram.size() < headerBytes + sizeof(ENetProtocolConnect) ||
+        (datagram[headerBytes] & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT)
+        return std::nullopt;
+    uint32_t id = 0;
+    std::memcpy(&id, datagram.data() + headerBytes + offsetof(ENetProtocolConnect, connectID), sizeof id);
+    return id;
 }
 
 DatagramReader::Batch::Batch() : Bodies(Size) {

@@ -95,6 +95,10 @@ public:
     /// Whether a datagram has the shape of a request to open a link: no client's first datagram looks otherwise.
     static bool IsConnect(std::span<const uint8_t> datagram);
 
+    /// The number that a request to open a link gives itself, as it came, which a client keeps when it sends it
+    /// again; nothing if `datagram` is no such request.
+    static std::optional<uint32_t> ConnectId(std::span<const uint8_t> datagram);
+
     /// Whether a read that failed with `error` costs only that read: the system was short of memory, was interrupted,
     /// or tells of an ICMP error that a datagram sent earlier met.
     static bool IsPassing(int error);

@@ -14,7 +14,7 @@ bool IsHandshaking(const ENetPeer& peer) {
 
 Handshakes::Handshakes(const ENetHost& host, Limits limits) : _host(host), _limits(limits), _started(host.peerCount) {}
 
-ENetPeer* Handshakes::GivingWayTo(const ENetAddress& from, TimePoint now) {
+ENetPeer* Handshakes::GivingWayTo(const ENetAddress& from, enet_uint32 connectId, TimePoint now) {
     Note(now);
     ENetPeer* oldest = nullptr;
     ENetPeer* oldestOfStranger = nullptr;
@@ -26,7 +26,8 @@ ENetPeer* Handshakes::GivingWayTo(const ENetAddress& from, TimePoint now) {
     };
     for (ENetPeer& peer : std::span(_host.peers, _host.peerCount)) {
         if (!_started[peer.incomingPeerID]) continue;
-        if (peer.address.host == from.host && peer.address.port == from.port) return nullptr;
+        if (peer.address.host == from.host && peer.address.port == from.port && peer.connectID == connectId)
+            return nullptr;
         ++count;
         if (older(oldest, peer)) oldest = &peer;
         if (!_answered.contains(peer.address.host) && older(oldestOfStranger, peer)) oldestOfStranger = &peer;

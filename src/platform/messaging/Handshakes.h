@@ -33,8 +33,9 @@ public:
 
     /// The handshake that gives way to a connect from `from`, if it has its address' most or every place is taken:
     /// the address' own oldest, or else the oldest of an address that has never finished one, or the oldest of all.
-    /// Nothing if there is room, or `from` is in a handshake already and sends its connect again.
-    ENetPeer* GivingWayTo(const ENetAddress& from, TimePoint now);
+    /// Nothing if there is room, or `from` is in a handshake already and sends the same connect again (`connectId`, as
+    /// it came): a connect with another number from there opens a handshake of its own, and takes a place like any.
+    ENetPeer* GivingWayTo(const ENetAddress& from, enet_uint32 connectId, TimePoint now);
 
     /// The handshakes that have gone on longer than their time.
     std::vector<ENetPeer*> Late(TimePoint now);

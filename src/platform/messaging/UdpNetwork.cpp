@@ -308,8 +308,10 @@ private:
         const DatagramReader::Source from{_host->receivedAddress.host,
                                           ENET_HOST_TO_NET_16(_host->receivedAddress.port)};
         if (!_reader->IsReading() && !_reader->Admit(from, datagram)) return false;
-        if (!DatagramReader::IsConnect(datagram)) return true;
-        if (ENetPeer* givingWay = _handshakes->GivingWayTo(_host->receivedAddress, std::chrono::steady_clock::now()))
+        const auto connectId = DatagramReader::ConnectId(datagram);
+        if (!connectId) return true;
+        if (ENetPeer* givingWay =
+                _handshakes->GivingWayTo(_host->receivedAddress, *connectId, std::chrono::steady_clock::now()))
             GiveUp(*givingWay, TransportEvent::Refusal::GaveWay);
         _reader->AddLink(from);
         return true;

@@ -13,8 +13,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <numeric>
@@ -421,6 +423,33 @@ TEST_F(MessagingOverUdp, GivesUpTheOldestHandshakeForANewOneAndThoseNotAnsweredI
     _clock.Advance(RefusalTally::Interval);
     _server->Update();
     EXPECT_THAT(refusals, testing::Contains(testing::HasSubstr("times since the last report, from")));
+}
+
+TEST_F(MessagingOverUdp, ConnectsOfNewNumbersFromOneAddressTakeNoMoreThanItsShareOfHandshakes) {
+    // From one address and port, each connect with a number of its own, as a client that starts over would send;
+    // then the last again, as a client sends it when no answer came.
+    constexpr int Sent = static_cast<int>(UdpNetwork::MaxHandshakes) + 100;
+    const std::vector<uint8_t> first = ClientsFirstDatagram();
+    ASSERT_NE(first[0] & 0x80, 0) << "A client says when it sent its connect";
+    ForgingSocket forger;
+    std::vector<uint8_t> connect = first;
+    for (int sent = 0; sent <= Sent; ++sent) {
+        const auto number = static_cast<uint32_t>(std::min(sent, Sent - 1) + 1);
+        std::memcpy(&connect[sizeof(ENetProtocolHeader) + offsetof(ENetProtocolConnect, connectID)], &number,
+                    sizeof number);
+        if (!forger.Send("127.3.0.1", "127.0.0.1", _server->Port(), connect))
+            GTEST_SKIP() << "The system does not let a socket forge its source";
+    }
+    const auto& tally = _server->Refusals();
+    const auto enough = static_cast<size_t>(Sent) - UdpNetwork::MaxHandshakesPerAddress;
+    for (const auto giveUpAt = std::chrono::steady_clock::now() + 1s;
+         tally.Total(MessagingServer::HandshakeGaveWay) < enough && std::chrono::steady_clock::now() < giveUpAt;) {
+        _server->Update();
+        std::this_thread::sleep_for(1ms);
+    }
+    for (int update = 0; update < 20; ++update) _server->Update(), std::this_thread::sleep_for(1ms);
+    EXPECT_EQ(tally.Total(MessagingServer::HandshakeGaveWay), enough);
+    EXPECT_TRUE(AVisitorGetsIn());
 }
 
 TEST(UdpHandshakes, AClientThatFinishedOneBeforeIsNotPushedOutByForgedOnes) {

@@ -496,11 +496,16 @@ TEST(UdpHandshakes, AClientThatFinishedOneBeforeIsNotPushedOutByForgedOnes) {
 }
 
 TEST(UdpReading, EveryDatagramReachesTheServerWhoeverReadsItsSocketAndItSaysWho) {
-    for (const bool takesOver : {true, false}) {
+    // Whether the server's function is called for its reading, and whether the datagram that proves it is lost.
+    const struct {
+        bool takesOver;
+        bool losesProof;
+    } cases[] = {{true, false}, {false, false}, {true, true}, {false, true}};
+    for (const auto [takesOver, losesProof] : cases) {
         std::vector<std::string> warnings;
         const ScopedLogSinks log({.Warning = [&](std::string_view line) { warnings.emplace_back(line); }});
         ManualClock clock;
-        UdpNetwork network({.TakesOverReading = takesOver});
+        UdpNetwork network({.TakesOverReading = takesOver, .LosesProof = losesProof});
         MessagingServer server(network, clock, "127.0.0.1", 0, 1);
         Subscriptions subscriptions;
         subscriptions +=
@@ -521,12 +526,13 @@ TEST(UdpReading, EveryDatagramReachesTheServerWhoeverReadsItsSocketAndItSaysWho)
             server.Update();
             std::this_thread::sleep_for(1ms);
         }
-        EXPECT_EQ(received, Sent) << takesOver;
+        EXPECT_EQ(received, Sent) << takesOver << losesProof;
         EXPECT_EQ(std::ranges::count_if(warnings,
                                         [](const std::string& line) {
                                             return line.starts_with("ENet reads the match server's socket itself");
                                         }),
-                  takesOver ? 0 : 1);
+                  takesOver ? 0 : 1)
+            << takesOver << losesProof;
     }
 }
 

@@ -376,6 +376,8 @@ private:
             return TransportEvent{
                 TransportEvent::Kind::Received, link, {packet->data, packet->data + packet->dataLength}};
         }
+        // A player who lost the link is the likeliest to come back soon.
+        if (_handshakes) _handshakes->Answered(event.peer->address.host);
         Forget(link);
         return TransportEvent{TransportEvent::Kind::Closed, link};
     }

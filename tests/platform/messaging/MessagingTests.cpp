@@ -452,6 +452,30 @@ TEST_F(MessagingOverUdp, ConnectsOfNewNumbersFromOneAddressTakeNoMoreThanItsShar
     EXPECT_TRUE(AVisitorGetsIn());
 }
 
+TEST_F(MessagingOverUdp, AFloodThatForgesALinksAddressFromAnotherPortDoesNotCutTheLinkOff) {
+    Visitor visitor(_network, _clock);
+    Connect(visitor, "friend");
+    ASSERT_TRUE(visitor.Client.IsConnected());
+    size_t received = 0;
+    _subscriptions += _server->MessageReceived.Subscribe([&](ConnectionId, const Message&) { ++received; });
+
+    // Several times the address' share in well under a second, each datagram shaped as the client's own are.
+    const std::vector<uint8_t> ping = {0, 0, ENET_PROTOCOL_COMMAND_PING, 0xFF, 0, 1};
+    ForgingSocket forger;
+    for (int sent = 0; sent < 5'000; ++sent) {
+        if (!forger.Send("127.0.0.1", "127.0.0.1", _server->Port(), ping))
+            GTEST_SKIP() << "The system does not let a socket forge its source";
+        if (sent % 500 == 0) Step(visitor);
+    }
+    visitor.Client.Send(Message(MessageSendMode::Reliable, 1));
+    for (const auto giveUpAt = std::chrono::steady_clock::now() + 500ms;
+         received == 0 && std::chrono::steady_clock::now() < giveUpAt;) {
+        Step(visitor);
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(received, 1U);
+}
+
 TEST(UdpHandshakes, AClientThatFinishedOneBeforeIsNotPushedOutByForgedOnes) {
     for (const bool hasVisited : {true, false}) {
         ManualClock clock;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <random>
 
@@ -58,6 +59,7 @@ DatagramReader::DatagramReader(int socket, Options options)
     : _socket(socket),
       _options(std::move(options)),
       _rates(RandomKey()),
+      _linkRates(RandomKey()),
       _blocked(socket, _options.LongestDatagram, _options.PeerCount),
       _isScreening(_blocked.IsScreening()),
       _ignored(RandomKey()),
@@ -145,8 +147,8 @@ std::vector<std::string> DatagramReader::Report(bool isLast) {
     if (_ignored.Total > 0 && (isDue || now - _lastIgnoredAt >= ReportQuiet)) {
         lines.push_back(fmt::format(
             "Ignored {} datagrams since the last report, from {}{} address{}, the most ({}) from {}: an address may "
-            "send {} a second, and as many again for each of its links, and one that holds no link nothing but a "
-            "connect",
+            "send {} a second, and as many again for each of its links, each link as many of its own, and one that "
+            "holds no link nothing but a connect",
             _ignored.Total, _ignored.IsPartial ? "at least " : "", _ignored.Addresses,
             _ignored.Addresses == 1 ? "" : "es", _ignored.MostDatagrams, HostIp(_ignored.Most),
             DatagramRates::PerLinkPerSecond));
@@ -157,18 +159,26 @@ std::vector<std::string> DatagramReader::Report(bool isLast) {
 }
 
 bool DatagramReader::IsConnect(std::span<const uint8_t> datagram) {
+    return ConnectId(datagram).has_value();
+}
+
+std::optional<uint32_t> DatagramReader::ConnectId(std::span<const uint8_t> datagram) {
     // The header carries the time it was sent only when its flag says so. Nothing of ours compresses or adds a
     // checksum, so a datagram that says it is compressed is no client's.
     uint16_t first = 0;
-    if (datagram.size() < sizeof first) return false;
+    if (datagram.size() < sizeof first) return std::nullopt;
     std::memcpy(&first, datagram.data(), sizeof first);
     first = ntohs(first);
     if ((first & PeerIdMask) != ENET_PROTOCOL_MAXIMUM_PEER_ID || (first & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) != 0)
-        return false;
+        return std::nullopt;
     const size_t headerBytes =
         (first & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0 ? sizeof(ENetProtocolHeader) : sizeof first;
-    return datagram.size() >= headerBytes + sizeof(ENetProtocolConnect) &&
-           (datagram[headerBytes] & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_CONNECT;
+    if (datagram.size() < headerBytes + sizeof(ENetProtocolConnect) ||
+        (datagram[headerBytes] & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT)
+        return std::nullopt;
+    uint32_t id = 0;
+    std::memcpy(&id, datagram.data() + headerBytes + offsetof(ENetProtocolConnect, connectID), sizeof id);
+    return id;
 }
 
 DatagramReader::Batch::Batch() : Bodies(Size) {
@@ -234,6 +244,15 @@ int DatagramReader::Read() {
 }
 
 bool DatagramReader::Keep(const Source& from, std::span<const uint8_t> datagram, TimePoint now) {
+    // A link's own datagrams are counted by the link: a flood that forges the link's address from another port then
+    // neither uses up the link's share nor has the system block the address that the link's player is on.
+    if (std::ranges::binary_search(_links, from)) {
+        const uint32_t link = from.Host ^ uint32_t { from.Port } * 0x9E37'79B1U;
+        if (_linkRates.Admit(link, Milliseconds(now), [](uint32_t) { return 0; })) return true;
+        Ignore(from.Host, now);
+        return false;
+    }
+
     // Only an address that has sent more than one link's share in its second has its links counted.
     // The count is asked for inside `Admit`, while the lock is still held here.
     const std::vector<Source>* links = &_links;
@@ -243,10 +262,10 @@ bool DatagramReader::Keep(const Source& from, std::span<const uint8_t> datagram,
     };
     if (!_rates.Admit(from.Host, Milliseconds(now), countLinks)) {
         Ignore(from.Host, now);
-        _blocked.Block(from.Host, now);
+        if (countLinks(from.Host) == 0) _blocked.Block(from.Host, now);
         return false;
     }
-    if (std::ranges::binary_search(_links, from) || IsConnect(datagram)) return true;
+    if (IsConnect(datagram)) return true;
     Ignore(from.Host, now);
     return false;
 }

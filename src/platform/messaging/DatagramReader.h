@@ -21,8 +21,8 @@
 namespace vexa {
 
 /// Reads a server's socket in batches, on a thread of its own, and keeps for the server only what it may read: from
-/// an address that holds a link, what is within the address' share; from any other, only a connect. A flood of junk
-/// from however many addresses then costs the reader a look at each datagram, and the server's own thread next to
+/// a link, what is within the link's share; from any other sender, only a connect within its address' share. A flood of
+/// junk from however many addresses then costs the reader a look at each datagram, and the server's own thread next to
 /// nothing, so its ticks and the players' handshakes never wait behind the flood. The server also reads what has
 /// come each time it takes what was kept, so that a datagram never waits for the reader's thread to be woken; one
 /// batch is read at a time, under the lock, so that they are kept in the order they came.
@@ -95,6 +95,10 @@ public:
     /// Whether a datagram has the shape of a request to open a link: no client's first datagram looks otherwise.
     static bool IsConnect(std::span<const uint8_t> datagram);
 
+    /// The number that a request to open a link gives itself, as it came, which a client keeps when it sends it
+    /// again; nothing if `datagram` is no such request.
+    static std::optional<uint32_t> ConnectId(std::span<const uint8_t> datagram);
+
     /// Whether a read that failed with `error` costs only that read: the system was short of memory, was interrupted,
     /// or tells of an ICMP error that a datagram sent earlier met.
     static bool IsPassing(int error);
@@ -154,7 +158,9 @@ private:
     const Options _options;
 
     mutable Mutex _mutex;
+    /// What each address has sent but for its links' own datagrams, and what each link has sent.
     DatagramRates _rates GUARDED_BY(_mutex);
+    DatagramRates _linkRates GUARDED_BY(_mutex);
     BlockedAddresses _blocked GUARDED_BY(_mutex);
     const bool _isScreening;
     Batch _batch GUARDED_BY(_mutex);

@@ -1,5 +1,6 @@
 #include "platform/messaging/Handshakes.h"
 
+#include <algorithm>
 #include <span>
 
 namespace vexa {
@@ -14,7 +15,7 @@ bool IsHandshaking(const ENetPeer& peer) {
 
 Handshakes::Handshakes(const ENetHost& host, Limits limits) : _host(host), _limits(limits), _started(host.peerCount) {}
 
-ENetPeer* Handshakes::GivingWayTo(const ENetAddress& from, TimePoint now) {
+ENetPeer* Handshakes::GivingWayTo(const ENetAddress& from, enet_uint32 connectId, TimePoint now) {
     Note(now);
     ENetPeer* oldest = nullptr;
     ENetPeer* oldestOfStranger = nullptr;
@@ -26,7 +27,8 @@ ENetPeer* Handshakes::GivingWayTo(const ENetAddress& from, TimePoint now) {
     };
     for (ENetPeer& peer : std::span(_host.peers, _host.peerCount)) {
         if (!_started[peer.incomingPeerID]) continue;
-        if (peer.address.host == from.host && peer.address.port == from.port) return nullptr;
+        if (peer.address.host == from.host && peer.address.port == from.port && peer.connectID == connectId)
+            return nullptr;
         ++count;
         if (older(oldest, peer)) oldest = &peer;
         if (!_answered.contains(peer.address.host) && older(oldestOfStranger, peer)) oldestOfStranger = &peer;
@@ -54,11 +56,20 @@ void Handshakes::Forget(const ENetPeer& peer) {
 }
 
 void Handshakes::Answered(uint32_t address) {
-    if (!_answered.insert(address).second) return;
-    _answeredInOrder.push_back(address);
-    if (_answeredInOrder.size() <= _limits.Remembered) return;
-    _answered.erase(_answeredInOrder.front());
-    _answeredInOrder.pop_front();
+    _answered[address] = ++_lastAnswer;
+    _answeredInOrder.emplace_back(address, _lastAnswer);
+    const auto isOutdone = [this](const std::pair<uint32_t, uint64_t>& told) {
+        const auto latest = _answered.find(told.first);
+        return latest == _answered.end() || latest->second != told.second;
+    };
+    // An address that comes back again and again leaves a trail of outdone times, which is swept away once it is as
+    // long as what is remembered.
+    if (_answeredInOrder.size() > 2 * _limits.Remembered + 1) std::erase_if(_answeredInOrder, isOutdone);
+    while (!_answeredInOrder.empty() &&
+           (_answered.size() > _limits.Remembered || isOutdone(_answeredInOrder.front()))) {
+        if (!isOutdone(_answeredInOrder.front())) _answered.erase(_answeredInOrder.front().first);
+        _answeredInOrder.pop_front();
+    }
 }
 
 void Handshakes::Note(TimePoint now) {

@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
-#include <unordered_set>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace vexa {
@@ -33,8 +34,9 @@ public:
 
     /// The handshake that gives way to a connect from `from`, if it has its address' most or every place is taken:
     /// the address' own oldest, or else the oldest of an address that has never finished one, or the oldest of all.
-    /// Nothing if there is room, or `from` is in a handshake already and sends its connect again.
-    ENetPeer* GivingWayTo(const ENetAddress& from, TimePoint now);
+    /// Nothing if there is room, or `from` is in a handshake already and sends the same connect again (`connectId`, as
+    /// it came): a connect with another number from there opens a handshake of its own, and takes a place like any.
+    ENetPeer* GivingWayTo(const ENetAddress& from, enet_uint32 connectId, TimePoint now);
 
     /// The handshakes that have gone on longer than their time.
     std::vector<ENetPeer*> Late(TimePoint now);
@@ -42,7 +44,9 @@ public:
     /// Forgets the handshake of `peer`, which is being given up.
     void Forget(const ENetPeer& peer);
 
-    /// A peer from `address` (in network order) has finished its handshake.
+    /// A peer from `address` (in network order) has finished its handshake, or lost the link that it had: it is
+    /// remembered as the latest, so that the addresses forgotten first are those not seen for longest, never one whose
+    /// player has just gone and is coming back.
     void Answered(uint32_t address);
 
 private:
@@ -58,8 +62,11 @@ private:
     const Limits _limits;
     /// For each peer, by its number, while its handshake lasts.
     std::vector<std::optional<Started>> _started;
-    std::unordered_set<uint32_t> _answered;
-    std::deque<uint32_t> _answeredInOrder;
+    /// Each address remembered, with when it was last told of; and those times in order, some of them outdone by a
+    /// later one of the same address.
+    std::unordered_map<uint32_t, uint64_t> _answered;
+    std::deque<std::pair<uint32_t, uint64_t>> _answeredInOrder;
+    uint64_t _lastAnswer = 0;
 };
 
 } // namespace vexa

@@ -122,7 +122,10 @@ public:
     /// the reading is ENet's own.
     std::optional<int> Receive(ENetSocket socket, ENetAddress& address, ENetBuffer& buffer) {
         if (!_settings.TakesOverReading || socket != _host->socket) return std::nullopt;
-        if (_proof) return ReceiveProof(address, buffer);
+        if (_proof) {
+            _isCalledByENet = true;
+            return ReceiveProof(address, buffer);
+        }
         if (!_reader || !_reader->IsReading()) return std::nullopt;
         if (_kept.empty() && !_reader->Take(_kept)) return -1;
         _isDrained = _kept.empty();
@@ -215,9 +218,12 @@ private:
         _host->intercept = [](ENetHost*, ENetEvent*) { return serviced && !serviced->Screen() ? 1 : 0; };
     }
 
-    /// Sends the socket a datagram of its own and has ENet read it: the reading is ours only if `Receive` handed it
-    /// over. A library that calls its own reading directly reads the datagram past it, and then a reader of ours
-    /// would race ENet for every datagram. Whatever else comes meanwhile is lost as if on the way, and sent again.
+    /// Sends the socket a datagram of its own and has ENet read it: the reading is ours if `Receive` handed it over,
+    /// and not if ENet read it past `Receive`. A library that calls its own reading directly does that, and then a
+    /// reader of ours would race ENet for every datagram. Should the datagram be lost on the way, as it is when a
+    /// flood fills the socket's queue before the screen is up, the reading is still ours if ENet asked `Receive` for
+    /// this socket at all: one that calls its own never does. Whatever else comes meanwhile is lost as if on the way,
+    /// and sent again.
     bool IsReadingOurs() {
         const int probe = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
         if (probe < 0) return false;
@@ -225,7 +231,9 @@ private:
         const sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(_host->address.port), .sin_addr = {host}};
         std::random_device system;
         for (uint32_t& word : _proofBytes) word = system();
-        sendto(probe, _proofBytes.data(), sizeof _proofBytes, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+        if (!_settings.LosesProof) {
+            sendto(probe, _proofBytes.data(), sizeof _proofBytes, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+        }
         close(probe);
 
         _proof = Proof::Sent;
@@ -239,7 +247,7 @@ private:
             ENetEvent event{};
             enet_host_service(_host.get(), &event, 1);
         }
-        const bool isOurs = *_proof == Proof::Seen;
+        const bool isOurs = *_proof == Proof::Seen || (*_proof != Proof::SeenPastUs && _isCalledByENet);
         _proof.reset();
         _host->intercept = nullptr;
         return isOurs;
@@ -308,8 +316,10 @@ private:
         const DatagramReader::Source from{_host->receivedAddress.host,
                                           ENET_HOST_TO_NET_16(_host->receivedAddress.port)};
         if (!_reader->IsReading() && !_reader->Admit(from, datagram)) return false;
-        if (!DatagramReader::IsConnect(datagram)) return true;
-        if (ENetPeer* givingWay = _handshakes->GivingWayTo(_host->receivedAddress, std::chrono::steady_clock::now()))
+        const auto connectId = DatagramReader::ConnectId(datagram);
+        if (!connectId) return true;
+        if (ENetPeer* givingWay =
+                _handshakes->GivingWayTo(_host->receivedAddress, *connectId, std::chrono::steady_clock::now()))
             GiveUp(*givingWay, TransportEvent::Refusal::GaveWay);
         _reader->AddLink(from);
         return true;
@@ -366,6 +376,8 @@ private:
             return TransportEvent{
                 TransportEvent::Kind::Received, link, {packet->data, packet->data + packet->dataLength}};
         }
+        // A player who lost the link is the likeliest to come back soon.
+        if (_handshakes) _handshakes->Answered(event.peer->address.host);
         Forget(link);
         return TransportEvent{TransportEvent::Kind::Closed, link};
     }
@@ -415,6 +427,8 @@ private:
     std::optional<DatagramReader> _reader;
     std::optional<Proof> _proof;
     std::array<uint32_t, 4> _proofBytes{};
+    /// ENet has asked `Receive` for this server's socket while the reading was being proven.
+    bool _isCalledByENet = false;
     std::optional<Handshakes> _handshakes;
     std::deque<TransportEvent> _refusals;
     std::deque<DatagramReader::Datagram> _kept;

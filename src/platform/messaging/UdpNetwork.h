@@ -27,6 +27,9 @@ public:
         /// False: the function through which a server takes over ENet's reading of its socket hands every read to
         /// ENet's own, as where the library was linked so that its calls to its own functions cannot be taken over.
         bool TakesOverReading = true;
+        /// True: the datagram that a server sends its own socket at its start is lost on the way, as when a flood
+        /// already fills the socket's queue.
+        bool LosesProof = false;
         /// Called before each batch that a server's reader reads: the `errno` to fail that read with, or 0.
         std::function<int()> ReadError = {};
     };

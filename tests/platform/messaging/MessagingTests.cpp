@@ -13,8 +13,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <numeric>
@@ -424,6 +426,57 @@ TEST_F(MessagingOverUdp, GivesUpTheOldestHandshakeForANewOneAndThoseNotAnsweredI
     EXPECT_THAT(refusals, testing::Contains(testing::HasSubstr("times since the last report, from")));
 }
 
+TEST_F(MessagingOverUdp, ConnectsOfNewNumbersFromOneAddressTakeNoMoreThanItsShareOfHandshakes) {
+    // From one address and port, each connect with a number of its own, as a client that starts over would send;
+    // then the last again, as a client sends it when no answer came.
+    constexpr int Sent = static_cast<int>(UdpNetwork::MaxHandshakes) + 100;
+    const std::vector<uint8_t> first = ClientsFirstDatagram();
+    ASSERT_NE(first[0] & 0x80, 0) << "A client says when it sent its connect";
+    ForgingSocket forger;
+    std::vector<uint8_t> connect = first;
+    for (int sent = 0; sent <= Sent; ++sent) {
+        const auto number = static_cast<uint32_t>(std::min(sent, Sent - 1) + 1);
+        std::memcpy(&connect[sizeof(ENetProtocolHeader) + offsetof(ENetProtocolConnect, connectID)], &number,
+                    sizeof number);
+        if (!forger.Send("127.3.0.1", "127.0.0.1", _server->Port(), connect))
+            GTEST_SKIP() << "The system does not let a socket forge its source";
+    }
+    const auto& tally = _server->Refusals();
+    const auto enough = static_cast<size_t>(Sent) - UdpNetwork::MaxHandshakesPerAddress;
+    for (const auto giveUpAt = std::chrono::steady_clock::now() + 1s;
+         tally.Total(MessagingServer::HandshakeGaveWay) < enough && std::chrono::steady_clock::now() < giveUpAt;) {
+        _server->Update();
+        std::this_thread::sleep_for(1ms);
+    }
+    for (int update = 0; update < 20; ++update) _server->Update(), std::this_thread::sleep_for(1ms);
+    EXPECT_EQ(tally.Total(MessagingServer::HandshakeGaveWay), enough);
+    EXPECT_TRUE(AVisitorGetsIn());
+}
+
+TEST_F(MessagingOverUdp, AFloodThatForgesALinksAddressFromAnotherPortDoesNotCutTheLinkOff) {
+    Visitor visitor(_network, _clock);
+    Connect(visitor, "friend");
+    ASSERT_TRUE(visitor.Client.IsConnected());
+    size_t received = 0;
+    _subscriptions += _server->MessageReceived.Subscribe([&](ConnectionId, const Message&) { ++received; });
+
+    // Several times the address' share in well under a second, each datagram shaped as the client's own are.
+    const std::vector<uint8_t> ping = {0, 0, ENET_PROTOCOL_COMMAND_PING, 0xFF, 0, 1};
+    ForgingSocket forger;
+    for (int sent = 0; sent < 5'000; ++sent) {
+        if (!forger.Send("127.0.0.1", "127.0.0.1", _server->Port(), ping))
+            GTEST_SKIP() << "The system does not let a socket forge its source";
+        if (sent % 500 == 0) Step(visitor);
+    }
+    visitor.Client.Send(Message(MessageSendMode::Reliable, 1));
+    for (const auto giveUpAt = std::chrono::steady_clock::now() + 500ms;
+         received == 0 && std::chrono::steady_clock::now() < giveUpAt;) {
+        Step(visitor);
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(received, 1U);
+}
+
 TEST(UdpHandshakes, AClientThatFinishedOneBeforeIsNotPushedOutByForgedOnes) {
     for (const bool hasVisited : {true, false}) {
         ManualClock clock;
@@ -468,11 +521,16 @@ TEST(UdpHandshakes, AClientThatFinishedOneBeforeIsNotPushedOutByForgedOnes) {
 }
 
 TEST(UdpReading, EveryDatagramReachesTheServerWhoeverReadsItsSocketAndItSaysWho) {
-    for (const bool takesOver : {true, false}) {
+    // Whether the server's function is called for its reading, and whether the datagram that proves it is lost.
+    const struct {
+        bool takesOver;
+        bool losesProof;
+    } cases[] = {{true, false}, {false, false}, {true, true}, {false, true}};
+    for (const auto [takesOver, losesProof] : cases) {
         std::vector<std::string> warnings;
         const ScopedLogSinks log({.Warning = [&](std::string_view line) { warnings.emplace_back(line); }});
         ManualClock clock;
-        UdpNetwork network({.TakesOverReading = takesOver});
+        UdpNetwork network({.TakesOverReading = takesOver, .LosesProof = losesProof});
         MessagingServer server(network, clock, "127.0.0.1", 0, 1);
         Subscriptions subscriptions;
         subscriptions +=
@@ -493,12 +551,13 @@ TEST(UdpReading, EveryDatagramReachesTheServerWhoeverReadsItsSocketAndItSaysWho)
             server.Update();
             std::this_thread::sleep_for(1ms);
         }
-        EXPECT_EQ(received, Sent) << takesOver;
+        EXPECT_EQ(received, Sent) << takesOver << losesProof;
         EXPECT_EQ(std::ranges::count_if(warnings,
                                         [](const std::string& line) {
                                             return line.starts_with("ENet reads the match server's socket itself");
                                         }),
-                  takesOver ? 0 : 1);
+                  takesOver ? 0 : 1)
+            << takesOver << losesProof;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "local-services/Services.h"
 #include "local-services/https/HttpsServer.h"
+#include "platform/backend/BackendJson.h"
+#include "platform/backend/PlayFabError.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/FolderLock.h"
 
@@ -100,6 +102,13 @@ void LocalServices::Listen(const ServicesSettings& settings, const CertificateFi
 }
 
 ServiceResponse LocalServices::Answer(const ServiceRequest& request) {
+    // Stopped whole: a backend that went on answering would let a player search for a match that nobody can serve.
+    if (_hasFailed) {
+        return {HttpStatus::ServiceUnavailable,
+                PrintJson({{"code", HttpStatus::ServiceUnavailable},
+                           {"errorCode", PlayFabErrorCode::UnknownError},
+                           {"errorMessage", "The services have stopped for a failure that their log tells of"}})};
+    }
     const ScopedLogSinks sinks(_log);
     return _services->Answer(request);
 }

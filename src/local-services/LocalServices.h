@@ -36,7 +36,8 @@ public:
     /// What a client must trust to reach them, as PEM.
     const std::string& Certificate() const { return _certificate; }
 
-    /// They have stopped by themselves, for a failure that they told the log of.
+    /// They have stopped by themselves, for a failure that they told the log of. From then on every call over HTTPS
+    /// is refused (503), so that no client takes them for working. Safe to ask from any thread.
     bool HasFailed() const { return _hasFailed; }
 
 private:

@@ -1,6 +1,7 @@
 #include "client/app/Booter.h"
 #include "client/app/DataFolder.h"
 #include "client/home-menu/HomeMenuOrchestrator.h"
+#include "local-services/LocalServices.h"
 #include "platform/engine/canvas/Label.h"
 #include "platform/engine/scene/Window.h"
 #include "platform/storage/Files.h"
@@ -12,6 +13,9 @@
 #include <gmock/gmock.h>
 #include <sys/fsuid.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 namespace vexa {
 namespace {
@@ -354,6 +358,55 @@ TEST(Closing, SavesPendingChangesFromTheMenuAndFromAMatch) {
     game.GetEngine().FocusChanged.Raise(false);
     game.Run(1);
     EXPECT_EQ(storedName(), "Away");
+}
+
+TEST(Boot, BuiltInServicesThatStopForGoodAreSaidInPlaceOfTheScreenOrTheSearch) {
+    using namespace std::chrono_literals;
+    for (const bool isSearching : {false, true}) {
+        SCOPED_TRACE(isSearching ? "while searching for a match" : "on the play screen");
+        const CapturedLog log;
+        const SystemClock clock;
+        const TemporaryFolder folder;
+        std::atomic<int> failNext = 0;
+        // The services as the game runs them, whose match server's socket is then made to fail for good.
+        const services::LocalServices builtIn(
+            {.DataDirectory = folder / "services", .Udp = {.ReadError = [&] { return failNext.exchange(0); }}}, clock,
+            {.Error = [](std::string_view) {}});
+        GameDriver game({.Opens = false});
+        const std::filesystem::path logFile = folder / "vexa.log";
+        game.Open({.AreBuiltIn = true, .Log = logFile, .Folder = folder.Path(), .HaveStopped = [&] {
+                       return builtIn.HasFailed();
+                   }});
+        if (isSearching) {
+            game.Tap("Home/Play");
+            game.Run(1);
+            ASSERT_NE(game.Data().Matchmaker.CurrentStep(), MatchmakingStep::None);
+        }
+        game.Run(1);
+        ASSERT_FALSE(game.IsShown("Stopped")) << "nothing is said while they run";
+
+        failNext = EBADF;
+        for (const auto giveUpAt = std::chrono::steady_clock::now() + 5s;
+             !builtIn.HasFailed() && std::chrono::steady_clock::now() < giveUpAt;)
+            std::this_thread::sleep_for(10ms);
+        ASSERT_TRUE(builtIn.HasFailed());
+        game.Step(2);
+
+        // Said at once, and still so long after: nothing is left waiting behind it.
+        for (const int seconds : {0, 60}) {
+            game.Run(seconds);
+            ASSERT_TRUE(game.IsShown("Stopped"));
+            EXPECT_EQ(game.TextOf("Stopped/State"), ServicesStoppedState);
+            EXPECT_EQ(game.TextOf("Stopped/Error"),
+                      "The game's services have stopped, so no match can be found or played: start the game again; "
+                      "what went wrong is written in " +
+                          logFile.string() + ".");
+            EXPECT_FALSE(game.IsShown("Home/Play"));
+            EXPECT_EQ(game.GetGame().GetCoordinator(), nullptr);
+        }
+        if (isSearching) game.SavePicture("services-stopped");
+        EXPECT_THAT(log.Errors, testing::IsEmpty());
+    }
 }
 
 } // namespace

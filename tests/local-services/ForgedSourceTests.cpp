@@ -1,4 +1,6 @@
 #include "local-services/LocalServices.h"
+#include "platform/backend/BackendProtocol.h"
+#include "platform/http/HttpExchange.h"
 #include "platform/http/HttpsClient.h"
 #include "platform/messaging/UdpNetwork.h"
 #include "tests/local-services/RealTimeLoop.h"
@@ -101,7 +103,7 @@ TEST_F(ForgedSourceTest, AJoinAndASeatedPlayersReturnAreAnsweredWhileForgedConne
     EXPECT_LE(lines, 12);
 }
 
-TEST(MatchServerSocket, TheServicesStopWithOneErrorLineWhenItFailsForGood) {
+TEST(MatchServerSocket, TheServicesStopWholeWithOneErrorLineWhenItFailsForGood) {
     RealTimeLoop loop;
     TemporaryFolder folder;
     std::mutex mutex;
@@ -113,12 +115,22 @@ TEST(MatchServerSocket, TheServicesStopWithOneErrorLineWhenItFailsForGood) {
                                errors.emplace_back(line);
                            }});
     EXPECT_FALSE(services.HasFailed());
+    HttpsClient http(loop.Frames.MainThread(), services.Certificate());
+    const auto call = [&] {
+        HttpExchange exchange(http, {"https://" + services.Domain() + std::string(BackendProtocol::ExecuteFunction)});
+        return loop.Await(exchange.ReadAll());
+    };
+    EXPECT_EQ(call().Status, 401) << "a call without a token is refused for that while they run";
 
     failNext = EBADF;
     for (const auto giveUpAt = std::chrono::steady_clock::now() + 5s;
          !services.HasFailed() && std::chrono::steady_clock::now() < giveUpAt;)
         std::this_thread::sleep_for(10ms);
     EXPECT_TRUE(services.HasFailed());
+    // The backend does not go on as if a match could still be found.
+    const HttpResponse stopped = call();
+    EXPECT_EQ(stopped.Status, 503);
+    EXPECT_THAT(stopped.Body, testing::HasSubstr("The services have stopped"));
     const std::scoped_lock lock(mutex);
     EXPECT_THAT(errors,
                 testing::ElementsAre(testing::AllOf(testing::HasSubstr("socket has failed (Bad file descriptor)"),

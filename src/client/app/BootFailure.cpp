@@ -63,6 +63,12 @@ std::string SayWhyServicesRefused(const BootServices& services) {
     return said;
 }
 
+std::string SayServicesStopped(const BootServices& services) {
+    return fmt::format("The game's services have stopped, so no match can be found or played: start the game again; "
+                       "{}.",
+                       WhereToLook(services));
+}
+
 std::string SayWhyBootStopped(BootStep step, const LoadResult<>& failure, const BootServices& services) {
     const bool isSignIn = step == BootStep::SigningIn;
     const std::string_view doing = isSignIn ? "sign you in" : "load your player";

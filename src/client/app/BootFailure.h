@@ -3,6 +3,7 @@
 #include "client/data/calls/LoadResult.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace vexa {
@@ -17,7 +18,12 @@ struct BootServices {
     std::string Refusal;
     /// The folder that holds the game's data, the built-in services' too.
     std::filesystem::path Folder;
+    /// Whether the built-in services have since stopped for good, asked once a frame. Empty when nothing can tell.
+    std::function<bool()> HaveStopped = {};
 };
+
+/// What the screen's heading says once the built-in services have stopped while the game ran.
+inline constexpr std::string_view ServicesStoppedState = "Play has stopped";
 
 /// What the player is doing when start-up stops.
 enum class BootStep { SigningIn, LoadingPlayer };
@@ -33,5 +39,9 @@ std::string RefusalForThePlayer(const std::string& refusal);
 /// The built-in services' refusal to start, in words for the player, who started only the game: without the
 /// database library's aside, and saying what to do, as their words for whoever runs them on a server do not.
 std::string SayWhyServicesRefused(const BootServices& services);
+
+/// One sentence for the player once the built-in services have stopped for good while the game ran: nothing more can
+/// be played, and what to do.
+std::string SayServicesStopped(const BootServices& services);
 
 } // namespace vexa

@@ -1,6 +1,7 @@
 #include "client/app/Game.h"
 
 #include "client/app/BootMessageDisplay.h"
+#include "client/app/BootMessageLayout.h"
 #include "client/app/Coordinator.h"
 #include "client/app/DataFolder.h"
 #include "client/data/DataManager.h"
@@ -9,12 +10,16 @@
 #include "client/toolkit/overlays/GroundDesignManager.h"
 #include "client/toolkit/overlays/MemoDisplay.h"
 #include "core/GameLog.h"
+#include "platform/engine/canvas/Label.h"
+#include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Engine.h"
 #include "platform/engine/scene/Scene.h"
 
 #include <fmt/core.h>
 
 #include <climits>
+#include <functional>
+#include <utility>
 
 namespace vexa {
 namespace {
@@ -58,6 +63,23 @@ NoticeWord FirstWordFor(const InstallationSignIn& signIn, const DataContext& dat
     return {std::string(NewStart), text};
 }
 
+/// Asks once a frame whether the services have stopped for good, and tells once when they have.
+class ServicesWatch final : public Component {
+public:
+    ServicesWatch(Node& node, std::function<bool()> haveStopped, std::function<void()> onStopped)
+        : Component(node), _haveStopped(std::move(haveStopped)), _onStopped(std::move(onStopped)) {}
+
+private:
+    void OnUpdate() override {
+        if (!_onStopped || !_haveStopped()) return;
+        // Telling ends this watch too.
+        std::exchange(_onStopped, nullptr)();
+    }
+
+    std::function<bool()> _haveStopped;
+    std::function<void()> _onStopped;
+};
+
 Task<> NoteFirstScreen(Scheduler& scheduler) {
     // The coordinator has chosen a screen by the end of the next frame at the latest.
     co_await scheduler.NextFrame();
@@ -76,6 +98,13 @@ Game::Game(Engine& engine, IHttpClient& http, INetwork& network, const Configura
       _data(engine.GetScheduler(), _backend, _signIn, http, DataSettingsOf(config)),
       _kit(engine, _settings) {
     _kit.HyperLinker.URLs = config.Links;
+    if (services.HaveStopped) {
+        _engine.Root()
+            .AddChild("ServicesWatch")
+            .Add<ServicesWatch>(services.HaveStopped, [this, sentence = vexa::SayServicesStopped(services)] {
+                SayServicesStopped(sentence);
+            });
+    }
     LoadBootScene(std::move(services));
 }
 
@@ -103,6 +132,18 @@ void Game::CatchUpTutorial() {
     if (!DataManager::ShowsPlayBeyondTheTutorial(_data)) return;
     GameLog::Info("The player has played beyond the tutorial, which this device had not kept");
     tutorial.SetTutorialState(TutorialState::Completed);
+}
+
+void Game::SayServicesStopped(const std::string& sentence) {
+    GameLog::Info("The game's services have stopped; the game ends its screens and says so");
+    // A match, a search or the boot would wait for ever on services that no longer answer.
+    if (_coordinator) _coordinator->GameScene().TurnOffAll();
+    _coordinator = nullptr;
+    _data.Tasks.CancelAll();
+    _engine.Root().DestroyChildren();
+    const BootMessageLayout layout = BuildBootMessageLayout(_engine.Root().AddChild("Stopped"));
+    layout.BootStateText.SetText(std::string(ServicesStoppedState));
+    ShowErrorMessage(layout, sentence);
 }
 
 void Game::LoadBootScene(BootServices services) {

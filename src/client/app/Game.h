@@ -24,7 +24,8 @@ public:
 
     /// The engine and the two connections must outlive it, and `config.Server` must name a backend unless
     /// `services` says why the built-in ones did not start; the boot screen then says so, and the game goes no
-    /// further.
+    /// further. Where `services` can tell that the built-in ones have stopped for good, the game asks once a frame, and
+    /// then says so in place of whatever it showed, until it is closed.
     Game(Engine& engine, IHttpClient& http, INetwork& network, const Configuration& config, BootServices services = {});
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -40,6 +41,8 @@ public:
 
 private:
     void LoadBootScene(BootServices services);
+    /// Puts the sentence in place of whatever is on screen, and ends all that the game was doing.
+    void SayServicesStopped(const std::string& sentence);
     void LoadGameScene(Node& bootScene);
     void CatchUpTutorial();
 

@@ -101,6 +101,8 @@ int Play(Configuration config) {
                                 clock, GameLog::Sinks());
             config.Server = ownServices->Domain();
             certificate = ownServices->Certificate();
+            // They outlive the game, which asks once a frame, so that a player is told rather than left waiting.
+            boot.HaveStopped = [&services = *ownServices] { return services.HasFailed(); };
         } catch (const std::runtime_error& error) {
             boot.Refusal = error.what();
         }

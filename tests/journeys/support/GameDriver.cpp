@@ -35,8 +35,8 @@ void GameDriver::Restart() {
     Open();
 }
 
-void GameDriver::Open() {
-    Launch();
+void GameDriver::Open(BootServices services) {
+    Launch(std::move(services));
     if (!RunUntil([this] { return _game->GetCoordinator() != nullptr; }))
         throw std::runtime_error("The game did not boot");
     Step(2);

@@ -50,7 +50,7 @@ public:
     /// Ends the game without a chance to save.
     void Kill() { _game.reset(); }
     /// Opens the game and runs it up to its first screen. Throws if it does not get there.
-    void Open();
+    void Open(BootServices services = {});
     /// Only opens it, telling it what it would know of its services.
     void Launch(BootServices services = {});
 

@@ -135,7 +135,7 @@ TEST(Shopping, QuickTapsThroughAPopUpSpendNothingThatWasNotMeant) {
         int Taps;
         double Pause;
         const char* Picture;
-    } bursts[] = {{4, 0.1, "quick-taps-free"}, {4, 0.25, nullptr}, {8, 0.3, nullptr}, {20, 0.1, nullptr}};
+    } bursts[] = {{4, 0.1, "quick-taps-free"}, {4, 0.25, nullptr}, {5, 0.3, nullptr}, {11, 0.1, nullptr}};
     for (const auto& [taps, pause, picture] : bursts) {
         SCOPED_TRACE(fmt::format("{} taps {} s apart", taps, pause));
         Shopper player;
@@ -164,6 +164,39 @@ TEST(Shopping, QuickTapsThroughAPopUpSpendNothingThatWasNotMeant) {
         EXPECT_EQ(player.Coins(), before.Balance(CurrencyType::Coin) + 50);
         EXPECT_FALSE(player.Holdings().IsPurchased(GemsForCoins));
         player.ExpectSameHoldingsAfterRestart();
+    }
+}
+
+TEST(Shopping, AFingerThatGoesOnTappingAtAPopUpIsHeardSoon) {
+    // Taps that come too fast for the pop-up to take one are refused; a player who goes on tapping because nothing
+    // seems to happen is let through in a moment, and the pop-up under the next tap opens as shut as the first did.
+    for (const double pause : {0.1, 0.3}) {
+        SCOPED_TRACE(fmt::format("taps {} s apart", pause));
+        Shopper player;
+        player.Go("LowerBar/ShopTab");
+        const Node& free = player.Offer(FreeCoins);
+        const int coins = player.Coins();
+
+        player.Tap(free);
+        const Vec2 spot = player.Find("PurchaseConfirmation/Confirm").WorldBounds().Center();
+        double tapping = 0;
+        while (player.Coins() == coins && tapping < 3) {
+            player.Run(pause);
+            tapping += pause;
+            player.Tap(spot);
+        }
+        EXPECT_EQ(player.Coins(), coins + 50);
+        EXPECT_LE(tapping, TapGate::LongestShut + pause + 0.1);
+
+        // A second of the same taps opens the offer under them, and no more.
+        for (int tap = 0; tap < static_cast<int>(1 / pause); ++tap) {
+            player.Run(pause);
+            player.Tap(spot);
+        }
+        player.Run(1);
+        EXPECT_TRUE(player.IsAsking());
+        EXPECT_FALSE(player.Holdings().IsPurchased(GemsForCoins));
+        EXPECT_EQ(player.Coins(), coins + 50);
     }
 }
 

@@ -1,3 +1,6 @@
+#include "client/data/saves/KeptRequest.h"
+#include "shared/functions/DataFunctions.h"
+#include "shared/functions/FunctionJson.h"
 #include "shared/functions/TicketFunction.h"
 #include "tests/client/data/DataTest.h"
 
@@ -229,6 +232,29 @@ TEST_F(Saves, WhatIsKeptForAnotherPlayerOrCannotBeReadIsLeftAlone) {
             EXPECT_EQ(StartAgain(0).front(), "GetData");
         }
     }
+}
+
+TEST_F(Saves, KeptActionsWhoseRunOrNumbersAreDamagedAreLeftAlone) {
+    const std::vector<InventoryAction> two{InventoryAction::OpenGift(0), InventoryAction::OpenGift(1)};
+    const struct {
+        std::optional<std::string> RunId;
+        std::optional<int32_t> First;
+    } pieces[] = {{std::nullopt, 1},
+                  {"run", std::nullopt},
+                  {"run", 0},
+                  {"run", -3},
+                  {"run", std::numeric_limits<int32_t>::max()}};
+    for (const auto& [runId, first] : pieces) {
+        SCOPED_TRACE(first.value_or(0));
+        KeptRequest::Write(Data->Files, InventoryActionManager::UnsentActionsPath, Data->Profile.EntityId,
+                           ToJson(RunInventoryActionsRequest{{two, runId, first}}));
+        EXPECT_EQ(StartAgain(0).front(), "GetData");
+    }
+    // The last numbers that fit still go.
+    KeptRequest::Write(Data->Files, InventoryActionManager::UnsentActionsPath, Data->Profile.EntityId,
+                       ToJson(RunInventoryActionsRequest{{two, "run", std::numeric_limits<int32_t>::max() - 1}}));
+    EXPECT_EQ(StartAgain(0).front(), "RunInventoryActions");
+    EXPECT_EQ(StartAgain(0).front(), "GetData");
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "shared/TryGetAt.h"
 #include "shared/functions/DataFunctions.h"
 
+#include <limits>
+
 namespace vexa {
 namespace {
 
@@ -20,7 +22,13 @@ InventoryActionRequestPiece ReadKept(const FileSaveManager& files, const std::st
     if (!kept) return {};
     try {
         InventoryActionRequestPiece piece = FromJson<RunInventoryActionsRequest>(*kept).InventoryActionRequestPiece;
-        if (piece.RunId && piece.FirstActionNumber) return piece;
+        // A run numbers its actions from 1, one after another, and each number must fit in a call.
+        const auto fits = [&](int32_t first) {
+            return first >= 1 &&
+                   piece.InventoryActions.size() <= size_t(std::numeric_limits<int32_t>::max() - first) + 1;
+        };
+        if (piece.RunId && piece.FirstActionNumber && fits(*piece.FirstActionNumber)) return piece;
+        GameLog::Warning("Dropping the unsent actions, whose run or numbers are damaged");
     } catch (const RecordError& error) {
         GameLog::Warning("Dropping the unreadable unsent actions: {}", error.what());
     }
@@ -62,7 +70,8 @@ Task<LoadResult<>> InventoryActionManager::SendKeptActions(const std::string& en
 
         GameLog::Info("Sent {} actions that an earlier run had kept", count);
         kept.InventoryActions.erase(kept.InventoryActions.begin(), kept.InventoryActions.begin() + count);
-        kept.FirstActionNumber = *kept.FirstActionNumber + static_cast<int32_t>(count);
+        if (!kept.InventoryActions.empty())
+            kept.FirstActionNumber = *kept.FirstActionNumber + static_cast<int32_t>(count);
         WriteKept(_files, entityId, kept);
     }
     _entityId = entityId;

@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
 #include <numeric>
 #include <thread>
@@ -35,6 +36,7 @@ public:
         : _journal(isJournaled ? std::make_unique<MatchJournal>(_folder / "matches.sqlite") : nullptr) {
         _server.MatchFinished.Subscribe([this] { ++_finishedCount; }).Detach();
         for (int match = 0; match < matchCount; ++match) Open();
+        ConnectAll();
         for (auto waited = 0ms; waited < HostedMatch::IntroTime + 1s; waited += GameSimulation::TickLength) Tick();
     }
 
@@ -71,11 +73,32 @@ private:
             session.EntityTicketIds.push_back({id, id});
             session.PlayerDataChunks.push_back({.EntityId = id, .PartialEntityItemInstanceList = cards, .Team = team});
 
-            const auto address =
-                _players.empty() ? _firstPlayersLine.Address() : "127.0.0.1:" + std::to_string(_server.Port());
-            _players.emplace_back(_network, _clock).Connect(address, 10, MessageHelpers::CreateConnectionRequest(id));
+            _players.emplace_back(_network, _clock);
         }
         _server.Open(session);
+    }
+
+    /// Every player from one address, as many at once as the server lets one address shake hands, so that all of
+    /// them are playing when the time is taken; the matches' clock stands meanwhile.
+    void ConnectAll() {
+        const size_t batch = MessagingServer::MaxStrangersPerAddress;
+        for (size_t first = 0; first < _players.size(); first += batch) {
+            const size_t end = std::min(first + batch, _players.size());
+            for (size_t player = first; player < end; ++player) {
+                const auto address =
+                    player == 0 ? _firstPlayersLine.Address() : "127.0.0.1:" + std::to_string(_server.Port());
+                _players[player].Connect(address, 10, MessageHelpers::CreateConnectionRequest(std::to_string(player)));
+            }
+            const auto giveUpAt = std::chrono::steady_clock::now() + 2s;
+            while (!std::ranges::all_of(std::ranges::subrange(_players.begin() + first, _players.begin() + end),
+                                        &MessagingClient::IsConnected) &&
+                   std::chrono::steady_clock::now() < giveUpAt) {
+                _server.Update();
+                _firstPlayersLine.Update();
+                for (size_t player = first; player < end; ++player) _players[player].Update();
+                std::this_thread::sleep_for(100us);
+            }
+        }
     }
 
     void Play(size_t player) {

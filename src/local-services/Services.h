@@ -58,6 +58,8 @@ public:
 
     /// For a test that drives the services from one thread.
     PlayerStore& Players() { return _context.Players; }
+    /// The matches' seats, safe from any thread: for a test that fills the server.
+    SeatBook& Seats() { return _matches.Seats(); }
 
 private:
     /// On the matches' update, with no lock held.

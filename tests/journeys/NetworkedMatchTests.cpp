@@ -12,6 +12,7 @@
 #include "tests/journeys/support/LoopbackServices.h"
 #include "tests/support/storage/FaultyDisk.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace vexa {
@@ -244,6 +245,32 @@ TEST(LonePlayer, MeetsTheAiOpponentAndRejoinsAfterTheConnectionIsLostForGood) {
     ASSERT_NO_FATAL_FAILURE(player.AwaitResult());
     EXPECT_EQ(player.TextOf("Result/Verdict"), "DEFEAT");
     player.ExpectRewardsAndReplayAreKept();
+}
+
+TEST(LonePlayer, IsToldThatTheServerIsFullAndPlaysOnceASeatFrees) {
+    const CapturedLog log;
+    OnlinePlayer player;
+    // A crowd holds every seat, in matches of its own.
+    services::SeatBook& seats = player.Services().Seats();
+    std::vector<services::SeatBook::Holder> crowd;
+    std::vector<std::string> tickets;
+    for (size_t seat = 0; seat < seats.Total(); ++seat) {
+        tickets.push_back(fmt::format("crowd{}", seat));
+        crowd.push_back({tickets.back(), fmt::format("127.1.{}.{}", seat / 250, seat % 250 + 1)});
+    }
+    seats.Take(crowd);
+
+    player.Tap("Home/Play");
+    player.Wait(services::ServicesSettings{}.BotAfter.count() / 1000.0 + 2);
+    EXPECT_EQ(player.TextOf("Matchmaking/Status"), "Server Full: Waiting...");
+    EXPECT_EQ(player.Scene(), SceneState::HomeMenu);
+    player.SavePicture("online-server-full");
+
+    // One of the crowd's matches closes: its seats go to the player, who meets the AI opponent.
+    seats.GiveBack(std::span(tickets).first(2));
+    ASSERT_TRUE(player.WaitFor([&] { return player.IsPlaying(); }));
+    EXPECT_THAT(log.Infos, Contains(HasSubstr("waits for a seat")));
+    EXPECT_THAT(log.Errors, IsEmpty());
 }
 
 TEST(Curtain, AServerThatIsReadyEarlyIsJoinedOnceTheFieldIsStaged) {

@@ -26,6 +26,9 @@ public:
     /// What the backend has stored.
     services::PlayerStore& Players() { return Hosted().Players(); }
 
+    /// The seats of every match; a test may hold them all, as a crowd would.
+    services::SeatBook& Seats() { return Hosted().Seats(); }
+
     /// Where the matches are.
     std::string Address() { return "127.0.0.1:" + std::to_string(Hosted().Port()); }
 

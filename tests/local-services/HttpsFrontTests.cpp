@@ -369,6 +369,42 @@ TEST(HttpsFront, ACallerMakesItsCallsOnOneConnectionWhichClosesOnceIdle) {
     EXPECT_TRUE(WaitUntil([&] { return caller.Receive(10ms).empty() && caller.HasHungUp(); }, 8s));
 }
 
+/// How many times `part` is in `text`.
+int CountOf(std::string_view text, std::string_view part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+TEST(HttpsFront, AFurtherRequestOnAKeptConnectionIsReadWholeAndLimitedAsTheFirst) {
+    const struct {
+        const char* what;
+        std::string second;
+        bool isSentTogether;
+        std::vector<std::string> ran;
+    } cases[] = {
+        {"sent together with the first", Get("/second"), true, {"/first", "/second"}},
+        {"sent after the first answer", Get("/second"), false, {"/first", "/second"}},
+        {"with a head over the limit", Get("/second", "X-Long: " + std::string(5000, 'x') + "\r\n"), false, {"/first"}},
+    };
+    for (const auto& [what, second, isSentTogether, ran] : cases) {
+        const SmallFront front;
+        TlsProbe caller("127.0.0.1", Address, front.Port);
+        ASSERT_TRUE(caller.IsUp()) << what;
+        ASSERT_TRUE(caller.Send(Get("/first") + (isSentTogether ? second : ""))) << what;
+        std::string answers;
+        if (!isSentTogether) {
+            WaitUntil([&] { return (answers += caller.Receive(10ms)).ends_with("{}"); }, 3s);
+            ASSERT_TRUE(caller.Send(second)) << what;
+        }
+        // Well within the idle time: a request that has come is never left waiting for a next one.
+        WaitUntil([&] { return CountOf(answers += caller.Receive(10ms), "{}") == 2 || caller.HasHungUp(); }, 1s);
+        EXPECT_EQ(front.RanPaths(), ran) << what;
+        EXPECT_EQ(CountOf(answers, "HTTP/1.1 200"), static_cast<int>(ran.size())) << what << ": " << answers;
+        if (ran.size() == 1) EXPECT_TRUE(caller.HasHungUp()) << what;
+    }
+}
+
 TEST(HttpsFront, AReconnectTakesUpItsTlsSessionAgain) {
     const SmallFront front;
     TlsProbe first("127.0.0.1", Address, front.Port);

@@ -93,6 +93,8 @@ TEST(MatchListener, WatchesAStreamThatTheServiceCutAgainAFewTimesAfterLongerWait
         {"ended by the service without its last line", {{200, "w_T\n", true}}, {"waiting T"}},
         {"cut every time", std::vector(MatchListenerClient::MostWatchesAgain + 1, cut), {"error Connection reset"}},
         {"refused", {{404, "", true}}, {"error The service answered with HTTP status 404"}},
+        // The services may be gone: the player hears so at once.
+        {"cut, then not reached", {cut, {0, "", true, "Could not connect"}}, {"error Could not connect"}},
         {"not reached", {{0, "", true, "Could not connect"}}, {"error Could not connect"}},
         {"told that the ticket is gone", {{200, "e_Gone\n", true}}, {"error Gone"}},
         {"cut after the server's address",

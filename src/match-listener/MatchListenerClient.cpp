@@ -20,16 +20,37 @@ MatchListenerClient::MatchListenerClient(IHttpClient& http, std::string_view ser
 
 Task<> MatchListenerClient::CheckTicket() {
     try {
-        _stream.emplace(_http, _request);
-        while (const auto line = co_await _stream->ReadLine()) {
-            if (line->empty()) break;
-            Announce(MatchmakingMessage::Deserialize(*line));
+        for (int watchedAgain = 0; co_await Watch(_scheduler && watchedAgain < MostWatchesAgain); ++watchedAgain) {
+            GameLog::Info("The ticket's stream was cut before the ticket was settled; watching it again");
+            co_await _scheduler->Delay(FirstWaitToWatchAgain * (1 << watchedAgain));
         }
     } catch (const std::exception& failure) {
         GameLog::Warning("Listening to the ticket failed: {}", failure.what());
         RaiseFailure(failure.what());
     }
     _stream.reset();
+}
+
+Task<bool> MatchListenerClient::Watch(bool mayWatchAgain) {
+    // After the server's address, or an error, the service says nothing more of the ticket. A stream that the service
+    // cut breaks off in the middle of its answer; one that it ends says why first.
+    bool isToldAll = false;
+    bool isBroken = false;
+    _stream.emplace(_http, _request);
+    try {
+        while (const auto line = co_await _stream->ReadLine()) {
+            if (line->empty()) co_return false;
+            const auto message = MatchmakingMessage::Deserialize(*line);
+            isToldAll = isToldAll || message.MessageType == MatchmakingMessageType::ServerDeployed ||
+                        message.MessageType == MatchmakingMessageType::Error;
+            Announce(message);
+        }
+    } catch (const HttpError&) {
+        if (!mayWatchAgain || isToldAll || !_stream->IsAnswered()) throw;
+        isBroken = true;
+    }
+    _stream.reset();
+    co_return isBroken;
 }
 
 void MatchListenerClient::RaiseFailure(const std::string& message) {

@@ -2,14 +2,18 @@
 #include "local-services/https/HttpsServer.h"
 #include "match-listener/MatchListenerClient.h"
 #include "platform/backend/BackendJson.h"
+#include "platform/http/HttpsClient.h"
+#include "platform/storage/Files.h"
 #include "shared/functions/DataFunctions.h"
 #include "shared/functions/TicketFunction.h"
+#include "tests/local-services/RealTimeLoop.h"
 #include "tests/local-services/ServicesProcess.h"
 #include "tests/local-services/support/BoundCaller.h"
 #include "tests/local-services/support/BoundedThreads.h"
 #include "tests/local-services/support/LoopbackSocket.h"
 #include "tests/local-services/support/SilentCrowd.h"
 #include "tests/local-services/support/TlsProbe.h"
+#include "tests/match-listener/TicketWatcher.h"
 #include "tests/platform/storage/TemporaryFolder.h"
 
 #include <fmt/core.h>
@@ -306,6 +310,47 @@ TEST(HttpsFront, AnotherAddressIsServedWithinASecondWhileEachOfMoreAddressesThan
     }
 }
 
+/// A ticket's stream that tells of its match at once.
+class SettledStream final : public IResponseStream {
+public:
+    std::optional<std::string> Read() override {
+        if (std::exchange(_isTold, true)) return std::nullopt;
+        return MatchmakingMessage::MatchFound("T") + MatchmakingMessage::ServerReady("T", "10.0.0.5:7777");
+    }
+
+private:
+    bool _isTold = false;
+};
+
+TEST(HttpsFront, APlayerWhoseTicketStreamGaveWayWatchesItAgainAndHearsOfTheMatch) {
+    const TemporaryFolder folder;
+    const CertificateFiles identity = EnsureCertificate(folder.Path(), Address, true);
+    const uint16_t port = static_cast<uint16_t>(41000 + getpid() % 20000);
+    std::atomic<int> watches = 0;
+    // The first watch waits for as long as it is let; the next is told of the match.
+    const HttpsServer server(identity, Address, port,
+                             [&](const ServiceRequest& request) {
+                                 if (request.Path != MatchListenerClient::Path)
+                                     return ServiceResponse{.Stream = std::make_unique<EndlessStream>()};
+                                 if (watches++ == 0)
+                                     return ServiceResponse{.Stream = std::make_unique<EndlessStream>()};
+                                 return ServiceResponse{.Stream = std::make_unique<SettledStream>()};
+                             },
+                             {}, {.Budget = SmallFront::Budget});
+
+    RealTimeLoop loop;
+    HttpsClient http(loop.Frames.MainThread(), ReadWholeFile(identity.Certificate));
+    const TicketWatcher watcher(http, fmt::format("{}:{}", Address, port), "E", "T", &loop.Frames);
+    loop.RunUntil([&] { return watches >= 1; });
+
+    // More addresses than places, each with a stream: the oldest stream, the player's, gives way to one of them.
+    HoldingCrowd crowd(Holding::Stream, port, 24, 30);
+    loop.RunUntil([&] { return watcher.Listening.IsDone(); });
+
+    EXPECT_EQ(watcher.Heard, (std::vector<std::string>{"found T", "ready T at 10.0.0.5:7777"}));
+    EXPECT_EQ(watches, 2);
+}
+
 TEST(HttpsFront, ACallerMakesItsCallsOnOneConnectionWhichClosesOnceIdle) {
     const SmallFront front;
     TlsProbe caller("127.0.0.1", Address, front.Port);
@@ -322,6 +367,42 @@ TEST(HttpsFront, ACallerMakesItsCallsOnOneConnectionWhichClosesOnceIdle) {
 
     // Idle, it is closed after a few seconds.
     EXPECT_TRUE(WaitUntil([&] { return caller.Receive(10ms).empty() && caller.HasHungUp(); }, 8s));
+}
+
+/// How many times `part` is in `text`.
+int CountOf(std::string_view text, std::string_view part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+TEST(HttpsFront, AFurtherRequestOnAKeptConnectionIsReadWholeAndLimitedAsTheFirst) {
+    const struct {
+        const char* what;
+        std::string second;
+        bool isSentTogether;
+        std::vector<std::string> ran;
+    } cases[] = {
+        {"sent together with the first", Get("/second"), true, {"/first", "/second"}},
+        {"sent after the first answer", Get("/second"), false, {"/first", "/second"}},
+        {"with a head over the limit", Get("/second", "X-Long: " + std::string(5000, 'x') + "\r\n"), false, {"/first"}},
+    };
+    for (const auto& [what, second, isSentTogether, ran] : cases) {
+        const SmallFront front;
+        TlsProbe caller("127.0.0.1", Address, front.Port);
+        ASSERT_TRUE(caller.IsUp()) << what;
+        ASSERT_TRUE(caller.Send(Get("/first") + (isSentTogether ? second : ""))) << what;
+        std::string answers;
+        if (!isSentTogether) {
+            WaitUntil([&] { return (answers += caller.Receive(10ms)).ends_with("{}"); }, 3s);
+            ASSERT_TRUE(caller.Send(second)) << what;
+        }
+        // Well within the idle time: a request that has come is never left waiting for a next one.
+        WaitUntil([&] { return CountOf(answers += caller.Receive(10ms), "{}") == 2 || caller.HasHungUp(); }, 1s);
+        EXPECT_EQ(front.RanPaths(), ran) << what;
+        EXPECT_EQ(CountOf(answers, "HTTP/1.1 200"), static_cast<int>(ran.size())) << what << ": " << answers;
+        if (ran.size() == 1) EXPECT_TRUE(caller.HasHungUp()) << what;
+    }
 }
 
 TEST(HttpsFront, AReconnectTakesUpItsTlsSessionAgain) {

@@ -77,5 +77,57 @@ TEST(MatchListener, EndsQuietlyWhenTheErrorsSubscriberFails) {
     EXPECT_NO_THROW(watcher.Listening.Result());
 }
 
+TEST(MatchListener, WatchesAStreamThatTheServiceCutAgainAFewTimesAfterLongerWaits) {
+    const HttpProgress cut{200, "", true, "Connection reset"};
+    const HttpProgress settled{200, MatchmakingMessage::MatchFound("T") + MatchmakingMessage::ServerReady("T", "A"),
+                               true};
+    const struct {
+        const char* what;
+        std::vector<HttpProgress> answers;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"cut once, then settled", {cut, settled}, {"found T", "ready T at A"}},
+        {"cut after a line, then settled",
+         {{200, "w_T\n", true, "Connection reset"}, settled},
+         {"waiting T", "found T", "ready T at A"}},
+        {"ended by the service without its last line", {{200, "w_T\n", true}}, {"waiting T"}},
+        {"cut every time", std::vector(MatchListenerClient::MostWatchesAgain + 1, cut), {"error Connection reset"}},
+        {"refused", {{404, "", true}}, {"error The service answered with HTTP status 404"}},
+        // The services may be gone: the player hears so at once.
+        {"cut, then not reached", {cut, {0, "", true, "Could not connect"}}, {"error Could not connect"}},
+        {"not reached", {{0, "", true, "Could not connect"}}, {"error Could not connect"}},
+        {"told that the ticket is gone", {{200, "e_Gone\n", true}}, {"error Gone"}},
+        {"cut after the server's address",
+         {{200, MatchmakingMessage::ServerReady("T", "A"), true, "Connection reset"}},
+         {"ready T at A", "error Connection reset"}},
+    };
+    for (const auto& [what, answers, heard] : cases) {
+        ManualClock clock;
+        Scheduler frames(clock);
+        ScriptedHttpClient http;
+        TicketWatcher watcher(http, "host", "E", "T", &frames);
+        auto wait = MatchListenerClient::FirstWaitToWatchAgain;
+        for (size_t answer = 0; answer < answers.size(); ++answer) {
+            ASSERT_EQ(http.Requests.size(), answer + 1) << what;
+            http.Report(answers[answer]);
+            if (answer + 1 == answers.size()) break;
+            // Not a moment before its wait is over, and each wait twice the last.
+            clock.Advance(wait - std::chrono::milliseconds(1));
+            frames.RunFrame();
+            EXPECT_EQ(http.Requests.size(), answer + 1) << what;
+            clock.Advance(std::chrono::milliseconds(1));
+            frames.RunFrame();
+            wait *= 2;
+        }
+        clock.Advance(std::chrono::minutes(1));
+        frames.RunFrame();
+
+        EXPECT_EQ(watcher.Heard, heard) << what;
+        EXPECT_EQ(http.Requests.size(), answers.size()) << what;
+        EXPECT_TRUE(watcher.Listening.IsDone()) << what;
+        EXPECT_FALSE(http.IsCallHeld()) << what;
+    }
+}
+
 } // namespace
 } // namespace vexa

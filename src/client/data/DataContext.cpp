@@ -18,6 +18,6 @@ DataContext::DataContext(Scheduler& scheduler, IBackendClient& backend, ISignInS
       Friends(Api, Profiles),
       Statistics(Api, scheduler.GetClock(), Profile),
       Authentication(Api, GooglePlayAuth(scheduler, signIn, Api, settings.TitleId), Files, Profile),
-      Matchmaker({Api, Actions, ProfileChanges, Profile, http, settings.CommunicatorDomain, Tasks}) {}
+      Matchmaker({Api, Actions, ProfileChanges, Profile, http, settings.CommunicatorDomain, Tasks, scheduler}) {}
 
 } // namespace vexa

@@ -37,6 +37,9 @@ public:
     /// after the lines that did arrive, for a broken stream; see `LineBuffer` for an overlong line.
     Task<std::optional<std::string>> ReadLine();
 
+    /// The service has answered with success so far, whatever came of the answer after.
+    bool IsAnswered() const { return _unread.Status / 100 == 2; }
+
 private:
     void Receive(HttpProgress progress);
     void ThrowIfBroken() const;

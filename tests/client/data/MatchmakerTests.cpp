@@ -75,6 +75,18 @@ TEST_F(Matchmaking, AStreamThatEndsWithoutAServerFailsOnce) {
     }
 }
 
+TEST_F(Matchmaking, AStreamThatTheServiceCutToMakeRoomIsWatchedAgainAndTheSearchGoesOn) {
+    Data->Matchmaker.FindMatchWithTicket("T1");
+    Http.Report({200, "w_T1\n", true, "transfer closed with outstanding read data remaining"});
+    Settle();
+    Http.Answer("s_T1_host\n");
+
+    EXPECT_EQ(published, (States{{SearchingForMatch, "T1"},
+                                 {SearchingForMatch, "T1", {}, /*IsServerFull*/ true},
+                                 {ServerIsReady, "T1", "host"}}));
+    EXPECT_EQ(Http.Requests.size(), 2u);
+}
+
 TEST_F(Matchmaking, AnOldStreamCannotSpeakForTheNextRun) {
     const auto retry = Data->Matchmaker.MatchmakingStateUpdated.Subscribe([this](const MatchmakingState& state) {
         if (state.MatchmakingStep == MatchFindFailed) Data->Matchmaker.CreateTicketAndFindMatch();

@@ -91,6 +91,8 @@ Task<> Matchmaker::FindMatch(std::string ticketId) {
     publish({SearchingForMatch, ticketId});
 
     MatchListenerClient listener(_services.Http, _services.CommunicatorDomain, _services.Profile.EntityId, ticketId);
+    // A full server may cut the stream to make room for others while the ticket still waits: the search goes on.
+    listener.WatchAgainWhenCut(_services.Frames);
     Subscriptions lines;
     lines += listener.MatchFound.Subscribe([&](const std::string& ticket) {
         GameLog::Info("MatchFound: {}", ticket);

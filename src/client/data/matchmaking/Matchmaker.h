@@ -11,6 +11,7 @@ class InventoryActionManager;
 class PlayFabClientAsyncAPI;
 class PlayerProfile;
 class ProfileModificationTracker;
+class Scheduler;
 
 /// Takes the player from the play button to a match server that is ready, publishing each step.
 class Matchmaker {
@@ -25,6 +26,8 @@ public:
         std::string CommunicatorDomain;
         /// Where ticket requests run. It must be cancelled before the matchmaker dies.
         TaskScope& Tasks;
+        /// Times the waits before a ticket whose stream was cut is watched again.
+        Scheduler& Frames;
     };
 
     explicit Matchmaker(Services services) : _services(std::move(services)) {}

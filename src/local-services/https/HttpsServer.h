@@ -28,13 +28,13 @@ struct HttpsOptions {
 };
 
 /// Carries requests to a handler over TLS. Each connection has a thread of its own once its caller has said something,
-/// on which the handler is called and its stream is read and dropped; it serves the caller's further requests until it has been idle for a few
-/// seconds. The connection places, the handshakes under way and the bytes held for request bodies are shared among
-/// the callers' addresses as the budget says. A place is for work: when the places are full, an idle connection gives
-/// way to a newcomer first, then one that has not sent a whole request within a short grace, whatever the addresses
-/// hold, and then as the shares and the callers' recent comings say (`SharedTotal`), so that a newcomer gets in
-/// whatever a crowd of others does. A connection either keeps its place for a request and runs it, or gives way and
-/// runs nothing of it.
+/// on which the handler is called and its stream is read and dropped; it serves the caller's further requests until it
+/// has been idle for a few seconds. The connection places, the handshakes under way and the bytes held for request
+/// bodies are shared among the callers' addresses as the budget says. A place is for work: when the places are full, an
+/// idle connection gives way to a newcomer first, then one that has not sent a whole request within a short grace,
+/// whatever the addresses hold, and then as the shares and the callers' recent comings say (`SharedTotal`), so that a
+/// newcomer gets in whatever a crowd of others does. A connection either keeps its place for a request and runs it, or
+/// gives way and runs nothing of it.
 class HttpsServer {
 public:
     using Handler = std::function<ServiceResponse(const ServiceRequest&)>;

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <memory>
 #include <random>
 #include <span>
 #include <stdexcept>
@@ -206,10 +207,11 @@ private:
                                                        .Time = UdpNetwork::HandshakeTimeLimit,
                                                        .Remembered = MaxAnsweredAddresses});
         const bool isReadingOurs = IsReadingOurs();
-        _reader.emplace(_host->socket, DatagramReader::Options{.LongestDatagram = ENET_PROTOCOL_MAXIMUM_MTU,
-                                                               .PeerCount = _host->peerCount,
-                                                               .IsReading = isReadingOurs,
-                                                               .ReadError = _settings.ReadError});
+        _reader = std::make_unique<DatagramReader>(_host->socket,
+                                                   DatagramReader::Options{.LongestDatagram = ENET_PROTOCOL_MAXIMUM_MTU,
+                                                                           .PeerCount = _host->peerCount,
+                                                                           .IsReading = isReadingOurs,
+                                                                           .ReadError = _settings.ReadError});
         if (!isReadingOurs) {
             GameLog::Warning("ENet reads the match server's socket itself, since its reading cannot be taken over "
                              "here: its datagrams are screened one at a time as ENet reads them");
@@ -440,7 +442,8 @@ private:
 
     std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> _host;
     const UdpNetwork::Settings _settings;
-    std::optional<DatagramReader> _reader;
+    /// Apart, so that a client's transport, which has none, stays small and its polls touch little memory.
+    std::unique_ptr<DatagramReader> _reader;
     std::optional<Proof> _proof;
     std::array<uint32_t, 4> _proofBytes{};
     /// ENet has asked `Receive` for this server's socket while the reading was being proven.

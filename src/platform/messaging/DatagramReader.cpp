@@ -24,7 +24,7 @@ constexpr int WaitMilliseconds = 20;
 /// so the reader is there only for the datagrams that would pile up while the server is busy, and a socket that holds
 /// tens of megabytes keeps them for far longer than this. Waiting at once would have the system wake the reader for
 /// nearly every datagram, which costs the senders and the machine more than the reading itself.
-constexpr auto RestAfterEmptying = std::chrono::milliseconds(2);
+constexpr auto RestAfterEmptying = std::chrono::milliseconds(10);
 
 /// How often the operator is told of the datagrams that were ignored, at most; and how long after the last one. While
 /// the system holds a flooder back, none of its datagrams are seen, so a quiet shorter than that would take every block

@@ -12,12 +12,19 @@
 #include <cstddef>
 #include <cstring>
 #include <random>
+#include <thread>
 
 namespace vexa {
 namespace {
 
 /// How long the reader waits for a datagram before it looks whether it is to stop.
 constexpr int WaitMilliseconds = 20;
+
+/// How long the reader rests after a batch that emptied the socket. The server reads what has come each time it takes,
+/// so the reader is there only for the datagrams that would pile up while the server is busy, and a socket that holds
+/// tens of megabytes keeps them for far longer than this. Waiting at once would have the system wake the reader for
+/// nearly every datagram, which costs the senders and the machine more than the reading itself.
+constexpr auto RestAfterEmptying = std::chrono::milliseconds(10);
 
 /// How often the operator is told of the datagrams that were ignored, at most; and how long after the last one. While
 /// the system holds a flooder back, none of its datagrams are seen, so a quiet shorter than that would take every block
@@ -137,7 +144,7 @@ std::vector<std::string> DatagramReader::Report(bool isLast) {
                                     _passingErrors, _passingErrors == 1 ? "" : "s", std::strerror(_lastPassingError)));
         _passingErrors = 0;
     }
-    if (const uint32_t drops = SystemDrops(_socket); drops != _systemDrops && isDue) {
+    if (const uint32_t drops = isDue ? SystemDrops(_socket) : _systemDrops; drops != _systemDrops) {
         lines.push_back(fmt::format("The system threw away {} datagrams sent to the match server since the last "
                                     "report: those without the shape of a client's, those of blocked addresses, and "
                                     "any that found its queue full",
@@ -193,6 +200,7 @@ void DatagramReader::Run() {
         // The lock is let go between two batches, but taken again at once: the server's thread goes first.
         while (_isTaking) std::this_thread::yield();
         if (read != static_cast<int>(Batch::Size)) {
+            std::this_thread::sleep_for(RestAfterEmptying);
             pollfd waiting{.fd = _socket, .events = POLLIN};
             poll(&waiting, 1, WaitMilliseconds);
         }

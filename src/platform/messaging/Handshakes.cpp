@@ -17,6 +17,7 @@ Handshakes::Handshakes(const ENetHost& host, Limits limits) : _host(host), _limi
 
 ENetPeer* Handshakes::GivingWayTo(const ENetAddress& from, enet_uint32 connectId, TimePoint now) {
     Note(now);
+    _isConnectComing = true;
     ENetPeer* oldest = nullptr;
     ENetPeer* oldestOfStranger = nullptr;
     ENetPeer* oldestOfAddress = nullptr;
@@ -42,8 +43,9 @@ ENetPeer* Handshakes::GivingWayTo(const ENetAddress& from, enet_uint32 connectId
 }
 
 std::vector<ENetPeer*> Handshakes::Late(TimePoint now) {
-    Note(now);
     std::vector<ENetPeer*> late;
+    if (!MayHandshake()) return late;
+    Note(now);
     for (ENetPeer& peer : std::span(_host.peers, _host.peerCount)) {
         const auto& started = _started[peer.incomingPeerID];
         if (started && now - started->At >= _limits.Time) late.push_back(&peer);
@@ -52,7 +54,9 @@ std::vector<ENetPeer*> Handshakes::Late(TimePoint now) {
 }
 
 void Handshakes::Forget(const ENetPeer& peer) {
-    _started[peer.incomingPeerID].reset();
+    auto& started = _started[peer.incomingPeerID];
+    if (started) --_noted;
+    started.reset();
 }
 
 void Handshakes::Answered(uint32_t address) {
@@ -73,13 +77,16 @@ void Handshakes::Answered(uint32_t address) {
 }
 
 void Handshakes::Note(TimePoint now) {
+    _isConnectComing = false;
+    _noted = 0;
     for (const ENetPeer& peer : std::span(_host.peers, _host.peerCount)) {
         auto& started = _started[peer.incomingPeerID];
         if (!IsHandshaking(peer)) {
             started.reset();
-        } else if (!started || started->ConnectId != peer.connectID) {
-            started = Started{peer.connectID, now};
+            continue;
         }
+        if (!started || started->ConnectId != peer.connectID) started = Started{peer.connectID, now};
+        ++_noted;
     }
 }
 

@@ -58,10 +58,17 @@ private:
     /// Notes when each handshake was first seen, and forgets those that have ended.
     void Note(TimePoint now);
 
+    /// Whether a peer may be in a handshake that `Note` has not seen end: one was noted, or a connect has come since.
+    bool MayHandshake() const { return _noted > 0 || _isConnectComing; }
+
     const ENetHost& _host;
     const Limits _limits;
     /// For each peer, by its number, while its handshake lasts.
     std::vector<std::optional<Started>> _started;
+    /// How many of those are noted, and whether a connect has come since the last `Note`, which opens a handshake as
+    /// ENet reads it: until then, no peer can be in one, and none has to be looked at.
+    size_t _noted = 0;
+    bool _isConnectComing = true;
     /// Each address remembered, with when it was last told of; and those times in order, some of them outdone by a
     /// later one of the same address.
     std::unordered_map<uint32_t, uint64_t> _answered;

@@ -15,9 +15,11 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <map>
+#include <memory>
 #include <random>
 #include <span>
 #include <stdexcept>
@@ -171,7 +173,7 @@ public:
         if (auto refusal = TakeRefusal()) return refusal;
         if (!_readingSince) {
             _readingSince = std::chrono::steady_clock::now();
-            if (_reader) _reader->SetLinks(Links());
+            if (_reader) TellLinks();
         }
         if (auto event = Service()) {
             if (event->What == TransportEvent::Kind::Failed) _readingSince.reset();
@@ -179,7 +181,9 @@ public:
         }
         _readingSince.reset();
 
-        for (const auto& [link, peer] : _peers) LimitBackOff(*peer);
+        for (ENetPeer& peer : std::span(_host->peers, _host->peerCount)) {
+            if (LinkOf(peer) != NoLink) LimitBackOff(peer);
+        }
         if (_handshakes) {
             for (ENetPeer* late : _handshakes->Late(std::chrono::steady_clock::now()))
                 GiveUp(*late, TransportEvent::Refusal::TimedOut);
@@ -203,10 +207,11 @@ private:
                                                        .Time = UdpNetwork::HandshakeTimeLimit,
                                                        .Remembered = MaxAnsweredAddresses});
         const bool isReadingOurs = IsReadingOurs();
-        _reader.emplace(_host->socket, DatagramReader::Options{.LongestDatagram = ENET_PROTOCOL_MAXIMUM_MTU,
-                                                               .PeerCount = _host->peerCount,
-                                                               .IsReading = isReadingOurs,
-                                                               .ReadError = _settings.ReadError});
+        _reader = std::make_unique<DatagramReader>(_host->socket,
+                                                   DatagramReader::Options{.LongestDatagram = ENET_PROTOCOL_MAXIMUM_MTU,
+                                                                           .PeerCount = _host->peerCount,
+                                                                           .IsReading = isReadingOurs,
+                                                                           .ReadError = _settings.ReadError});
         if (!isReadingOurs) {
             GameLog::Warning("ENet reads the match server's socket itself, since its reading cannot be taken over "
                              "here: its datagrams are screened one at a time as ENet reads them");
@@ -322,6 +327,7 @@ private:
                 _handshakes->GivingWayTo(_host->receivedAddress, *connectId, std::chrono::steady_clock::now()))
             GiveUp(*givingWay, TransportEvent::Refusal::GaveWay);
         _reader->AddLink(from);
+        _isLinkAdded = true;
         return true;
     }
 
@@ -339,14 +345,19 @@ private:
         return refusal;
     }
 
-    /// Where the peers are that ENet reads datagrams from: all but those that are gone.
-    std::vector<DatagramReader::Source> Links() const {
-        std::vector<DatagramReader::Source> links;
+    /// Tells the reader where the peers are that ENet reads datagrams from: all but those that are gone. Between two
+    /// readings they seldom change, and then the reader is told nothing, unless it has been told of one that is
+    /// opening since; where it does not read, it keeps its blocks up as it is told.
+    void TellLinks() {
+        _linksNow.clear();
         for (const ENetPeer& peer : Peers()) {
             if (peer.state == ENET_PEER_STATE_DISCONNECTED || peer.state == ENET_PEER_STATE_ZOMBIE) continue;
-            links.push_back({peer.address.host, ENET_HOST_TO_NET_16(peer.address.port)});
+            _linksNow.push_back({peer.address.host, ENET_HOST_TO_NET_16(peer.address.port)});
         }
-        return links;
+        if (_reader->IsReading() && !_isLinkAdded && _linksNow == _linksTold) return;
+        _linksTold = _linksNow;
+        _isLinkAdded = false;
+        _reader->SetLinks(_linksNow);
     }
 
     std::span<const ENetPeer> Peers() const { return {_host->peers, _host->peerCount}; }
@@ -360,18 +371,18 @@ private:
 
     std::optional<TransportEvent> Translate(const ENetEvent& event) {
         const std::unique_ptr<ENetPacket, decltype(&enet_packet_destroy)> packet(event.packet, enet_packet_destroy);
-        const auto known = _links.find(event.peer);
+        const LinkId known = LinkOf(*event.peer);
 
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             Tune(event.peer);
             if (_handshakes) _handshakes->Answered(event.peer->address.host);
             return TransportEvent{.What = TransportEvent::Kind::Opened,
-                                  .Link = known != _links.end() ? known->second : Remember(event.peer),
+                                  .Link = known != NoLink ? known : Remember(event.peer),
                                   .PeerAddress = HostIp(event.peer->address)};
         }
-        if (known == _links.end()) return std::nullopt;
+        if (known == NoLink) return std::nullopt;
 
-        const LinkId link = known->second;
+        const LinkId link = known;
         if (packet) {
             return TransportEvent{
                 TransportEvent::Kind::Received, link, {packet->data, packet->data + packet->dataLength}};
@@ -405,17 +416,24 @@ private:
         }
     }
 
+    static constexpr LinkId NoLink = 0;
+    static_assert(sizeof(uintptr_t) >= sizeof(LinkId), "a peer's own pointer holds its link");
+
+    /// The link whose peer `peer` is, or `NoLink`.
+    static LinkId LinkOf(const ENetPeer& peer) { return static_cast<LinkId>(reinterpret_cast<uintptr_t>(peer.data)); }
+
     LinkId Remember(ENetPeer* peer) {
         const LinkId link = ++_lastLink;
         _peers[link] = peer;
-        _links[peer] = link;
+        // The peer carries its link, so that neither a datagram nor a walk over all of ENet's peers looks it up.
+        peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(link));
         return link;
     }
 
     ENetPeer* Forget(LinkId link) {
         const auto entry = _peers.extract(link);
         if (!entry) return nullptr;
-        _links.erase(entry.mapped());
+        entry.mapped()->data = nullptr;
         return entry.mapped();
     }
 
@@ -424,7 +442,8 @@ private:
 
     std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> _host;
     const UdpNetwork::Settings _settings;
-    std::optional<DatagramReader> _reader;
+    /// Apart, so that a client's transport, which has none, stays small and its polls touch little memory.
+    std::unique_ptr<DatagramReader> _reader;
     std::optional<Proof> _proof;
     std::array<uint32_t, 4> _proofBytes{};
     /// ENet has asked `Receive` for this server's socket while the reading was being proven.
@@ -435,8 +454,12 @@ private:
     bool _isDrained = false;
     std::optional<std::chrono::steady_clock::time_point> _readingSince;
     std::map<LinkId, ENetPeer*> _peers;
-    std::map<ENetPeer*, LinkId> _links;
     LinkId _lastLink = 0;
+    /// The links that the reader was last told of, in ENet's order, and whether one that is opening was added since;
+    /// and the links at this reading.
+    std::vector<DatagramReader::Source> _linksTold;
+    bool _isLinkAdded = false;
+    std::vector<DatagramReader::Source> _linksNow;
 };
 
 } // namespace

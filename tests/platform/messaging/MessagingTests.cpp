@@ -477,15 +477,30 @@ TEST_F(MessagingOverUdp, AFloodThatForgesALinksAddressFromAnotherPortDoesNotCutT
     EXPECT_EQ(received, 1U);
 }
 
+/// A match server of one link on real UDP that lets every client in and counts the messages that it hears.
+struct OpenServer {
+    explicit OpenServer(UdpNetwork& network, const Clock& clock) : Server(network, clock, "127.0.0.1", 0, 1) {
+        _subscriptions +=
+            Server.ConnectionRequested.Subscribe([this](ConnectionId id, const Message&) { Server.Accept(id); });
+        _subscriptions += Server.MessageReceived.Subscribe([this](ConnectionId, const Message&) { ++Received; });
+    }
+
+    std::string Address() const { return "127.0.0.1:" + std::to_string(Server.Port()); }
+
+    MessagingServer Server;
+    size_t Received = 0;
+
+private:
+    Subscriptions _subscriptions;
+};
+
 TEST(UdpHandshakes, AClientThatFinishedOneBeforeIsNotPushedOutByForgedOnes) {
     for (const bool hasVisited : {true, false}) {
         ManualClock clock;
         UdpNetwork network;
-        MessagingServer server(network, clock, "127.0.0.1", 0, 1);
-        Subscriptions subscriptions;
-        subscriptions +=
-            server.ConnectionRequested.Subscribe([&](ConnectionId id, const Message&) { server.Accept(id); });
-        const std::string address = "127.0.0.1:" + std::to_string(server.Port());
+        OpenServer open(network, clock);
+        MessagingServer& server = open.Server;
+        const std::string address = open.Address();
         const auto step = [&](MessagingClient& client, std::chrono::milliseconds time) {
             for (const auto until = std::chrono::steady_clock::now() + time;
                  !client.IsConnected() && std::chrono::steady_clock::now() < until;) {
@@ -531,15 +546,12 @@ TEST(UdpReading, EveryDatagramReachesTheServerWhoeverReadsItsSocketAndItSaysWho)
         const ScopedLogSinks log({.Warning = [&](std::string_view line) { warnings.emplace_back(line); }});
         ManualClock clock;
         UdpNetwork network({.TakesOverReading = takesOver, .LosesProof = losesProof});
-        MessagingServer server(network, clock, "127.0.0.1", 0, 1);
-        Subscriptions subscriptions;
-        subscriptions +=
-            server.ConnectionRequested.Subscribe([&](ConnectionId id, const Message&) { server.Accept(id); });
-        size_t received = 0;
-        subscriptions += server.MessageReceived.Subscribe([&](ConnectionId, const Message&) { ++received; });
+        OpenServer open(network, clock);
+        MessagingServer& server = open.Server;
+        const size_t& received = open.Received;
 
         MessagingClient client(network, clock);
-        client.Connect("127.0.0.1:" + std::to_string(server.Port()), 3, {});
+        client.Connect(open.Address(), 3, {});
         constexpr size_t Sent = 400;
         size_t sent = 0;
         for (const auto until = std::chrono::steady_clock::now() + 3s;
@@ -573,14 +585,11 @@ TEST(UdpReading, AReadThatFailsInPassingCostsOnlyThatReadAndOneThatCannotPassSto
         std::atomic<int> failNext = 0;
         ManualClock clock;
         UdpNetwork network({.ReadError = [&] { return failNext.exchange(0); }});
-        MessagingServer server(network, clock, "127.0.0.1", 0, 1);
-        Subscriptions subscriptions;
-        subscriptions +=
-            server.ConnectionRequested.Subscribe([&](ConnectionId id, const Message&) { server.Accept(id); });
-        size_t received = 0;
-        subscriptions += server.MessageReceived.Subscribe([&](ConnectionId, const Message&) { ++received; });
+        OpenServer open(network, clock);
+        MessagingServer& server = open.Server;
+        const size_t& received = open.Received;
         MessagingClient client(network, clock);
-        client.Connect("127.0.0.1:" + std::to_string(server.Port()), 3, {});
+        client.Connect(open.Address(), 3, {});
 
         std::optional<std::string> failure;
         const auto step = [&](const std::function<bool()>& isDone) {
